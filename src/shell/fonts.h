@@ -1,0 +1,10 @@
+// The program's fonts: Tahoma 8 pt everywhere (Wine's Tahoma when present,
+// else a sans font), with stand-ins for the narrow label fonts of graphs.
+#pragma once
+
+#include <QFont>
+
+// Registers Tahoma and the stand-ins; call once after the application exists.
+void LoadFonts();
+
+QFont Tahoma8();

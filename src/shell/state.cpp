@@ -1,0 +1,7 @@
+#include "shell/state.h"
+
+SharedState& state()
+{
+    static SharedState instance;
+    return instance;
+}
