@@ -1,0 +1,18 @@
+#include "shell/report.h"
+
+#include "thermal/thermal_report.h"
+
+#include <ostream>
+
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        err << "tracauto: --report needs a calculation name: thermal" << '\n';
+        return 2;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "thermal")
+        return ThermalReport(rest, out, err);
+    err << "tracauto: unknown report '" << args[0] << "' (known: thermal)" << '\n';
+    return 2;
+}

@@ -1,0 +1,10 @@
+// Headless reports: `tracauto --report NAME [NAME=VALUE ...]` prints what the
+// windows of a calculation would show, from the same model code.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// args: NAME and its NAME=VALUE arguments. Returns the exit status.
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

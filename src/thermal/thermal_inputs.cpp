@@ -1,0 +1,140 @@
+#include "thermal/thermal_inputs.h"
+
+#include "shell/numeric_text.h"
+
+#include <cstring>
+
+ThermalKind TipMotor(const ThermalSwitches& switches)
+{
+    ThermalKind kind;
+    kind.bNadduv = switches.nadduv;
+    kind.bOhl = switches.ohl;
+    kind.bDieselMotor = switches.diesel;
+    kind.MotorKind = !switches.diesel ? 1 : switches.nadduv ? 3 : 2;
+    return kind;
+}
+
+const std::array<ThermalInputField, 24>& ThermalInputFields()
+{
+    using T = ThermalInputs;
+    static const std::array<ThermalInputField, 24> fields = {{
+        {"Nen", &T::Nen, "Мощность двигателя Ne, кВт", false, false, 0},
+        {"takt", &T::takt, "Тактность τ", false, false, 0},
+        {"i", &T::i, "Число цилиндров i", false, false, 0},
+        {"E", &T::E, "Степень сжатия ε", false, false, 1},
+        {"Vp", &T::Vp, "Скорость поршня vп, м/с", false, false, 1},
+        {"SD", &T::SD, "Отношение S/D", false, false, 3},
+        {"nnMot", &T::nnMot, "Частота вращения nн, мин-¹", false, false, 0},
+        {"RL", &T::RL, "Отношение λ=R/L", false, false, 3},
+        {"T0", &T::T0, "Температура Тo, К", true, false, 0},
+        {"dT", &T::dT, "Повышение температ. ΔT, К", true, false, 0},
+        {"P0", &T::P0, "Давление Po, МПа", true, false, 2},
+        {"Pg", &T::Pg, "Давление Pг, МПа", true, false, 3},
+        {"Tg", &T::Tg, "Температура Tг, К", true, false, 0},
+        {"Kvn", &T::Kvn, "Коэф. наполнения ηv", true, false, 2},
+        {"B2Q", &T::B2Q, "Параметр (β²+ζ)", true, false, 1},
+        {"Vzar", &T::Vzar, "Скорость заряда Vз, м/с", true, false, 0},
+        {"nk", &T::nk, "Показатель политропы nк", true, true, 2},
+        {"Pk", &T::Pk, "Давление наддува Pк, МПа", true, true, 2},
+        {"Hn", &T::Hn, "Низш.теплота сгор. Hн, кДж/кг", true, false, 0},
+        {"a", &T::a, "Коэф. избытка воздуха α", true, false, 2},
+        {"ksi", &T::ksi, "Коэф. выделения теплоты ξ", true, false, 2},
+        {"Lp", &T::Lp, "Степень повыш. давления λp", true, false, 1},
+        {"n2", &T::n2, "Показат.политропы расшир. n2", true, false, 2},
+        {"nu", &T::nu, "Коэф.скругл.индикат.диагр. ν", true, false, 2},
+    }};
+    return fields;
+}
+
+const ThermalInputField* FindThermalInput(const std::string& name)
+{
+    for (const ThermalInputField& field : ThermalInputFields())
+        if (name == field.name)
+            return &field;
+    return nullptr;
+}
+
+namespace {
+
+// Limits by kind: petrol, diesel, turbocharged diesel.
+Range byKind(const ThermalKind& kind, Range petrol, Range diesel, Range turbo)
+{
+    switch (kind.MotorKind) {
+    case 1: return petrol;
+    case 2: return diesel;
+    default: return turbo;
+    }
+}
+
+Range byFuel(const ThermalKind& kind, Range petrol, Range diesel)
+{
+    return kind.bDieselMotor ? diesel : petrol;
+}
+
+Range times(double factor, Range r)
+{
+    return {factor * r.min, factor * r.max};
+}
+
+} // namespace
+
+Range InputLimits(const ThermalInputField& field, const ThermalKind& kind, double P0)
+{
+    const std::string name = field.name;
+    if (name == "T0") return {203, 333};
+    if (name == "dT") return byKind(kind, {5, 25}, {20, 40}, {0, 10});
+    if (name == "P0") return {0.05, 1.2};
+    if (name == "Pg") return times(P0, byKind(kind, {1.1, 1.25}, {1.05, 1.2}, {1.1, 1.25}));
+    if (name == "Tg") return byKind(kind, {900, 1100}, {600, 800}, {700, 900});
+    if (name == "Kvn") return byKind(kind, {0.75, 0.87}, {0.80, 0.90}, {0.82, 0.95});
+    if (name == "B2Q") return {2.5, 4.0};
+    if (name == "Vzar") return {50, 130};
+    if (name == "nk") return kind.bOhl ? Range{1.4, 1.8} : Range{1.8, 2.0};
+    if (name == "Pk") return times(P0, {1.5, 2.5});
+    if (name == "Hn") return byFuel(kind, {43500, 44500}, {41500, 42500});
+    if (name == "a") return byKind(kind, {0.85, 0.95}, {1.15, 1.30}, {1.20, 1.65});
+    if (name == "ksi") return byFuel(kind, {0.85, 0.95}, {0.70, 0.90});
+    if (name == "Lp") return byKind(kind, {3.2, 4.2}, {1.7, 2.5}, {1.4, 1.8});
+    if (name == "n2") return byFuel(kind, {1.25, 1.33}, {1.18, 1.28});
+    if (name == "nu") return byFuel(kind, {0.94, 0.97}, {0.92, 0.96});
+    return {};
+}
+
+ThermalInputs ThermalDemo(const ThermalKind& kind)
+{
+    ThermalInputs d;
+    const int k = kind.MotorKind; // 1 petrol, 2 diesel, 3 turbocharged diesel
+    auto pick = [k](double petrol, double diesel, double turbo) {
+        return k == 1 ? petrol : k == 2 ? diesel : turbo;
+    };
+    d.Nen = pick(85, 60, 77);
+    d.takt = 4;
+    d.i = pick(8, 4, 4);
+    d.E = pick(6.7, 16, 15.1);
+    d.Vp = pick(8.5, 9.2, 9.2);
+    d.SD = pick(0.87, 1.136, 1.136);
+    d.nnMot = pick(3200, 2200, 2200);
+    d.RL = pick(0.254, 0.272, 0.272);
+    d.T0 = 293;
+    d.dT = pick(20, 20, 10);
+    d.P0 = 0.1;
+    d.Pg = pick(1.1, 1.05, 1.1) * d.P0;
+    d.Tg = pick(1050, 750, 750);
+    d.Kvn = pick(0.8, 0.8, 0.92);
+    d.B2Q = pick(3.0, 2.6, 2.7);
+    d.Vzar = pick(95, 65, 90);
+    d.nk = 1.8;
+    d.Pk = 0.17;
+    d.Hn = pick(44000, 42000, 42000);
+    d.a = pick(0.92, 1.3, 1.6);
+    d.ksi = pick(0.9, 0.78, 0.87);
+    d.Lp = pick(4.1, 1.7, 1.5);
+    d.n2 = pick(1.26, 1.27, 1.26);
+    d.nu = pick(0.96, 0.96, 0.95);
+    return d;
+}
+
+std::string DemoText(const ThermalInputField& field, const ThermalInputs& values)
+{
+    return StrFix(values.*field.member, 0, field.demoDecimals);
+}

@@ -1,0 +1,225 @@
+#include "thermal/thermal_model.h"
+
+#include "shell/numeric_text.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kRadToRpm = 30 / M_PI;
+
+struct Fuel {
+    double C, H, Ot;
+};
+
+std::string number(double value)
+{
+    return RoundToStr(4, value);
+}
+
+// The inputs that leave the arithmetic without meaning, in reading order.
+std::string domainRefusal(const ThermalInputs& in, int Measure)
+{
+    if (!(in.Nen > 0))
+        return "Мощность двигателя Ne должна быть больше нуля";
+    const double takt = std::nearbyint(in.takt);
+    if (!(takt >= 1 && takt <= 255))
+        return "Тактность τ должна быть целым числом от 1 до 255";
+    const double cylinders = std::nearbyint(in.i);
+    if (!(cylinders >= 1 && cylinders <= 255))
+        return "Число цилиндров i должно быть целым числом от 1 до 255";
+    if (!(in.E > 1))
+        return "Степень сжатия ε должна быть больше 1";
+    if (!std::isfinite(in.Vp))
+        return "Скорость поршня vп должна быть числом";
+    if (!(in.SD > 0))
+        return "Отношение S/D должно быть больше нуля";
+    if (!(in.nnMot > 0))
+        return Measure == 1 ? "Угловая скорость ωн должна быть больше нуля"
+                            : "Частота вращения nн должна быть больше нуля";
+    if (!(in.RL > 0))
+        return "Отношение λ=R/L должно быть больше нуля";
+    return {};
+}
+
+std::string limitRefusal(const ThermalInputs& in, const ThermalKind& kind)
+{
+    for (const ThermalInputField& field : ThermalInputFields()) {
+        if (!field.limited || (field.turbo && !kind.bNadduv))
+            continue;
+        const double value = in.*field.member;
+        const Range r = InputLimits(field, kind, in.P0);
+        if (!std::isfinite(value) || !InLimits(value, r.min, r.max))
+            return std::string(field.caption) + " = " + number(value) + ": выход за допустимые пределы " +
+                   number(r.min) + "…" + number(r.max);
+    }
+    return {};
+}
+
+// Every result in the order of the algorithm, for the check of finiteness.
+std::vector<std::pair<const char*, double>> resultList(const ThermalResults& r)
+{
+    return {{"Pin", r.Pin}, {"Tk", r.Tk},       {"γг", r.Yg},    {"Ta", r.Ta},     {"ρ0", r.Ro0},
+            {"ΔPa", r.dPa}, {"Pa", r.Pa},       {"n1", r.n1},    {"Pc", r.Pc},     {"Tc", r.Tc},
+            {"lo", r.ll0},  {"Lo", r.L0},       {"Ma", r.Ma},    {"Mг", r.Mg},     {"Mc", r.Mc},
+            {"M", r.M},     {"Mz", r.Mz},       {"μ", r.mu},     {"Cvc", r.Cvc},   {"ΔHu", r.dHu},
+            {"A", r.Az},    {"B", r.Bz},        {"C", r.Cz},     {"Tz", r.Tz},     {"Cpz", r.Cpvz},
+            {"Pz", r.Pz},   {"ρ", r.roMot},     {"δ", r.Del},    {"Pb", r.Pb},     {"Tb", r.Tb},
+            {"P'i", r.Phi}, {"Pi", r.Pii},      {"Pм", r.Pm},    {"Pe", r.Pe},     {"ηм", r.KPDm},
+            {"ηi", r.KPDi}, {"ηe", r.KPDe},     {"gi", r.gi},    {"ge", r.geMot},  {"Gт", r.GtMot},
+            {"Vh", r.Vh},   {"Vc", r.Vc},       {"Vл", r.Vl},    {"Nл", r.Nl},     {"D", r.D},
+            {"S", r.S},     {"R", r.R},         {"L", r.L},      {"T'г", r.Tgs},   {"ΔTг", r.dTgs}};
+}
+
+std::string resultRefusal(const ThermalResults& r, double Pg)
+{
+    const std::string tail = ": расчет при этих исходных данных не имеет смысла";
+    if (std::isfinite(r.Pb) && r.Pb / Pg <= 0)
+        return "Давление в конце расширения Pb = " + number(r.Pb) + " МПа" + tail;
+    if (std::isfinite(r.Pii) && r.Pii <= 0)
+        return "Среднее индикаторное давление Pi = " + number(r.Pii) + " МПа" + tail;
+    if (std::isfinite(r.Pe) && r.Pe <= 0)
+        return "Среднее эффективное давление Pe = " + number(r.Pe) + " МПа" + tail;
+    for (const auto& [name, value] : resultList(r))
+        if (!std::isfinite(value))
+            return std::string("Величина ") + name + " не определена" + tail;
+    return {};
+}
+
+ThermalResults compute(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure)
+{
+    ThermalResults r;
+    const double F = Measure == 1 ? kRadToRpm : 1;
+    const double n = in.nnMot * F;
+    const double eps = in.E;
+    const double tau = std::nearbyint(in.takt);
+    const double cylinders = std::nearbyint(in.i);
+
+    // 1. Intake state.
+    if (kind.bNadduv) {
+        r.Tk = in.T0 * PowerReal((in.nk - 1) / in.nk, in.Pk / in.P0);
+        r.Pin = in.Pk;
+    } else {
+        r.Tk = in.T0;
+        r.Pin = in.P0;
+    }
+    // 2. - 6. Residual gases, end of intake.
+    r.Yg = in.Pg * r.Tk / (r.Pin * in.Tg * in.Kvn * (eps - 1));
+    r.Ta = (r.Tk + in.dT + r.Yg * in.Tg) / (1 + r.Yg);
+    r.Ro0 = r.Pin * 1e6 / (287.1 * r.Tk);
+    r.dPa = in.B2Q * in.Vzar * in.Vzar * r.Ro0 * 1e-6 / 2;
+    r.Pa = r.Pin - r.dPa;
+    // 7. - 8. Compression.
+    r.n1 = 1.41 - 100 / n;
+    r.Pc = r.Pa * PowerReal(r.n1, eps);
+    r.Tc = r.Ta * PowerReal(r.n1 - 1, eps);
+    // 9. - 12. Fuel, air and the charge.
+    const Fuel fuel = kind.MotorKind == 1 ? Fuel{0.85, 0.15, 0} : Fuel{0.856, 0.136, 0.008};
+    r.ll0 = (2.67 * fuel.C + 8 * fuel.H - fuel.Ot) / 0.23;
+    r.L0 = r.ll0 / 28.96;
+    r.Ma = in.a * r.L0;
+    r.Mg = r.Yg * r.Ma;
+    r.Mc = r.Ma + r.Mg;
+    r.M = in.a * r.L0 + fuel.H / 4 + fuel.Ot / 32;
+    if (in.a < 1)
+        r.M += 0.21 * r.L0 * (1 - in.a);
+    r.Mz = r.M + r.Mg;
+    r.mu = r.Mz / r.Mc;
+    // 13. - 15. Combustion.
+    r.Cvc = 20.16 + 0.00174 * r.Tc;
+    if (kind.MotorKind == 1) {
+        r.Bz = 18.43 + 2.6 * in.a;
+        r.Az = 0.00155 + 0.00138 * in.a;
+        r.dHu = 119600 * (1 - in.a) * r.L0;
+        r.Cz = (in.ksi * (in.Hn - r.dHu) / ((1 + r.Yg) * r.Ma) + r.Cvc * r.Tc) / r.mu;
+    } else {
+        r.Bz = 28.43 + 0.92 / in.a;
+        r.Az = 0.00155 + 0.00138 / in.a;
+        r.Cz = (in.ksi * in.Hn / ((1 + r.Yg) * r.Ma) + (8.314 * in.Lp + r.Cvc) * r.Tc) / r.mu;
+    }
+    r.Tz = (std::sqrt(r.Bz * r.Bz + 4 * r.Az * r.Cz) - r.Bz) / (2 * r.Az);
+    r.Cpvz = r.Bz + r.Az * r.Tz;
+    // 16. - 17. Compression term, combustion and expansion.
+    const double U = (1 - 1 / PowerReal(r.n1 - 1, eps)) / (r.n1 - 1);
+    if (!kind.bDieselMotor) {
+        r.Pz = r.mu * r.Pc * r.Tz / r.Tc;
+        r.Pb = r.Pz / PowerReal(in.n2, eps);
+        r.Tb = r.Tz / PowerReal(in.n2 - 1, eps);
+        const double W = in.Lp * (1 - 1 / PowerReal(in.n2 - 1, eps)) / (in.n2 - 1);
+        r.Phi = (W - U) * r.Pc / (eps - 1);
+        r.Pm = 0.04 + 0.013 * in.Vp;
+    } else {
+        r.Pz = in.Lp * r.Pc;
+        r.roMot = r.mu * r.Tz / (in.Lp * r.Tc);
+        r.Del = eps / r.roMot;
+        r.Pb = r.Pz / PowerReal(in.n2, r.Del);
+        r.Tb = r.Tz / PowerReal(in.n2 - 1, r.Del);
+        const double W = in.Lp * r.roMot * (1 - 1 / PowerReal(in.n2 - 1, r.Del)) / (in.n2 - 1);
+        r.Phi = (in.Lp * (r.roMot - 1) + W - U) * r.Pc / (eps - 1);
+        r.Pm = 0.09 + (kamera == 1 ? 0.014 : 0.012) * in.Vp;
+    }
+    // 18. Residual gas check.
+    r.Tgs = r.Tb / PowerReal(1.0 / 3, r.Pb / in.Pg);
+    r.dTgs = (in.Tg - r.Tgs) * 100 / in.Tg;
+    // 19. - 21. Indicated and effective figures.
+    r.Pii = in.nu * r.Phi - in.Pg + r.Pa;
+    r.Pe = r.Pii - r.Pm;
+    r.KPDm = r.Pe / r.Pii;
+    r.KPDi = in.a * r.ll0 * r.Pii * 1000 / (in.Hn * in.Kvn * r.Ro0);
+    r.KPDe = r.KPDi * r.KPDm;
+    r.gi = 3.6e6 / (in.Hn * r.KPDi);
+    r.geMot = r.gi / r.KPDm;
+    r.GtMot = r.geMot * in.Nen / 1000;
+    // 22. - 23. Cylinder.
+    r.Vh = 30 * tau * in.Nen / (r.Pe * n * cylinders);
+    r.Vl = cylinders * r.Vh;
+    r.Vc = r.Vh / (eps - 1);
+    r.Nl = in.Nen / r.Vl;
+    r.D = PowerReal(1.0 / 3, 4 * r.Vh / (M_PI * in.SD));
+    r.S = in.SD * r.D;
+    r.R = r.S / 2;
+    r.L = r.R / in.RL;
+    return r;
+}
+
+void copyToState(const ThermalInputs& in, const ThermalKind& kind, const ThermalResults& r, SharedState& st)
+{
+    st.Pg = in.Pg;
+    st.Pa = r.Pa;
+    st.Pc = r.Pc;
+    st.Pz = r.Pz;
+    st.Pb = r.Pb;
+    st.Vh = r.Vh;
+    st.Vc = r.Vc;
+    st.Va = r.Vc + r.Vh;
+    st.Vz = kind.bDieselMotor ? r.roMot * r.Vc : r.Vc;
+    st.n1 = r.n1;
+    st.n2 = in.n2;
+    st.lam = in.RL;
+    st.Rm = r.R / 10;
+    st.Dm = r.D / 10;
+    st.KPDm = r.KPDm;
+}
+
+} // namespace
+
+ThermalOutcome ProgCalc(const ThermalInputs& in, const ThermalSwitches& switches, SharedState& st)
+{
+    ThermalOutcome outcome;
+    outcome.kind = TipMotor(switches);
+    outcome.refusal = domainRefusal(in, switches.Measure);
+    if (outcome.refusal.empty())
+        outcome.refusal = limitRefusal(in, outcome.kind);
+    if (!outcome.refusal.empty())
+        return outcome;
+    const ThermalResults r = compute(in, outcome.kind, switches.kamera, switches.Measure);
+    outcome.refusal = resultRefusal(r, in.Pg);
+    if (!outcome.refusal.empty())
+        return outcome;
+    outcome.ok = true;
+    outcome.results = r;
+    copyToState(in, outcome.kind, r, st);
+    return outcome;
+}
