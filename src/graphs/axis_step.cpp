@@ -1,0 +1,79 @@
+#include "graphs/axis_steps.h"
+#include "graphs/axis_ticks.h"
+#include "graphs/graph_axis.h"
+#include "graphs/pixel_round.h"
+#include "shell/numeric_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The data minimum rounded down to a whole step.
+double OriginBelow(double min, double step, int k)
+{
+    const double q = StepQuotient(min, step, k);
+    double whole = std::trunc(q);
+    if (min < 0 && q < RoundN(k + 6, whole))
+        whole -= 1;
+    return whole * step;
+}
+
+// More ticks than any screen could show: a bound for a given origin far
+// below the data.
+constexpr int kMaxTicks = 100000;
+
+// Whole steps from the origin until max is reached; at least one, so that a
+// flat series still gets an axis with a finite scale.
+int TickCount(double origin, double step, double max)
+{
+    const double first = RoundHalfEven((max - origin) / step);
+    int n = std::isfinite(first) ? static_cast<int>(std::clamp<double>(first, 0, kMaxTicks)) : 0;
+    while (n < kMaxTicks && origin + n * step < max)
+        ++n;
+    return std::max(n, 1);
+}
+
+} // namespace
+
+void AxisStep(Canvas& canvas, AxisStepParams& p)
+{
+    PenAndFontKeeper keep(canvas);
+    canvas.font = Tahoma8();
+    if (!std::isfinite(p.max) || !std::isfinite(p.min))
+        return;
+
+    const double range = p.max - p.min;
+    AxisStepChoice choice = FirstStep(range);
+    const QString sample = QString::fromStdString(FloatToStrExp(p.max, choice.k + 2, 0, true));
+    const double labelSize = p.vertical ? TextHeight(canvas) : TextWidth(canvas, sample);
+    const double length = std::abs(p.b - p.a);
+    if (p.computeScale)
+        p.scale = length / (range > 0 ? range : 1);
+    WidenStep(choice, p.scale, labelSize);
+    p.step = choice.step;
+    if (p.computeOrigin)
+        p.origin = OriginBelow(p.min, p.step, choice.k);
+    p.ticks = TickCount(p.origin, p.step, p.max);
+    if (p.computeScale)
+        p.scale = length / (p.ticks * p.step);
+
+    SetPen(canvas, p.colour, Qt::SolidLine, 1);
+    canvas.fontColor = QColor(p.colour);
+    if (p.vertical)
+        CanvasPainter(canvas).line({p.d, p.a}, {p.d, p.b});
+    else
+        CanvasPainter(canvas).line({p.a, p.d}, {p.b, p.d});
+    DrawAxisTicks(canvas, {.a = p.a,
+                           .b = p.b,
+                           .d = p.d,
+                           .side = p.side,
+                           .vertical = p.vertical,
+                           .keepEveryLabel = p.keepEveryLabel,
+                           .labelFirst = p.labelFirst,
+                           .first = p.origin,
+                           .step = p.step,
+                           .scale = p.scale,
+                           .count = p.ticks,
+                           .decimals = choice.k + 2});
+}

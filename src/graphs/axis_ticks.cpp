@@ -1,0 +1,48 @@
+#include "graphs/axis_ticks.h"
+
+#include "graphs/graph_axis.h"
+#include "graphs/pixel_round.h"
+#include "shell/numeric_text.h"
+
+#include <cmath>
+
+void DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
+{
+    CanvasPainter paint(canvas);
+    const int height = TextHeight(canvas);
+    const double along = t.a >= t.b ? -1 : 1;
+    for (int j = 0; j <= t.count; ++j) {
+        const int p = RoundPixel(t.a + along * (j * t.step * t.scale));
+        if (along < 0 ? p < t.b : p > t.b)
+            break; // positions only move further out
+        const QString label =
+            QString::fromStdString(FloatToStrExp(t.first + j * t.step, t.decimals, 0, false));
+        const int width = TextWidth(canvas, label);
+        const double size = t.vertical ? height : width;
+        const bool written = (j > 0 || t.labelFirst) && (t.keepEveryLabel || std::abs(p - t.b) >= size / 2);
+        switch (t.side) {
+        case kLabelsLeft:
+            paint.line({t.d, p}, {t.d - 3, p});
+            if (written)
+                paint.text(t.d - width - 4, p - RoundPixel(height / 2.0) - 1, label);
+            break;
+        case kLabelsRight:
+            paint.line({t.d, p}, {t.d + 3, p});
+            if (written)
+                paint.text(t.d + 5, p - RoundPixel(height / 2.0) - 1, label);
+            break;
+        case kLabelsAbove:
+            paint.line({p, t.d}, {p, t.d - 3});
+            if (written)
+                paint.text(p - RoundPixel(width / 2.0), t.d - height - 2, label);
+            break;
+        case kLabelsBelow:
+            paint.line({p, t.d}, {p, t.d + 3});
+            if (written)
+                paint.text(p - RoundPixel(width / 2.0), t.d + 2, label);
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// Curves, texts and point marks of the graphs.
+#pragma once
+
+#include "graphs/canvas.h"
+#include "shell/state.h"
+
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+
+#include <span>
+
+// A data series: point k at x = x0 + round((X[k] − xMin)·kx) and
+// y = y0 ± round((Y[k] − yMin)·ky), values growing upwards unless yEnd, the
+// other end of the y axis, lies at or below y0. With state().bAntiAliasing
+// the points are joined by Wu lines in the matrix (style unused); otherwise
+// on the canvas in the colour and style, the last pixel included. Uses the
+// shorter of X and Y. Returns the pixel of point `index`, or (x0, y0) when
+// there is no such point.
+QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
+                    std::span<const double> Y, int x0, int y0, int yEnd, double kx, double ky,
+                    double xMin, double yMin, QRgb colour, Qt::PenStyle style, int index);
+
+// Text alignment codes around the point (x, y).
+// Vertical v: 0, 1, 4 centred; 2 above; 3 below; others top at y.
+// Horizontal h: 0 ending left of x; 1 starting right of x; 2, 3, 4 centred;
+// others starting at x.
+void TextOutAt(Canvas& canvas, int x, int y, int v, int h, const QString& text, QRgb colour);
+
+// A 5-pixel circle around (x, y) in the circle colour (filled with the
+// canvas brush) and the text beside it, clear of the circle:
+// v: 2 above, 3 below, 4 centred, others top at y;
+// h: 0 left, 1 right, 4 centred, others starting at x.
+void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& text,
+                    QRgb textColour, QRgb circleColour);
+
+// The circle of DrawLabelPoint around a data point, placed as DrawPolyline
+// places its points.
+void DrawDataPoint(Canvas& canvas, int x0, int y0, QRgb colour, int yEnd, double ky, double kx,
+                   double yMin, double xMin, double yValue, double xValue);

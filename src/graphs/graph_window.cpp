@@ -1,0 +1,123 @@
+#include "graphs/graph_window.h"
+
+#include "shell/fonts.h"
+#include "shell/state.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+GraphWindow::GraphWindow(QWidget* parent)
+    : QDialog(parent), imgGr(nullptr), scrlbxGr(new QScrollArea(this)),
+      scrollContents_(new QWidget)
+{
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrlbxGr);
+    scrlbxGr->setWidgetResizable(false);
+    scrlbxGr->setWidget(scrollContents_);
+    scrlbxGr->setToolTip(Hint());
+    scrlbxGr->viewport()->installEventFilter(this);
+
+    imgGr = new GraphImage(scrollContents_);
+    imgGr->setToolTip(Hint());
+    connect(imgGr, &GraphImage::doubleClicked, this, &GraphWindow::imgGrDblClick);
+
+    resize(903, 640);
+    setWindowState(Qt::WindowMaximized);
+}
+
+QString GraphWindow::Hint()
+{
+    return QStringLiteral("Двойной клик левой кнопки мыши -") + "\n" +
+           QStringLiteral("перерисовка графика на все окно");
+}
+
+void GraphWindow::FormActivate()
+{
+    if (state().bDevMode) {
+        setWindowState(Qt::WindowNoState);
+        resize(903, 640);
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    DrawPicture();
+    imgGr->update();
+}
+
+void GraphWindow::imgGrDblClick()
+{
+    DrawPicture();
+    imgGr->update();
+}
+
+void GraphWindow::DrawPicture()
+{
+    DrawGr(state().bShowPoint);
+}
+
+void GraphWindow::BeginDrawGr()
+{
+    SetImagePosition(0, 0);
+    SetImageSize(width() - 4, height() - 4);
+    Canvas& canvas = imgGr->canvas();
+    canvas.font = Tahoma8();
+    canvas.fontColor = Qt::black;
+    SetPen(canvas, qRgb(0, 0, 0), Qt::SolidLine, 1);
+}
+
+void GraphWindow::SetImageSize(int width, int height)
+{
+    imgGr->SetImageSize(width, height);
+    FitScrollContents();
+}
+
+void GraphWindow::SetImagePosition(int left, int top)
+{
+    imgGr->move(left, top);
+    FitScrollContents();
+}
+
+void GraphWindow::FitScrollContents()
+{
+    const QRect image = imgGr->geometry();
+    scrollContents_->resize(std::max(image.right() + 1, 0), std::max(image.bottom() + 1, 0));
+}
+
+// The window is drawn once it is active after showing; by then a maximised
+// window has its final size (the queued call lets the size settle).
+void GraphWindow::showEvent(QShowEvent* event)
+{
+    activatePending_ = true;
+    QDialog::showEvent(event);
+}
+
+void GraphWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatePending_) {
+        activatePending_ = false;
+        QMetaObject::invokeMethod(this, &GraphWindow::FormActivate, Qt::QueuedConnection);
+    }
+    QDialog::changeEvent(event);
+}
+
+bool GraphWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool click = event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (watched == scrlbxGr->viewport() && click &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        imgGrDblClick();
+    return QDialog::eventFilter(watched, event);
+}
+
+void GraphWindow::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
