@@ -1,5 +1,9 @@
+#include "shell/fonts.h"
+#include "shell/forms.h"
+#include "shell/main_window.h"
 #include "shell/report.h"
 #include "shell/state.h"
+#include "shell/styles.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -8,10 +12,18 @@
 
 int main(int argc, char* argv[])
 {
-    state().DecSep = QLocale::system().decimalPoint().toStdString();
-    if (argc > 1 && std::string(argv[1]) == "--report")
+    if (argc > 1 && std::string(argv[1]) == "--report") {
+        state().DecSep = QLocale::system().decimalPoint().toStdString();
         return RunReport(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
 
     QApplication app(argc, argv);
-    return 0;
+    LoadFonts();
+    QApplication::setFont(Tahoma8());
+    SetAppStyle("Light3D");
+    CreateForms(QApplication::arguments());
+    fmMain->show();
+    const int status = app.exec();
+    DestroyForms();
+    return status;
 }

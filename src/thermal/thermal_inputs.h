@@ -79,6 +79,23 @@ struct Range {
 // ambient pressure P0 of the same reading pass.
 Range InputLimits(const ThermalInputField& field, const ThermalKind& kind, double P0);
 
+// Reads every input of the kind in reading order (the turbocharger's only
+// when turbocharged). `read(field, limits)` gets the limits of a limited
+// input, nullptr for a plain one, and returns the value. Pg and Pk are
+// limited by the P0 of this pass, or by labelsP0 while the pass has none.
+template <class Read>
+ThermalInputs ReadThermalInputs(const ThermalKind& kind, double labelsP0, Read read)
+{
+    ThermalInputs in;
+    for (const ThermalInputField& field : ThermalInputFields()) {
+        if (field.turbo && !kind.bNadduv)
+            continue;
+        const Range limits = InputLimits(field, kind, in.P0 > 0 ? in.P0 : labelsP0);
+        in.*field.member = read(field, field.limited ? &limits : nullptr);
+    }
+    return in;
+}
+
 // The demonstration engine of the kind (a turbocharged petrol engine takes
 // the petrol column).
 ThermalInputs ThermalDemo(const ThermalKind& kind);

@@ -127,17 +127,10 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
         labelsP0 = reading.read(textOf(p0Field), &p0Limits);
     }
     ThermalInputs in;
-    if (!reading.bad) {
-        for (const ThermalInputField& field : ThermalInputFields()) {
-            if (field.turbo && !kind.bNadduv)
-                continue;
-            // Pg and Pk are multiples of the Po of this pass (or of the
-            // labels' Po while this pass has none).
-            const double P0 = in.P0 > 0 ? in.P0 : labelsP0;
-            const Range limits = InputLimits(field, kind, P0);
-            in.*field.member = reading.read(textOf(field), field.limited ? &limits : nullptr);
-        }
-    }
+    if (!reading.bad)
+        in = ReadThermalInputs(kind, labelsP0, [&](const ThermalInputField& field, const Range* limits) {
+            return reading.read(textOf(field), limits);
+        });
     if (reading.bad) {
         for (const std::string& message : reading.messages)
             err << lines(message) << '\n';

@@ -1,0 +1,77 @@
+#include "shell/edit_readers.h"
+
+#include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
+#include "shell/radio_group.h"
+#include "shell/state.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Trims and parses; writes the trimmed (and, when it parsed, re-separated) text back.
+ParsedNumber readEdit(QLineEdit* edit)
+{
+    const ParsedNumber n = ParseNumber(edit->text().toStdString());
+    edit->setText(QString::fromStdString(n.text));
+    return n;
+}
+
+void pointAt(QLineEdit* edit, int position)
+{
+    edit->setFocus();
+    edit->setSelection(position - 1, 1);
+}
+
+double read(QLineEdit* edit, const double* min, const double* max)
+{
+    const ParsedNumber n = readEdit(edit);
+    if (n.empty) {
+        state().bEmptyInput = true;
+        return -1.0;
+    }
+    if (n.badPosition) {
+        state().bBadInput = true;
+        Seam::message(Seam::MessageKind::Error,
+                      QString::fromStdString(BadPositionMessage(n.text, n.badPosition, "\r")), edit);
+        pointAt(edit, n.badPosition);
+        return -1.0;
+    }
+    if (min && !InLimits(n.value, *min, *max)) {
+        state().bBadInput = true;
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(OutOfLimitsMessage(n.text)), edit);
+        edit->setFocus();
+        edit->selectAll();
+        return -1.0;
+    }
+    return n.value;
+}
+
+} // namespace
+
+double EditToFloat(QLineEdit* edit)
+{
+    return read(edit, nullptr, nullptr);
+}
+
+double EditToFloatRange(QLineEdit* edit, double min, double max)
+{
+    return read(edit, &min, &max);
+}
+
+bool EditIsFloat(QLineEdit* edit)
+{
+    const ParsedNumber n = readEdit(edit);
+    if (n.empty || !n.badPosition)
+        return true;
+    Seam::message(Seam::MessageKind::Plain, QString::fromStdString(BadPositionMessage(n.text, n.badPosition, "\n")),
+                  edit);
+    pointAt(edit, n.badPosition);
+    return false;
+}
+
+void SetRadioIndexQuiet(RadioGroup* group, int index)
+{
+    const QSignalBlocker quiet(group);
+    group->setItemIndex(index);
+}

@@ -1,0 +1,22 @@
+// Reading numbers from edits the same way in every window: "." or ",",
+// the position of a bad character reported, limits checked with a tolerance,
+// and the shared input-error flags raised (never cleared) on failure.
+#pragma once
+
+class QLineEdit;
+class RadioGroup;
+
+// The value, or -1.0 with bEmptyInput (empty edit, no message) or bBadInput
+// (error box with the position of the bad character, caret on it).
+double EditToFloat(QLineEdit* edit);
+
+// As EditToFloat, then the limits (0.01 % tolerance): outside them a warning
+// box, the whole text selected, bBadInput, -1.0.
+double EditToFloatRange(QLineEdit* edit, double min, double max);
+
+// Checks without reading: empty passes; a bad text gets a plain message box.
+// Touches no flag.
+bool EditIsFloat(QLineEdit* edit);
+
+// Selects a radio button of a group without running the group's click handler.
+void SetRadioIndexQuiet(RadioGroup* group, int index);

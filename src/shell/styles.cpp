@@ -1,0 +1,52 @@
+#include "shell/styles.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// A light, slightly raised look built on Fusion.
+class Light3DStyle : public QProxyStyle {
+public:
+    Light3DStyle() : QProxyStyle(QStyleFactory::create("Fusion")) { setObjectName("Light3D"); }
+
+    QPalette standardPalette() const override
+    {
+        QPalette p(QColor(0xEE, 0xF1, 0xF6), QColor(0xF7, 0xF9, 0xFC));
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::AlternateBase, QColor(0xF2, 0xF5, 0xFA));
+        p.setColor(QPalette::Highlight, QColor(0x3A, 0x7B, 0xD5));
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        p.setColor(QPalette::Light, Qt::white);
+        p.setColor(QPalette::Midlight, QColor(0xE4, 0xE8, 0xEF));
+        p.setColor(QPalette::Mid, QColor(0xB8, 0xC0, 0xCC));
+        p.setColor(QPalette::Dark, QColor(0x8C, 0x96, 0xA5));
+        p.setColor(QPalette::Shadow, QColor(0x5A, 0x63, 0x70));
+        p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        p.setColor(QPalette::ToolTipText, Qt::black);
+        return p;
+    }
+};
+
+} // namespace
+
+QStringList AvailableStyles()
+{
+    return {"Light3D", "Windows"};
+}
+
+bool SetAppStyle(const QString& name)
+{
+    QStyle* style = nullptr;
+    if (name == "Light3D")
+        style = new Light3DStyle;
+    else if (name == "Windows")
+        style = QStyleFactory::create("Windows");
+    if (!style)
+        return false;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+    return true;
+}

@@ -1,0 +1,214 @@
+#include "thermal/mini_at_window.h"
+
+#include "shell/edit_readers.h"
+#include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
+#include "shell/radio_group.h"
+#include "shell/state.h"
+#include "thermal/motor_window.h"
+#include "thermal/power_estimate.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TfmMiniAT* fmMiniAT = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 430;
+constexpr int kClientHeight = 294;
+
+QLineEdit* addRow(QFormLayout* form, const char* name, const QString& caption)
+{
+    auto* edit = new QLineEdit(form->parentWidget());
+    edit->setObjectName(name);
+    edit->setFixedWidth(64);
+    auto* label = new QLabel(caption, form->parentWidget());
+    label->setWordWrap(true);
+    form->addRow(label, edit);
+    return edit;
+}
+
+QFormLayout* newForm(QWidget* page)
+{
+    auto* form = new QFormLayout(page);
+    form->setContentsMargins(8, 8, 8, 8);
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(5);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return form;
+}
+
+// After the edits of a tab were read: false, and the warning for empty
+// edits, when the reading failed (bad edits have told the user themselves).
+bool readingPassed(QWidget* parent)
+{
+    if (state().bBadInput)
+        return false;
+    if (state().bEmptyInput) {
+        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+        return false;
+    }
+    return true;
+}
+
+bool estimateAccepted(const PowerEstimate& e, QWidget* parent)
+{
+    if (!e.ok)
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(e.refusal), parent);
+    return e.ok;
+}
+
+} // namespace
+
+TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Расчет мощности двигателя трактора или автомобиля");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    pcVelkor = new QTabWidget(this);
+    pcVelkor->setObjectName("pcVelkor");
+    tsTrac = new QWidget;
+    tsTrac->setObjectName("tsTrac");
+    tsAuto = new QWidget;
+    tsAuto->setObjectName("tsAuto");
+    pcVelkor->addTab(tsTrac, "Трактор");
+    pcVelkor->addTab(tsAuto, "Автомобиль");
+
+    QFormLayout* trac = newForm(tsTrac);
+    ePn1 = addRow(trac, "ePn1", "Номинальная сила тяги на первой передаче Pн1, кН");
+    eVn1 = addRow(trac, "eVn1", "Скорость движения при номинальной силе тяги Vн1, км/ч");
+    ef = addRow(trac, "ef", "Коэффициент сопротивления качению f");
+    eFi = addRow(trac, "eFi", "Коэффициент сцепления φ");
+    elamk = addRow(trac, "elamk", "Коэфициент нагрузки ведущих колес λк");
+    eKPDtrtrac = addRow(trac, "eKPDtrtrac", "КПД трансмиссии ηтр");
+    eXe = addRow(trac, "eXe", "Коэффициент эксплуатационной загрузки двигателя χэ");
+    eKPDb = addRow(trac, "eKPDb", "КПД буксования ηб = 1 - δдоп");
+
+    QFormLayout* autoForm = newForm(tsAuto);
+    emg = addRow(autoForm, "emg", "Номинальная грузоподъемность mг, т");
+    eGmax = addRow(autoForm, "eGmax", "Максимальный коэффициент нагрузки автомобиля Гmax");
+    eVmax = addRow(autoForm, "eVmax", "Расчетная скорость движения на высшей передаче Vmax, км/ч");
+    ePsipr = addRow(autoForm, "ePsipr", "Приведенный коэффициент дорожного сопротивления ψпр");
+    eKPDtrauto = addRow(autoForm, "eKPDtrauto", "КПД трансмиссии ηтр");
+    eK = addRow(autoForm, "eK", "Коэффициент сопротивления воздуха k, Н·с²/м4");
+    eB = addRow(autoForm, "eB", "Ширина колеи B, м");
+    eH = addRow(autoForm, "eH", "Габаритная высота автомобиля H, м");
+
+    bbtnOk = new QPushButton("Ввод", this);
+    bbtnOk->setToolTip("Запись отредактированной нагрузки в базу");
+    bbtnCancel = new QPushButton("Отмена", this);
+    bbtnCancel->setToolTip("Отмена редактирования");
+    bbtnOk->setAutoDefault(false);
+    bbtnCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bbtnOk);
+    buttons->addWidget(bbtnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(pcVelkor);
+    layout->addLayout(buttons);
+
+    connect(bbtnOk, &QPushButton::clicked, this, &TfmMiniAT::bbtnOkClick);
+    connect(bbtnCancel, &QPushButton::clicked, this, &TfmMiniAT::bbtnCancelClick);
+}
+
+void TfmMiniAT::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfmMiniAT::FormShow()
+{
+    if (!state().bDemo)
+        return;
+    const std::pair<QLineEdit*, const char*> examples[] = {
+        {ePn1, "14.5"}, {eVn1, "6.5"},  {ef, "0.08"},    {eFi, "0.6"},   {elamk, "0.8"},       {eKPDtrtrac, "0.9"},
+        {eXe, "0.85"},  {eKPDb, "0.82"}, {emg, "4.2"},   {eGmax, "2.25"}, {eVmax, "81"},       {ePsipr, "0.019"},
+        {eKPDtrauto, "0.9"}, {eK, "0.65"}, {eB, "1.69"}, {eH, "2.22"},
+    };
+    for (const auto& [edit, text] : examples)
+        edit->setText(text);
+}
+
+bool TfmMiniAT::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        setFixedSize(kClientWidth, kClientHeight);
+    return QDialog::event(event);
+}
+
+void TfmMiniAT::bbtnOkClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = false;
+    st.bBadInput = false;
+    double Ne = 0;
+    const bool ok = pcVelkor->currentWidget() == tsTrac ? estimateTractor(Ne) : estimateAutomobile(Ne);
+    if (!ok)
+        return;
+    fmMotor->inputEdit("Nen")->setText(QString::fromStdString(StrFix(Ne, 0, 1)));
+    accept();
+}
+
+bool TfmMiniAT::estimateTractor(double& Ne)
+{
+    TractorPowerData d;
+    d.Pn1 = EditToFloat(ePn1);
+    d.Vn1 = EditToFloat(eVn1);
+    d.f = EditToFloat(ef);
+    d.Fi = EditToFloat(eFi);
+    d.lamk = EditToFloat(elamk);
+    d.KPDtr = EditToFloat(eKPDtrtrac);
+    d.Xe = EditToFloat(eXe);
+    d.KPDb = EditToFloat(eKPDb);
+    if (!readingPassed(this))
+        return false;
+    if (d.KPDb < 0.5 || d.KPDb > 1) {
+        Seam::message(Seam::MessageKind::Warning, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп", this);
+        eKPDb->setFocus();
+        eKPDb->selectAll();
+        return false;
+    }
+    const bool diesel = fmMotor->rgMotor->itemIndex() == 1;
+    const bool divided = fmMotor->rgKamera->itemIndex() == 1;
+    const PowerEstimate e = EstimateTractorPower(d, EngineCoefficient(diesel, divided));
+    Ne = e.Ne;
+    return estimateAccepted(e, this);
+}
+
+bool TfmMiniAT::estimateAutomobile(double& Ne)
+{
+    AutoPowerData d;
+    d.mg = EditToFloat(emg);
+    d.Gmax = EditToFloat(eGmax);
+    d.Vmax = EditToFloat(eVmax);
+    d.Psipr = EditToFloat(ePsipr);
+    d.KPDtr = EditToFloat(eKPDtrauto);
+    d.K = EditToFloat(eK);
+    d.B = EditToFloat(eB);
+    d.H = EditToFloat(eH);
+    if (!readingPassed(this))
+        return false;
+    const PowerEstimate e = EstimateAutoPower(d);
+    Ne = e.Ne;
+    return estimateAccepted(e, this);
+}
+
+void TfmMiniAT::bbtnCancelClick()
+{
+    reject();
+}

@@ -1,0 +1,639 @@
+#include "thermal/motor_window.h"
+
+#include "shell/edit_readers.h"
+#include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
+#include "shell/radio_group.h"
+#include "shell/state.h"
+#include "shell/up_down.h"
+#include "thermal/mini_at_window.h"
+#include "thermal/thermal_view.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstring>
+
+TfmMotor* fmMotor = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 794;
+constexpr int kClientHeight = 565;
+
+const QColor kUsual(0x00, 0x80, 0x00);
+const QColor kUnusual(0x80, 0x00, 0x00);
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A cycle parameter's row: how its stepper maps to the value and which
+// decimals its limit label and the stepped value are written with.
+struct CycleSpec {
+    const char* name;
+    const char* stepper;  // "" without a stepper
+    const char* label;
+    double scale;         // stepper position per unit of the value
+    int increment;
+    int labelDecimals;
+    int stepDecimals;
+};
+
+const CycleSpec kCycle[] = {
+    {"T0", "", "L_T0", 0, 0, 0, 0},
+    {"dT", "U_dT", "L_dT", 1, 5, 0, 0},
+    {"P0", "", "L_P0", 0, 0, 1, 0},
+    {"Pg", "U_Pg", "L_Pg", 1000, 5, 3, 3},
+    {"Tg", "U_Tg", "L_Tg", 1, 10, 0, 0},
+    {"Kvn", "U_Kv", "L_Kvn", 100, 1, 2, 2},
+    {"B2Q", "U_B2Q", "L_B2Q", 10, 1, 1, 1},
+    {"Vzar", "U_Vz", "L_Vz", 1, 5, 0, 0},
+    {"Hn", "U_Hn", "L_Hn", 0.01, 1, 0, 0},
+    {"a", "U_a", "L_a", 100, 1, 2, 2},
+    {"ksi", "U_ksi", "L_ksi", 100, 1, 2, 2},
+    {"Lp", "U_Lp", "L_Lp", 10, 1, 1, 1},
+    {"n2", "U_n2", "L_n2", 100, 1, 2, 2},
+    {"nu", "U_nu", "L_nu", 100, 1, 2, 2},
+    {"nk", "U_nk", "L_nk", 100, 5, 1, 2},
+    {"Pk", "U_Pk", "L_Pk", 100, 1, 2, 2},
+};
+
+const CycleSpec& cycleSpec(const std::string& name)
+{
+    for (const CycleSpec& spec : kCycle)
+        if (name == spec.name)
+            return spec;
+    return kCycle[0];
+}
+
+// Result fields as they stand in the two columns, with their captions.
+struct ResultSpec {
+    const char* field;
+    const char* caption;
+};
+
+const ResultSpec kResultsLeft[] = {
+    {"S_Pa", "Pa, МПа"},         {"S_dPa", "ΔPa, МПа"},      {"S_Ro0", "ρ0, кг/м³"},    {"S_Pb", "Pb, МПа"},
+    {"S_Pc", "Pc, МПа"},         {"S_Pz", "Pz, МПа"},        {"S_Ta", "Ta, К"},         {"S_Tb", "Tb, К"},
+    {"S_Tc", "Tc, К"},           {"S_Tz", "Tz, К"},          {"S_Yg", "γг"},            {"S_Del", "δ"},
+    {"S_n1", "n1"},              {"S_ll0", "lo, кг/кг"},     {"S_L0", "Lo, кмоль/кг"},  {"S_Ma", "Ma, кмоль/кг"},
+    {"S_Mg", "Mг, кмоль/кг"},    {"S_Mc", "Mc, кмоль/кг"},   {"S_M", "M, кмоль/кг"},    {"S_Mz", "Mz, кмоль/кг"},
+    {"S_mu", "μ"},
+};
+
+const ResultSpec kResultsRight[] = {
+    {"S_ro", "ρ"},               {"S_Cvc", "Cvc"},           {"S_Cpvz", "Cvz"},         {"S_Phi", "P'i, МПа"},
+    {"S_Pii", "Pi, МПа"},        {"S_Pm", "Pм, МПа"},        {"S_Pe", "Pe, МПа"},       {"S_KPDm", "ηм"},
+    {"S_KPDi", "ηi"},            {"S_KPDe", "ηe"},           {"S_Tk", "Tк, К"},         {"S_gi", "gi, г/кВт·ч"},
+    {"S_gen", "ge, г/кВт·ч"},    {"S_Gt", "Gт, кг/ч"},       {"S_Vh", "Vh, дм³"},       {"S_Vc", "Vc, дм³"},
+    {"S_Vl", "Vл, дм³"},         {"S_Nl", "Nл, кВт/л"},      {"S_D", "D, дм"},          {"S_R", "R, дм"},
+    {"S_L", "L, дм"},
+};
+
+// Keeps a widget's place in the layout while it is hidden, so that the
+// fields around it do not move when the engine kind changes.
+template <class W>
+W* steady(W* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+QLineEdit* newEdit(const std::string& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(qs("E_" + name));
+    edit->setFixedSize(46, 19);
+    return edit;
+}
+
+QLabel* newStatic(const QString& name, QWidget* parent)
+{
+    auto* text = new QLabel(parent);
+    text->setObjectName(name);
+    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    text->setFixedSize(54, 17);
+    return text;
+}
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+int stepperLimit(double value, double scale)
+{
+    return static_cast<int>(std::lround(value * scale + 0.01));
+}
+
+} // namespace
+
+struct TfmMotor::CycleRow {
+    QLabel* caption;
+    QLineEdit* edit;
+    UpDown* stepper; // nullptr for T0 and P0
+    QLabel* limits;
+};
+
+struct TfmMotor::ResultRow {
+    QLabel* caption;
+    QLabel* field;
+    QLabel* range; // nullptr where no label stands beside the field
+};
+
+TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Тепловой расчет ДВС");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    buildInputPanel();
+    QWidget* cycle = buildCycleParameters();
+    QWidget* results = buildResults();
+
+    bbtnCalc = new QPushButton("Расчет", this);
+    bbtnCalc->setToolTip("Тепловой расчет двигателя");
+    bbtnDemo = new QPushButton("Демонстрация", this);
+    bbtnDemo->setToolTip("Ввод демонстрационных данных");
+    bbtnReset = new QPushButton("Сброс", this);
+    bbtnReset->setToolTip("Сброс параметров к исходным\nдемонстрационным данным");
+    cbDemo = new QCheckBox("Не менять данные", this);
+    cbDemo->setToolTip("Не заменять входные данные\nдемонстрационными данными");
+    cbDemo->setChecked(true);
+    for (QPushButton* b : {bbtnCalc, bbtnDemo, bbtnReset})
+        b->setAutoDefault(false);
+    QFont bold = bbtnCalc->font();
+    bold.setBold(true);
+    bbtnCalc->setFont(bold);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(bbtnCalc);
+    buttons->addWidget(bbtnDemo);
+    buttons->addWidget(bbtnReset);
+    buttons->addSpacing(8);
+    buttons->addWidget(cbDemo);
+    buttons->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(pInput);
+    left->addWidget(cycle);
+    left->addStretch();
+    pInput->setFixedWidth(348);
+    cycle->setFixedWidth(348);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(results);
+    right->addStretch();
+    right->addLayout(buttons);
+
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(6, 6, 6, 6);
+    top->setSpacing(6);
+    top->addLayout(left);
+    top->addLayout(right, 1);
+
+    connect(rgMotor, &RadioGroup::clicked, this, &TfmMotor::TipMotor);
+    connect(cbNadduv, &QCheckBox::toggled, this, &TfmMotor::TipMotor);
+    connect(cbOhl, &QCheckBox::toggled, this, &TfmMotor::TipMotor);
+    connect(bbtnCalc, &QPushButton::clicked, this, &TfmMotor::bbtnCalcClick);
+    connect(bbtnDemo, &QPushButton::clicked, this, &TfmMotor::bbtnDemoClick);
+    connect(bbtnReset, &QPushButton::clicked, this, &TfmMotor::bbtnResetClick);
+    connect(bbtnMiniAT, &QPushButton::clicked, this, &TfmMotor::bbtnMiniATClick);
+}
+
+void TfmMotor::buildInputPanel()
+{
+    pInput = new QFrame(this);
+    pInput->setObjectName("pInput");
+    pInput->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+
+    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, pInput);
+    rgMotor->setObjectName("rgMotor");
+    rgMotor->setItemIndex(0);
+    rgKamera = steady(new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, pInput));
+    rgKamera->setObjectName("rgKamera");
+    rgKamera->setItemIndex(0);
+    cbNadduv = new QCheckBox("Турбонаддув", pInput);
+    cbOhl = steady(new QCheckBox("Промежуточное охлаждение", pInput));
+
+    bbtnMiniAT = new QPushButton("Мощность двигателя Ne, кВт", pInput);
+    bbtnMiniAT->setToolTip("Расчет мощности двигателя\nтрактора или автомобиля");
+    bbtnMiniAT->setAutoDefault(false);
+    L_Nen = new QLabel("Мощность двигателя Neн, кВт", pInput);
+    L_Nen->hide();
+    QLineEdit* nen = newEdit("Nen", pInput);
+    QFont bold = nen->font();
+    bold.setBold(true);
+    nen->setFont(bold);
+    edits_["Nen"] = nen;
+
+    auto* panel = new QVBoxLayout(pInput);
+    panel->setContentsMargins(3, 2, 3, 3);
+    panel->setSpacing(2);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(rgMotor);
+    kind->addWidget(rgKamera);
+    kind->addStretch();
+    panel->addLayout(kind);
+    auto* turbo = new QHBoxLayout;
+    turbo->addWidget(cbNadduv);
+    turbo->addSpacing(12);
+    turbo->addWidget(cbOhl);
+    turbo->addStretch();
+    panel->addLayout(turbo);
+    auto* power = new QHBoxLayout;
+    power->addWidget(bbtnMiniAT);
+    power->addWidget(L_Nen);
+    power->addStretch();
+    power->addWidget(nen);
+    panel->addLayout(power);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    panel->addLayout(grid);
+
+    // Engine data in two columns of caption and edit, the long captions left.
+    const char* plain[][2] = {{"nnMot", "E"}, {"Vp", "SD"}, {"i", "RL"}, {"takt", nullptr}};
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const char* name = plain[row][col];
+            if (!name)
+                continue;
+            const bool speed = std::strcmp(name, "nnMot") == 0;
+            auto* caption = new QLabel(FindThermalInput(name)->caption, pInput);
+            QLineEdit* edit = newEdit(speed ? "nd" : name, pInput);
+            if (speed) {
+                L_nd = caption;
+                L_nd->setObjectName("L_nd");
+            }
+            edits_[name] = edit;
+            grid->addWidget(caption, row, col * 2);
+            grid->addWidget(edit, row, col * 2 + 1);
+        }
+    }
+    edits_["takt"]->setText("4");
+}
+
+QWidget* TfmMotor::buildCycleParameters()
+{
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 3, 4, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    for (const CycleSpec& spec : kCycle) {
+        if (std::strcmp(spec.name, "nk") == 0)
+            break;
+        addCycleRow(grid, row++, spec.name);
+    }
+
+    Panel_nadduv = steady(new QWidget(panel));
+    Panel_nadduv->setObjectName("Panel_nadduv");
+    auto* turbo = new QGridLayout(Panel_nadduv);
+    turbo->setContentsMargins(0, 0, 0, 0);
+    turbo->setHorizontalSpacing(4);
+    turbo->setVerticalSpacing(2);
+    addCycleRow(turbo, 0, "nk");
+    addCycleRow(turbo, 1, "Pk");
+    grid->addWidget(Panel_nadduv, row, 0, 1, 4);
+    // The turbocharger's rows line up with the rows above.
+    for (QGridLayout* g : {grid, turbo}) {
+        g->setColumnMinimumWidth(0, 160);
+        g->setColumnMinimumWidth(3, 72);
+    }
+    return panel;
+}
+
+void TfmMotor::addCycleRow(QGridLayout* grid, int row, const char* name)
+{
+    const CycleSpec& spec = cycleSpec(name);
+    QWidget* parent = grid->parentWidget();
+    auto* cycleRow = new CycleRow{new QLabel(FindThermalInput(name)->caption, parent), newEdit(name, parent), nullptr,
+                                  new QLabel(parent)};
+    cycleRow->limits->setObjectName(spec.label);
+    grid->addWidget(cycleRow->caption, row, 0);
+    grid->addWidget(cycleRow->edit, row, 1);
+    if (*spec.stepper) {
+        cycleRow->stepper = new UpDown(parent);
+        cycleRow->stepper->setObjectName(spec.stepper);
+        cycleRow->stepper->setIncrement(spec.increment);
+        const std::string key = name;
+        connect(cycleRow->stepper, &UpDown::changingEx, this,
+                [this, key](int position, UpDown::Direction) { stepperChanged(key, position); });
+        grid->addWidget(cycleRow->stepper, row, 2);
+    }
+    grid->addWidget(cycleRow->limits, row, 3);
+    edits_[name] = cycleRow->edit;
+    cycle_[name] = cycleRow;
+}
+
+QWidget* TfmMotor::buildResults()
+{
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    int row = 0;
+    for (const ResultSpec& spec : kResultsLeft)
+        addResultRow(grid, row++, 0, spec.field, spec.caption);
+    row = 0;
+    for (const ResultSpec& spec : kResultsRight)
+        addResultRow(grid, row++, 4, spec.field, spec.caption);
+    grid->setColumnMinimumWidth(3, 6);
+    grid->setColumnStretch(7, 1);
+
+    // The residual gas check across both columns.
+    auto* check = new QHBoxLayout;
+    auto* tgsCaption = new QLabel("Проверка температуры Tг :     T`г, К", panel);
+    QLabel* tgs = newStatic("S_Tgs", panel);
+    auto* dtgsCaption = new QLabel("ΔTг, %", panel);
+    QLabel* dtgs = newStatic("S_dTgs", panel);
+    check->addWidget(tgsCaption);
+    check->addWidget(tgs);
+    check->addSpacing(16);
+    check->addWidget(dtgsCaption);
+    check->addWidget(dtgs);
+    check->addWidget(new QLabel("±5%", panel));
+    check->addStretch();
+    grid->addLayout(check, row, 0, 1, 7);
+    results_["S_Tgs"] = new ResultRow{tgsCaption, tgs, nullptr};
+    results_["S_dTgs"] = new ResultRow{dtgsCaption, dtgs, nullptr};
+
+    lTz = new QLabel(kCombustionEquationBlank, panel);
+    lTz->setObjectName("lTz");
+    grid->addWidget(lTz, row + 1, 0, 1, 7);
+
+    // Pм has no typical range, only the usual value beside it.
+    results_["S_Pm"]->range->setText(qs("≈" + StrFix(0.2, 0, 1)));
+    results_["S_Pm"]->range->setEnabled(true);
+    return panel;
+}
+
+void TfmMotor::addResultRow(QGridLayout* grid, int row, int column, const char* field, const char* caption)
+{
+    QWidget* parent = grid->parentWidget();
+    const QString suffix = QString(field).mid(2);
+    auto* r = new ResultRow{steady(new QLabel(caption, parent)), steady(newStatic(field, parent)),
+                            steady(new QLabel("-", parent))};
+    r->caption->setObjectName("Lab_" + suffix);
+    r->range->setObjectName("L_" + suffix);
+    r->range->setEnabled(false); // a greyed "-" until a range is shown
+    grid->addWidget(r->caption, row, column);
+    grid->addWidget(r->field, row, column + 1);
+    grid->addWidget(r->range, row, column + 2);
+    results_[field] = r;
+}
+
+QLineEdit* TfmMotor::inputEdit(const std::string& name) const
+{
+    const auto it = edits_.find(name);
+    return it == edits_.end() ? nullptr : it->second;
+}
+
+ThermalSwitches TfmMotor::switches() const
+{
+    ThermalSwitches s;
+    s.diesel = rgMotor->itemIndex() == 1;
+    s.nadduv = cbNadduv->isChecked();
+    s.ohl = cbOhl->isChecked();
+    s.kamera = rgKamera->itemIndex() == 1 ? 1 : 0;
+    s.Measure = state().Measure;
+    return s;
+}
+
+void TfmMotor::TipMotor()
+{
+    kind_ = ::TipMotor(switches());
+    state().bNadduv = kind_.bNadduv;
+
+    bool p0Failed = false;
+    QLineEdit* eP0 = edits_["P0"];
+    if (ParseNumber(eP0->text().toStdString()).empty) {
+        Po_ = 0.1;
+    } else {
+        const double P0 = EditToFloatRange(eP0, 0.05, 1.2);
+        p0Failed = P0 < 0;
+        if (!p0Failed)
+            Po_ = P0;
+    }
+
+    cycle_["P0"]->limits->setText(qs(StrFix(0.1, 0, 1)));
+    cycle_["T0"]->limits->setText(qs(StrFix(293, 0, 0)));
+    lTz->setText(kCombustionEquationBlank);
+    // A bad Po leaves the limits as they were.
+    if (p0Failed)
+        return;
+
+    const bool turbo = cbNadduv->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(cbOhl), Panel_nadduv, static_cast<QWidget*>(results_["S_Tk"]->caption),
+                       static_cast<QWidget*>(results_["S_Tk"]->field), static_cast<QWidget*>(results_["S_Tk"]->range)})
+        w->setVisible(turbo);
+    results_["S_Ro0"]->caption->setText(turbo ? "ρк, кг/м³" : "ρ0, кг/м³");
+
+    const bool diesel = kind_.bDieselMotor;
+    rgKamera->setVisible(diesel);
+    for (const char* field : {"S_Del", "S_ro"}) {
+        results_[field]->caption->setVisible(diesel);
+        results_[field]->field->setVisible(diesel);
+        results_[field]->range->setVisible(diesel);
+    }
+    results_["S_Cpvz"]->caption->setText(diesel ? "Cpz" : "Cvz");
+
+    setStepperLimits();
+}
+
+void TfmMotor::setStepperLimits()
+{
+    for (const CycleSpec& spec : kCycle) {
+        if (!*spec.stepper)
+            continue;
+        const bool turboRow = std::strcmp(spec.name, "nk") == 0 || std::strcmp(spec.name, "Pk") == 0;
+        if (turboRow && !kind_.bNadduv)
+            continue;
+        const ThermalInputField& field = *FindThermalInput(spec.name);
+        CycleRow* row = cycle_[spec.name];
+        const Range label = InputLimits(field, kind_, Po_);
+        row->limits->setText(qs(StrFix(label.min, 0, spec.labelDecimals) + "…" + StrFix(label.max, 0, spec.labelDecimals)));
+        // The Pг stepper counts thousandths of 0.1 MPa whatever Po is.
+        const Range steps = std::strcmp(spec.name, "Pg") == 0 ? InputLimits(field, kind_, 0.1) : label;
+        row->stepper->setRange(stepperLimit(steps.min, spec.scale), stepperLimit(steps.max, spec.scale));
+    }
+}
+
+void TfmMotor::setSteppersFromValues()
+{
+    for (const CycleSpec& spec : kCycle)
+        if (UpDown* stepper = cycle_[spec.name]->stepper)
+            stepper->setPosition(stepperLimit(values_.*FindThermalInput(spec.name)->member, spec.scale));
+}
+
+void TfmMotor::ProgInput()
+{
+    values_ = ReadThermalInputs(kind_, Po_, [this](const ThermalInputField& field, const Range* limits) {
+        QLineEdit* edit = edits_[field.name];
+        return limits ? EditToFloatRange(edit, limits->min, limits->max) : EditToFloat(edit);
+    });
+}
+
+bool TfmMotor::ProgCalc()
+{
+    const ThermalOutcome outcome = ::ProgCalc(values_, switches(), state());
+    if (!outcome.ok) {
+        Seam::message(Seam::MessageKind::Warning, qs(outcome.refusal), this);
+        return false;
+    }
+    shown_ = outcome;
+    return true;
+}
+
+void TfmMotor::ProgOutput()
+{
+    for (const ShownResult& s : ThermalTexts(shown_)) {
+        const auto it = results_.find(s.row->field);
+        if (it == results_.end())
+            continue;
+        ResultRow* r = it->second;
+            if (!s.text.empty())
+            r->field->setText(qs(" " + s.text));
+        if (s.hasRange)
+            setTextColor(r->field, s.usual ? kUsual : kUnusual);
+        if (!s.range.empty() && r->range) {
+            r->range->setText(qs(s.range));
+            r->range->setEnabled(true);
+        }
+    }
+    results_["S_Pm"]->range->setText(qs("≈" + StrFix(0.2, 0, 1)));
+    lTz->setText(qs(CombustionEquationText(shown_.results)));
+}
+
+void TfmMotor::demoValues(bool writeEngineData, bool alwaysPlainPetrol)
+{
+    if (kind_.MotorKind == 1) {
+        if (alwaysPlainPetrol || !cbDemo->isChecked())
+            cbNadduv->setChecked(false);
+    } else {
+        rgKamera->setItemIndex(0);
+    }
+    values_ = ThermalDemo(kind_);
+    for (const ThermalInputField& field : ThermalInputFields()) {
+        if (!field.limited && !writeEngineData)
+            continue;
+        edits_[field.name]->setText(qs(DemoText(field, values_)));
+    }
+}
+
+void TfmMotor::ProgDemoInit()
+{
+    demoValues(!cbDemo->isChecked(), false);
+}
+
+void TfmMotor::ProgDemoReset()
+{
+    demoValues(false, true);
+}
+
+void TfmMotor::bbtnCalcClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = false;
+    st.bBadInput = false;
+    TipMotor();
+    if (!st.bBadInput)
+        ProgInput();
+    bool calculated = false;
+    if (!st.bEmptyInput && !st.bBadInput) {
+        calculated = ProgCalc();
+        if (calculated)
+            ProgOutput();
+    }
+    if (st.bEmptyInput && !st.bBadInput)
+        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", this);
+    if (calculated && st.bCalcMotor)
+        st.bMotor = true;
+}
+
+void TfmMotor::bbtnDemoClick()
+{
+    ProgDemoInit();
+    TipMotor();
+    setSteppersFromValues();
+}
+
+void TfmMotor::bbtnResetClick()
+{
+    ProgDemoReset();
+    TipMotor();
+    setSteppersFromValues();
+}
+
+void TfmMotor::bbtnMiniATClick()
+{
+    fmMiniAT->pcVelkor->setCurrentWidget(rgMotor->itemIndex() == 0 ? fmMiniAT->tsAuto : fmMiniAT->tsTrac);
+    Seam::showModal(fmMiniAT);
+}
+
+void TfmMotor::stepperChanged(const std::string& name, int position)
+{
+    const CycleSpec& spec = cycleSpec(name);
+    edits_[name]->setText(qs(StrFix(position / spec.scale, 0, spec.stepDecimals)));
+    SharedState& st = state();
+    if (st.bEmptyInput || st.bBadInput)
+        return;
+    ProgInput();
+    if (!st.bEmptyInput && !st.bBadInput && ProgCalc())
+        ProgOutput();
+}
+
+void TfmMotor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfmMotor::FormShow()
+{
+    // Steppers wait for the first "Расчет".
+    state().bEmptyInput = true;
+    TipMotor();
+    if (state().bDevMode) {
+        bbtnDemoClick();
+        bbtnCalcClick();
+    }
+}
+
+bool TfmMotor::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TfmMotor::FormActivate()
+{
+    if (isWindow())
+        setFixedSize(kClientWidth, kClientHeight);
+}

@@ -1,0 +1,88 @@
+// The thermal calculation window: engine data, cycle parameters with their
+// limits and steppers, every result with its typical range.
+#pragma once
+
+#include "thermal/thermal_model.h"
+
+#include <QDialog>
+
+#include <map>
+#include <string>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RadioGroup;
+class UpDown;
+
+class TfmMotor : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmMotor(QWidget* parent = nullptr);
+
+    QFrame* pInput;
+    RadioGroup* rgMotor;
+    RadioGroup* rgKamera;
+    QCheckBox* cbNadduv;
+    QCheckBox* cbOhl;
+    QPushButton* bbtnMiniAT;
+    QLabel* L_Nen;
+    QLabel* L_nd;
+    QWidget* Panel_nadduv;
+    QLabel* lTz;
+    QPushButton* bbtnCalc;
+    QPushButton* bbtnDemo;
+    QPushButton* bbtnReset;
+    QCheckBox* cbDemo;
+
+    // The edit of an input by its name ("Nen", "Pg" …).
+    QLineEdit* inputEdit(const std::string& name) const;
+
+    void TipMotor();
+    void ProgInput();
+    bool ProgCalc(); // false when the model refused (the user was told why)
+    void ProgOutput();
+    void ProgDemoInit();
+    void ProgDemoReset();
+
+    void bbtnCalcClick();
+    void bbtnDemoClick();
+    void bbtnResetClick();
+    void bbtnMiniATClick();
+
+protected:
+    void showEvent(QShowEvent* event) override; // FormShow
+    bool event(QEvent* event) override;         // FormActivate
+
+private:
+    struct CycleRow;
+    struct ResultRow;
+
+    void buildInputPanel();
+    QWidget* buildCycleParameters();
+    QWidget* buildResults();
+    void addCycleRow(class QGridLayout* grid, int row, const char* name);
+    void addResultRow(class QGridLayout* grid, int row, int column, const char* field, const char* caption);
+
+    void FormShow();
+    void FormActivate();
+    void stepperChanged(const std::string& name, int position);
+    void setStepperLimits();
+    void setSteppersFromValues();
+    void demoValues(bool writeEngineData, bool alwaysPlainPetrol);
+
+    ThermalSwitches switches() const;
+
+    std::map<std::string, QLineEdit*> edits_;
+    std::map<std::string, CycleRow*> cycle_;
+    std::map<std::string, ResultRow*> results_; // by field name S_…
+
+    ThermalInputs values_; // what was last read or loaded
+    ThermalKind kind_;
+    double Po_ = 0.1;      // ambient pressure of the limit labels
+    ThermalOutcome shown_; // the results on the window
+};
+
+extern TfmMotor* fmMotor;

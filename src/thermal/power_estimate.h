@@ -1,0 +1,44 @@
+// The rated engine power a vehicle needs: a tractor from its nominal pull in
+// first gear, an automobile from its payload and top speed.
+#pragma once
+
+#include <string>
+
+struct TractorPowerData {
+    double Pn1 = 0;    // nominal pull in first gear, kN
+    double Vn1 = 0;    // speed at that pull, km/h
+    double f = 0;      // rolling resistance
+    double Fi = 0;     // adhesion φ
+    double lamk = 0;   // load share of the driving wheels λк
+    double KPDtr = 0;  // transmission efficiency
+    double Xe = 0;     // operational engine loading χэ
+    double KPDb = 0;   // slip efficiency ηб
+};
+
+struct AutoPowerData {
+    double mg = 0;     // payload, t
+    double Gmax = 0;   // maximum load factor Гmax
+    double Vmax = 0;   // top speed, km/h
+    double Psipr = 0;  // reduced road resistance ψпр
+    double KPDtr = 0;  // transmission efficiency
+    double K = 0;      // air resistance, N·s²/m⁴
+    double B = 0;      // track, m
+    double H = 0;      // height, m
+};
+
+struct PowerEstimate {
+    bool ok = false;
+    std::string refusal;
+    double Ne = 0;  // kW
+    double a = 0;   // tractor: φ·λк
+    double q = 0;   // tractor
+    double mt = 0;  // tractor operating mass, kg
+    double Ga = 0;  // automobile full weight, N
+};
+
+// 1.25 petrol; diesel 1.189225 undivided, 1.1225 divided chamber.
+double EngineCoefficient(bool diesel, bool dividedChamber);
+
+// ηб outside 0.5 … 1 is checked by the dialog before this.
+PowerEstimate EstimateTractorPower(const TractorPowerData& d, double K);
+PowerEstimate EstimateAutoPower(const AutoPowerData& d);

@@ -1,0 +1,56 @@
+// Every window test starts from freshly created windows and a fresh state,
+// with messages recorded and modal windows shown without blocking.
+#pragma once
+
+#include "shell/forms.h"
+#include "shell/modal_seam.h"
+#include "shell/state.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state() = SharedState{};
+        Seam::clearMessages();
+        CreateForms(arguments());
+    }
+
+    void TearDown() override
+    {
+        Seam::setModalHandler({});
+        DestroyForms();
+        state() = SharedState{};
+    }
+
+    // The command line the windows are created with.
+    virtual QStringList arguments() const { return {"tracauto"}; }
+
+    // The next modal window is shown, `user` acts on it, then it closes
+    // with the result it has or Rejected when it is still open.
+    void onModal(std::function<void(QDialog*)> user)
+    {
+        Seam::setModalHandler([user](QDialog* dialog) {
+            dialog->setResult(QDialog::Rejected);
+            dialog->show();
+            QApplication::processEvents();
+            user(dialog);
+            const int result = dialog->result();
+            dialog->hide();
+            return result;
+        });
+    }
+
+    static QStringList messageTexts()
+    {
+        QStringList texts;
+        for (const Seam::Message& m : Seam::messages())
+            texts << m.text;
+        return texts;
+    }
+};
