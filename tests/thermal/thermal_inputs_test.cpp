@@ -83,7 +83,7 @@ const LimitRow kLimits[] = {
     {"nu", {0.94, 0.97}, {0.92, 0.96}, {0.92, 0.96}, false},
 };
 
-TEST(InputLimits, ByKindAndAmbientPressure)
+TEST(ThermalInputLimits, ByKindAndAmbientPressure)
 {
     for (const Engine& e : {kPetrol, kPetrolTurbo, kDiesel, kDieselTurbo, kDieselTurboOhl}) {
         const ThermalKind kind = TipMotor(e.switches);
