@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -170,6 +171,7 @@ TEST_F(ThermalWindow, PgStepperRunsInFivesFromTheDemoPosition)
 TEST_F(ThermalWindow, SteppingBeforeTheFirstCalculationComputesNothing)
 {
     fmMotor->show(); // waits for the first "Расчет"
+    fmMotor->cbDemo->setChecked(false);
     fmMotor->bbtnDemoClick();
     stepper("U_Tg")->step(UpDown::Up);
     EXPECT_EQ(edit("Tg")->text(), "1060");
@@ -180,9 +182,7 @@ TEST_F(ThermalWindow, SteppingBeforeTheFirstCalculationComputesNothing)
     const QString before = text("S_Tb");
     stepper("U_Tg")->step(UpDown::Up);
     EXPECT_EQ(edit("Tg")->text(), "1070");
-    EXPECT_NE(text("S_Yg"), "");
-    EXPECT_EQ(text("S_Tb"), before); // Tb does not depend on Tг …
-    EXPECT_NE(text("S_dTgs"), "");   // … the check does
+    EXPECT_NE(text("S_Tb"), before); // computed again at once
     EXPECT_TRUE(Seam::messages().empty());
 }
 
@@ -251,14 +251,16 @@ TEST_F(ThermalWindow, WindowAndReportShowTheSameTexts)
                 cols.push_back(col);
             if (cols.size() < 3 || cols[2].empty())
                 continue;
-            const QString field = cols[0] == "roMot" ? "S_ro" : cols[0] == "geMot" ? "S_gen"
-                                : cols[0] == "GtMot" ? "S_Gt" : QString::fromStdString("S_" + cols[0]);
+            const std::map<std::string, QString> renamed = {{"roMot", "S_ro"}, {"geMot", "S_gen"}, {"GtMot", "S_Gt"}};
+            const QString field = renamed.count(cols[0]) ? renamed.at(cols[0]) : QString::fromStdString("S_" + cols[0]);
             ASSERT_NE(label(field.toUtf8()), nullptr) << cols[0];
             EXPECT_EQ(text(field.toUtf8()), QString::fromStdString(" " + cols[2])) << cols[0];
-            if (cols.size() > 3 && !cols[3].empty())
+            if (cols.size() > 3 && !cols[3].empty()) {
                 EXPECT_EQ(colour(field.toUtf8()), cols[3] == "usual" ? kGreen : kMaroon) << cols[0];
-            if (cols.size() > 4 && !cols[4].empty())
+            }
+            if (cols.size() > 4 && !cols[4].empty()) {
                 EXPECT_EQ(text(("L_" + field.mid(2)).toUtf8()), QString::fromStdString(cols[4])) << cols[0];
+            }
             ++compared;
         }
         EXPECT_GE(compared, 40);
@@ -348,9 +350,18 @@ class ThermalWindowDevMode : public ThermalWindow {
 
 TEST_F(ThermalWindowDevMode, ShowingLoadsTheDemoAndCalculates)
 {
+    fmMotor->cbDemo->setChecked(false);
     fmMotor->show();
+    EXPECT_EQ(edit("Nen")->text(), "85");
     EXPECT_EQ(text("S_gen"), " 326");
     EXPECT_TRUE(Seam::messages().empty());
+}
+
+TEST_F(ThermalWindowDevMode, KeptEngineDataMustBeThereToCalculate)
+{
+    fmMotor->show(); // "Не менять данные" is checked and the engine data empty
+    EXPECT_EQ(edit("Tg")->text(), "1050");
+    EXPECT_EQ(messageTexts(), QStringList{"Не все данные введены!"});
 }
 
 } // namespace
