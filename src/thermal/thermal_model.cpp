@@ -88,7 +88,28 @@ std::string resultRefusal(const ThermalResults& r, double Pg)
     return {};
 }
 
-ThermalResults compute(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure)
+void copyToState(const ThermalInputs& in, const ThermalKind& kind, const ThermalResults& r, SharedState& st)
+{
+    st.Pg = in.Pg;
+    st.Pa = r.Pa;
+    st.Pc = r.Pc;
+    st.Pz = r.Pz;
+    st.Pb = r.Pb;
+    st.Vh = r.Vh;
+    st.Vc = r.Vc;
+    st.Va = r.Vc + r.Vh;
+    st.Vz = kind.bDieselMotor ? r.roMot * r.Vc : r.Vc;
+    st.n1 = r.n1;
+    st.n2 = in.n2;
+    st.lam = in.RL;
+    st.Rm = r.R / 10;
+    st.Dm = r.D / 10;
+    st.KPDm = r.KPDm;
+}
+
+} // namespace
+
+ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure)
 {
     ThermalResults r;
     const double F = Measure == 1 ? kRadToRpm : 1;
@@ -184,27 +205,6 @@ ThermalResults compute(const ThermalInputs& in, const ThermalKind& kind, int kam
     return r;
 }
 
-void copyToState(const ThermalInputs& in, const ThermalKind& kind, const ThermalResults& r, SharedState& st)
-{
-    st.Pg = in.Pg;
-    st.Pa = r.Pa;
-    st.Pc = r.Pc;
-    st.Pz = r.Pz;
-    st.Pb = r.Pb;
-    st.Vh = r.Vh;
-    st.Vc = r.Vc;
-    st.Va = r.Vc + r.Vh;
-    st.Vz = kind.bDieselMotor ? r.roMot * r.Vc : r.Vc;
-    st.n1 = r.n1;
-    st.n2 = in.n2;
-    st.lam = in.RL;
-    st.Rm = r.R / 10;
-    st.Dm = r.D / 10;
-    st.KPDm = r.KPDm;
-}
-
-} // namespace
-
 ThermalOutcome ProgCalc(const ThermalInputs& in, const ThermalSwitches& switches, SharedState& st)
 {
     ThermalOutcome outcome;
@@ -214,7 +214,7 @@ ThermalOutcome ProgCalc(const ThermalInputs& in, const ThermalSwitches& switches
         outcome.refusal = limitRefusal(in, outcome.kind);
     if (!outcome.refusal.empty())
         return outcome;
-    const ThermalResults r = compute(in, outcome.kind, switches.kamera, switches.Measure);
+    const ThermalResults r = ComputeThermalCycle(in, outcome.kind, switches.kamera, switches.Measure);
     outcome.refusal = resultRefusal(r, in.Pg);
     if (!outcome.refusal.empty())
         return outcome;

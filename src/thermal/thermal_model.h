@@ -68,6 +68,10 @@ struct ThermalOutcome {
     ThermalResults results;
 };
 
+// The working cycle itself, without any check: what the checked call below
+// computes once the inputs are known to make sense.
+ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure);
+
 // Checks the inputs (limits of the kind, and the values that would make the
 // arithmetic meaningless), computes, and on success copies the pressures,
 // volumes, exponents and crank dimensions into the shared state. A refused

@@ -124,8 +124,26 @@ TEST(ThermalModel, CombustionProductsFollowTheExcessAir)
     }
 }
 
-// α ≥ 1 is outside every petrol limit, so the lean branch (ΔHu ≤ 0, no M2
-// correction at α = 1) cannot be reached through the checked call.
+// The lean branch of a petrol engine: the incomplete-combustion loss turns
+// negative (it is not clipped) and the M2 correction stops at α = 1 exactly.
+TEST(ThermalModel, LeanPetrolCycleKeepsItsFormulas)
+{
+    for (double a : {1.0, 1.1}) {
+        ThermalInputs in = Demo(kPetrol.switches);
+        in.a = a;
+        const ThermalResults r = ComputeThermalCycle(in, TipMotor(kPetrol.switches), 0, 0);
+        EXPECT_DOUBLE_EQ(r.dHu, 119600 * (1 - a) * r.L0) << a;
+        EXPECT_LE(r.dHu, 0) << a;
+        EXPECT_DOUBLE_EQ(r.M, a * r.L0 + 0.15 / 4) << a;
+        EXPECT_TRUE(std::isfinite(r.Tz)) << a;
+    }
+    ThermalInputs rich = Demo(kPetrol.switches);
+    rich.a = 0.999;
+    const ThermalResults r = ComputeThermalCycle(rich, TipMotor(kPetrol.switches), 0, 0);
+    EXPECT_DOUBLE_EQ(r.M, 0.999 * r.L0 + 0.15 / 4 + 0.21 * r.L0 * (1 - 0.999));
+}
+
+// α ≥ 1 is outside every petrol limit, so the checked call refuses it.
 TEST(ThermalModel, PetrolRefusesALeanMixture)
 {
     for (const Engine& e : {kPetrol, kPetrolTurbo}) {
