@@ -9,16 +9,6 @@
 
 namespace {
 
-// The data minimum rounded down to a whole step.
-double OriginBelow(double min, double step, int k)
-{
-    const double q = StepQuotient(min, step, k);
-    double whole = std::trunc(q);
-    if (min < 0 && q < RoundN(k + 6, whole))
-        whole -= 1;
-    return whole * step;
-}
-
 // More ticks than any screen could show: a bound for a given origin far
 // below the data.
 constexpr int kMaxTicks = 100000;
@@ -53,7 +43,7 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
     WidenStep(choice, p.scale, labelSize);
     p.step = choice.step;
     if (p.computeOrigin)
-        p.origin = OriginBelow(p.min, p.step, choice.k);
+        p.origin = StepsBelow(p.min, p.step, choice.k) * p.step;
     p.ticks = TickCount(p.origin, p.step, p.max);
     if (p.computeScale)
         p.scale = length / (p.ticks * p.step);
@@ -61,9 +51,9 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
     SetPen(canvas, p.colour, Qt::SolidLine, 1);
     canvas.fontColor = QColor(p.colour);
     if (p.vertical)
-        CanvasPainter(canvas).line({p.d, p.a}, {p.d, p.b});
+        DrawLine(canvas, {p.d, p.a}, {p.d, p.b});
     else
-        CanvasPainter(canvas).line({p.a, p.d}, {p.b, p.d});
+        DrawLine(canvas, {p.a, p.d}, {p.b, p.d});
     DrawAxisTicks(canvas, {.a = p.a,
                            .b = p.b,
                            .d = p.d,

@@ -46,7 +46,20 @@ void WidenStep(AxisStepChoice& choice, double scale, double labelSize)
     }
 }
 
-double StepQuotient(double value, double step, int k)
+double StepsBelow(double value, double step, int k)
 {
-    return RoundN(k + 6, value / step);
+    const double q = RoundN(k + 6, value / step);
+    double whole = std::nearbyint(q);
+    if (RoundN(k + 6, whole) > q)
+        whole -= 1;
+    return whole;
+}
+
+double StepsAbove(double value, double step, int k)
+{
+    const double q = RoundN(k + 6, value / step);
+    double whole = std::nearbyint(q);
+    if (RoundN(k + 6, whole) < q)
+        whole += 1;
+    return whole;
 }

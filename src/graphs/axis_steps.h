@@ -24,6 +24,9 @@ AxisStepChoice FirstStep(double range);
 // A scale that is not a positive finite number leaves the step as it is.
 void WidenStep(AxisStepChoice& choice, double scale, double labelSize);
 
-// value / step rounded to k + 6 decimals, so that a value lying on a whole
-// step is not pushed to the next one by representation error.
-double StepQuotient(double value, double step, int k);
+// Whole steps in value / step, rounded down or up. The quotient is taken to
+// k + 6 decimals first and compared with whole numbers rounded the same way,
+// so that a value lying on a whole step stays there whatever the last bit of
+// either rounding.
+double StepsBelow(double value, double step, int k);
+double StepsAbove(double value, double step, int k);

@@ -8,7 +8,6 @@
 
 void DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
 {
-    CanvasPainter paint(canvas);
     const int height = TextHeight(canvas);
     const double along = t.a >= t.b ? -1 : 1;
     for (int j = 0; j <= t.count; ++j) {
@@ -22,24 +21,24 @@ void DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
         const bool written = (j > 0 || t.labelFirst) && (t.keepEveryLabel || std::abs(p - t.b) >= size / 2);
         switch (t.side) {
         case kLabelsLeft:
-            paint.line({t.d, p}, {t.d - 3, p});
+            DrawLine(canvas, {t.d, p}, {t.d - 3, p});
             if (written)
-                paint.text(t.d - width - 4, p - RoundPixel(height / 2.0) - 1, label);
+                DrawText(canvas, t.d - width - 4, p - RoundPixel(height / 2.0) - 1, label);
             break;
         case kLabelsRight:
-            paint.line({t.d, p}, {t.d + 3, p});
+            DrawLine(canvas, {t.d, p}, {t.d + 3, p});
             if (written)
-                paint.text(t.d + 5, p - RoundPixel(height / 2.0) - 1, label);
+                DrawText(canvas, t.d + 5, p - RoundPixel(height / 2.0) - 1, label);
             break;
         case kLabelsAbove:
-            paint.line({p, t.d}, {p, t.d - 3});
+            DrawLine(canvas, {p, t.d}, {p, t.d - 3});
             if (written)
-                paint.text(p - RoundPixel(width / 2.0), t.d - height - 2, label);
+                DrawText(canvas, p - RoundPixel(width / 2.0), t.d - height - 2, label);
             break;
         case kLabelsBelow:
-            paint.line({p, t.d}, {p, t.d + 3});
+            DrawLine(canvas, {p, t.d}, {p, t.d + 3});
             if (written)
-                paint.text(p - RoundPixel(width / 2.0), t.d + 2, label);
+                DrawText(canvas, p - RoundPixel(width / 2.0), t.d + 2, label);
             break;
         default:
             break;

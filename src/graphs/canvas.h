@@ -1,7 +1,5 @@
 // A raster canvas: an image plus the pen, font and brush that stay set
-// between drawing calls, the way graph code expects of a canvas. Lines leave
-// out their end pixel and ellipses take a box whose right and bottom edges
-// lie outside, so that a polyline of joined lines draws each vertex once.
+// between drawing calls, the way graph code expects of a canvas.
 #pragma once
 
 #include "shell/fonts.h"
@@ -10,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QPen>
 #include <QPoint>
 #include <QRgb>
@@ -50,17 +47,15 @@ private:
 int TextWidth(const Canvas& canvas, const QString& text);
 int TextHeight(const Canvas& canvas); // the same for every text of a font
 
-// Draws on the canvas image with the canvas's current pen, font and brush
-// (read at every call, so changes between calls take effect).
-class CanvasPainter {
-public:
-    explicit CanvasPainter(Canvas& canvas);
+// Canvas pen, line from `from` towards `to`, leaving out `to` itself, as a
+// canvas line-to does: joined lines draw every vertex once. Solid and dotted
+// pens of width 1 are set pixel by pixel (dotted: every other pixel); wider
+// pens are left to QPainter.
+void DrawLine(Canvas& canvas, QPoint from, QPoint to);
 
-    void line(QPoint from, QPoint to);           // `to` itself is not drawn
-    void ellipse(int x1, int y1, int x2, int y2); // inside the box, x2 and y2 excluded
-    void text(int x, int y, const QString& text); // top-left corner at (x, y)
+// Outline in the canvas pen, filled with the canvas brush, inside the box
+// from (x1, y1) to (x2, y2) with x2 and y2 outside it.
+void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2);
 
-private:
-    Canvas& canvas_;
-    QPainter painter_;
-};
+// Canvas font and font colour, the top-left corner at (x, y).
+void DrawText(Canvas& canvas, int x, int y, const QString& text);

@@ -55,19 +55,19 @@ void DrawAxis(Canvas& canvas, DrawAxisParams& p)
     if (holdsZero && p.min >= 0) {
         p.low = 0;
     } else {
-        const double q = StepQuotient(p.min, p.step, k);
+        const double below = StepsBelow(p.min, p.step, k);
         if (p.snapLow) {
-            p.low = std::floor(q) * p.step;
+            p.low = below * p.step;
             if (!p.computeScale)
                 p.start += outwards * RoundPixel(std::abs(p.min - p.low) * p.scale);
         } else {
-            p.low = (p.min >= 0 ? std::trunc(q) + 1 : std::floor(q)) * p.step;
+            p.low = (p.min >= 0 ? below + 1 : below) * p.step;
             p.start -= outwards * RoundPixel(std::abs(p.min - p.low) * p.scale);
         }
     }
 
     // High end: "outwards" is up or right.
-    p.high = !holdsZero || p.max > 0 ? std::ceil(StepQuotient(p.max, p.step, k)) * p.step : 0;
+    p.high = !holdsZero || p.max > 0 ? StepsAbove(p.max, p.step, k) * p.step : 0;
     const int move = RoundPixel(std::abs(p.max - p.high) * p.scale);
     if (!p.snapHigh)
         p.end += outwards * move;
@@ -88,9 +88,9 @@ void DrawAxis(Canvas& canvas, DrawAxisParams& p)
     if (!p.computeStep && RoundN(k + 4, p.step * p.scale) < 1.1 * labelSize)
         canvas.font.setFamily(p.vertical ? "Calibri" : "Arial Narrow");
     if (p.vertical)
-        CanvasPainter(canvas).line({p.cross, p.start}, {p.cross, p.end});
+        DrawLine(canvas, {p.cross, p.start}, {p.cross, p.end});
     else
-        CanvasPainter(canvas).line({p.start, p.cross}, {p.end, p.cross});
+        DrawLine(canvas, {p.start, p.cross}, {p.end, p.cross});
     DrawAxisTicks(canvas, {.a = p.start,
                            .b = p.end,
                            .d = p.cross,

@@ -25,7 +25,7 @@ QPoint DataPixel(int x0, int y0, int w, double kx, double ky, double xMin, doubl
 void Circle(Canvas& canvas, int x, int y, QRgb colour)
 {
     SetPen(canvas, colour, Qt::SolidLine, 1);
-    CanvasPainter(canvas).ellipse(x - 2, y - 2, x + 3, y + 3);
+    DrawEllipse(canvas, x - 2, y - 2, x + 3, y + 3);
 }
 
 // Text in Tahoma 8 pt of the colour, with its top-left corner moved from
@@ -36,7 +36,7 @@ void WriteBeside(Canvas& canvas, int x, int y, const QString& text, QRgb colour,
     canvas.font = Tahoma8();
     canvas.fontColor = QColor(colour);
     const auto [dx, dy] = offsets(TextWidth(canvas, text), TextHeight(canvas));
-    CanvasPainter(canvas).text(x + dx, y - dy, text);
+    DrawText(canvas, x + dx, y - dy, text);
 }
 
 int Half(int size)
@@ -66,13 +66,12 @@ QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
     } else {
         PenAndFontKeeper keep(canvas);
         SetPen(canvas, colour, style, 1);
-        CanvasPainter paint(canvas);
         for (std::size_t k = 0; k + 1 < points.size(); ++k)
-            paint.line(points[k], points[k + 1]);
+            DrawLine(canvas, points[k], points[k + 1]);
         // A line leaves out its end pixel: one more line to draw the last one.
         const QPoint last = points.back();
         const int below = RoundPixel(y0 + w * (RoundHalfEven((Y[count - 1] - yMin) * ky) + 1));
-        paint.line(last, {last.x() + 1, below});
+        DrawLine(canvas, last, {last.x() + 1, below});
     }
     return index >= 0 && static_cast<std::size_t>(index) < points.size() ? points[index]
                                                                             : QPoint(x0, y0);
