@@ -45,15 +45,6 @@ QCheckBox* checkBox(const QString& caption, const QString& hint, QWidget* parent
     return box;
 }
 
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
 void centreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -86,13 +77,13 @@ void TfmMain::buildControls()
     bbtnTrac->setEnabled(false);
     bbtnAuto->setEnabled(false);
 
-    Label1 = heading("Тяговый расчет трактора", this);
+    Label1 = new QLabel("Тяговый расчет трактора", this);
     cbCalcMotorTrac = checkBox("вместе с тепловым расчетом ДВС", QString(), this);
     cbNoZ = checkBox("Без нормальных сил Z",
                      "Не производить расчет нормальных сил\nи построение диаграммы нормальных сил Z", this);
-    Label2 = heading("Тяговый расчет автомобиля", this);
+    Label2 = new QLabel("Тяговый расчет автомобиля", this);
     cbCalcMotorAuto = checkBox("вместе с тепловым расчетом ДВС", QString(), this);
-    Label3 = heading("Тепловой расчет ДВС", this);
+    Label3 = new QLabel("Тепловой расчет ДВС", this);
 
     cbAntiAliasing = checkBox("Сглаживание линий на графиках", "Включить сглаживание линий\nна графиках (AntiAliasing)", this);
     cbColorLines = checkBox("Цветные линии на графиках", "Цветные линии\nи шкалы на графиках", this);

@@ -9,7 +9,7 @@
 #include "thermal/power_estimate.h"
 
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,25 +25,26 @@ namespace {
 constexpr int kClientWidth = 430;
 constexpr int kClientHeight = 294;
 
-QLineEdit* addRow(QFormLayout* form, const char* name, const QString& caption)
+// Caption on the left, edit on the right, one row per input.
+QLineEdit* addRow(QGridLayout* grid, const char* name, const QString& caption)
 {
-    auto* edit = new QLineEdit(form->parentWidget());
+    const int row = grid->rowCount();
+    auto* edit = new QLineEdit(grid->parentWidget());
     edit->setObjectName(name);
-    edit->setFixedWidth(64);
-    auto* label = new QLabel(caption, form->parentWidget());
-    label->setWordWrap(true);
-    form->addRow(label, edit);
+    edit->setFixedWidth(60);
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addWidget(edit, row, 1);
     return edit;
 }
 
-QFormLayout* newForm(QWidget* page)
+QGridLayout* newForm(QWidget* page)
 {
-    auto* form = new QFormLayout(page);
-    form->setContentsMargins(8, 8, 8, 8);
-    form->setHorizontalSpacing(10);
-    form->setVerticalSpacing(5);
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return form;
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    return grid;
 }
 
 // After the edits of a tab were read: false, and the warning for empty
@@ -84,7 +85,7 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     pcVelkor->addTab(tsTrac, "Трактор");
     pcVelkor->addTab(tsAuto, "Автомобиль");
 
-    QFormLayout* trac = newForm(tsTrac);
+    QGridLayout* trac = newForm(tsTrac);
     ePn1 = addRow(trac, "ePn1", "Номинальная сила тяги на первой передаче Pн1, кН");
     eVn1 = addRow(trac, "eVn1", "Скорость движения при номинальной силе тяги Vн1, км/ч");
     ef = addRow(trac, "ef", "Коэффициент сопротивления качению f");
@@ -94,7 +95,7 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     eXe = addRow(trac, "eXe", "Коэффициент эксплуатационной загрузки двигателя χэ");
     eKPDb = addRow(trac, "eKPDb", "КПД буксования ηб = 1 - δдоп");
 
-    QFormLayout* autoForm = newForm(tsAuto);
+    QGridLayout* autoForm = newForm(tsAuto);
     emg = addRow(autoForm, "emg", "Номинальная грузоподъемность mг, т");
     eGmax = addRow(autoForm, "eGmax", "Максимальный коэффициент нагрузки автомобиля Гmax");
     eVmax = addRow(autoForm, "eVmax", "Расчетная скорость движения на высшей передаче Vmax, км/ч");
