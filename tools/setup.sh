@@ -1,8 +1,9 @@
 # Shared by ./run and ./test: installs what is missing, then configures and
 # builds into build/ (incrementally on later calls). Sourced, not run.
+# Everything it says goes to stderr, so that stdout is the program's own.
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-wine fonts-crosextra-carlito fonts-liberation
@@ -14,15 +15,17 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
+    echo "Installing: ${missing[*]}" >&2
     as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
-        { "${as_root[@]}" apt-get update && "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; }
+    {
+        "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
+            { "${as_root[@]}" apt-get update && "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; }
+    } >&2
 fi
 
 if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
 fi
-cmake --build build
+cmake --build build >&2
