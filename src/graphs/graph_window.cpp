@@ -90,20 +90,35 @@ void GraphWindow::FitScrollContents()
 }
 
 // The window is drawn once it is active after showing; by then a maximised
-// window has its final size (the queued call lets the size settle).
+// window has its final size (the queued call lets the size settle). A window
+// that kept the platform's focus while hidden is not activated again, so it
+// is drawn as soon as it shows.
 void GraphWindow::showEvent(QShowEvent* event)
 {
     activatePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+                ActivateOnce();
+        },
+        Qt::QueuedConnection);
     QDialog::showEvent(event);
 }
 
 void GraphWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatePending_) {
-        activatePending_ = false;
-        QMetaObject::invokeMethod(this, &GraphWindow::FormActivate, Qt::QueuedConnection);
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatePending_)
+        QMetaObject::invokeMethod(this, &GraphWindow::ActivateOnce, Qt::QueuedConnection);
     QDialog::changeEvent(event);
+}
+
+void GraphWindow::ActivateOnce()
+{
+    if (!activatePending_ || !isVisible())
+        return;
+    activatePending_ = false;
+    FormActivate();
 }
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event)

@@ -53,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ActivateOnce(); // the first activation after showing
     void FitScrollContents();
 
     QWidget* scrollContents_;
