@@ -144,18 +144,12 @@ int stepperLimit(double value, double scale)
 
 } // namespace
 
-struct TfmMotor::CycleRow {
-    QLabel* caption;
-    QLineEdit* edit;
-    UpDown* stepper; // nullptr for T0 and P0
-    QLabel* limits;
-};
-
-struct TfmMotor::ResultRow {
-    QLabel* caption;
-    QLabel* field;
-    QLabel* range; // nullptr where no label stands beside the field
-};
+void TfmMotor::ResultRow::setVisible(bool visible) const
+{
+    for (QLabel* label : {caption, field, range})
+        if (label)
+            label->setVisible(visible);
+}
 
 TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
 {
@@ -329,22 +323,22 @@ void TfmMotor::addCycleRow(QGridLayout* grid, int row, const char* name)
 {
     const CycleSpec& spec = cycleSpec(name);
     QWidget* parent = grid->parentWidget();
-    auto* cycleRow = new CycleRow{new QLabel(FindThermalInput(name)->caption, parent), newEdit(name, parent), nullptr,
-                                  new QLabel(parent)};
-    cycleRow->limits->setObjectName(spec.label);
-    grid->addWidget(cycleRow->caption, row, 0);
-    grid->addWidget(cycleRow->edit, row, 1);
+    CycleRow cycleRow{new QLabel(FindThermalInput(name)->caption, parent), newEdit(name, parent), nullptr,
+                      new QLabel(parent)};
+    cycleRow.limits->setObjectName(spec.label);
+    grid->addWidget(cycleRow.caption, row, 0);
+    grid->addWidget(cycleRow.edit, row, 1);
     if (*spec.stepper) {
-        cycleRow->stepper = new UpDown(parent);
-        cycleRow->stepper->setObjectName(spec.stepper);
-        cycleRow->stepper->setIncrement(spec.increment);
+        cycleRow.stepper = new UpDown(parent);
+        cycleRow.stepper->setObjectName(spec.stepper);
+        cycleRow.stepper->setIncrement(spec.increment);
         const std::string key = name;
-        connect(cycleRow->stepper, &UpDown::changingEx, this,
+        connect(cycleRow.stepper, &UpDown::changingEx, this,
                 [this, key](int position, UpDown::Direction) { stepperChanged(key, position); });
-        grid->addWidget(cycleRow->stepper, row, 2);
+        grid->addWidget(cycleRow.stepper, row, 2);
     }
-    grid->addWidget(cycleRow->limits, row, 3);
-    edits_[name] = cycleRow->edit;
+    grid->addWidget(cycleRow.limits, row, 3);
+    edits_[name] = cycleRow.edit;
     cycle_[name] = cycleRow;
 }
 
@@ -379,16 +373,16 @@ QWidget* TfmMotor::buildResults()
     check->addWidget(new QLabel("±5%", panel));
     check->addStretch();
     grid->addLayout(check, row, 0, 1, 7);
-    results_["S_Tgs"] = new ResultRow{tgsCaption, tgs, nullptr};
-    results_["S_dTgs"] = new ResultRow{dtgsCaption, dtgs, nullptr};
+    results_["S_Tgs"] = ResultRow{tgsCaption, tgs, nullptr};
+    results_["S_dTgs"] = ResultRow{dtgsCaption, dtgs, nullptr};
 
     lTz = new QLabel(kCombustionEquationBlank, panel);
     lTz->setObjectName("lTz");
     grid->addWidget(lTz, row + 1, 0, 1, 7);
 
     // Pм has no typical range, only the usual value beside it.
-    results_["S_Pm"]->range->setText(qs("≈" + StrFix(0.2, 0, 1)));
-    results_["S_Pm"]->range->setEnabled(true);
+    results_["S_Pm"].range->setText(qs("≈" + StrFix(0.2, 0, 1)));
+    results_["S_Pm"].range->setEnabled(true);
     return panel;
 }
 
@@ -396,14 +390,14 @@ void TfmMotor::addResultRow(QGridLayout* grid, int row, int column, const char* 
 {
     QWidget* parent = grid->parentWidget();
     const QString suffix = QString(field).mid(2);
-    auto* r = new ResultRow{steady(new QLabel(caption, parent)), steady(newStatic(field, parent)),
-                            steady(new QLabel("-", parent))};
-    r->caption->setObjectName("Lab_" + suffix);
-    r->range->setObjectName("L_" + suffix);
-    r->range->setEnabled(false); // a greyed "-" until a range is shown
-    grid->addWidget(r->caption, row, column);
-    grid->addWidget(r->field, row, column + 1);
-    grid->addWidget(r->range, row, column + 2);
+    const ResultRow r{steady(new QLabel(caption, parent)), steady(newStatic(field, parent)),
+                      steady(new QLabel("-", parent))};
+    r.caption->setObjectName("Lab_" + suffix);
+    r.range->setObjectName("L_" + suffix);
+    r.range->setEnabled(false); // a greyed "-" until a range is shown
+    grid->addWidget(r.caption, row, column);
+    grid->addWidget(r.field, row, column + 1);
+    grid->addWidget(r.range, row, column + 2);
     results_[field] = r;
 }
 
@@ -440,27 +434,24 @@ void TfmMotor::TipMotor()
             Po_ = P0;
     }
 
-    cycle_["P0"]->limits->setText(qs(StrFix(0.1, 0, 1)));
-    cycle_["T0"]->limits->setText(qs(StrFix(293, 0, 0)));
+    cycle_["P0"].limits->setText(qs(StrFix(0.1, 0, 1)));
+    cycle_["T0"].limits->setText(qs(StrFix(293, 0, 0)));
     lTz->setText(kCombustionEquationBlank);
     // A bad Po leaves the limits as they were.
     if (p0Failed)
         return;
 
     const bool turbo = cbNadduv->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(cbOhl), Panel_nadduv, static_cast<QWidget*>(results_["S_Tk"]->caption),
-                       static_cast<QWidget*>(results_["S_Tk"]->field), static_cast<QWidget*>(results_["S_Tk"]->range)})
-        w->setVisible(turbo);
-    results_["S_Ro0"]->caption->setText(turbo ? "ρк, кг/м³" : "ρ0, кг/м³");
+    cbOhl->setVisible(turbo);
+    Panel_nadduv->setVisible(turbo);
+    results_["S_Tk"].setVisible(turbo);
+    results_["S_Ro0"].caption->setText(turbo ? "ρк, кг/м³" : "ρ0, кг/м³");
 
     const bool diesel = kind_.bDieselMotor;
     rgKamera->setVisible(diesel);
-    for (const char* field : {"S_Del", "S_ro"}) {
-        results_[field]->caption->setVisible(diesel);
-        results_[field]->field->setVisible(diesel);
-        results_[field]->range->setVisible(diesel);
-    }
-    results_["S_Cpvz"]->caption->setText(diesel ? "Cpz" : "Cvz");
+    results_["S_Del"].setVisible(diesel);
+    results_["S_ro"].setVisible(diesel);
+    results_["S_Cpvz"].caption->setText(diesel ? "Cpz" : "Cvz");
 
     setStepperLimits();
 }
@@ -474,19 +465,19 @@ void TfmMotor::setStepperLimits()
         if (turboRow && !kind_.bNadduv)
             continue;
         const ThermalInputField& field = *FindThermalInput(spec.name);
-        CycleRow* row = cycle_[spec.name];
+        const CycleRow& row = cycle_[spec.name];
         const Range label = InputLimits(field, kind_, Po_);
-        row->limits->setText(qs(StrFix(label.min, 0, spec.labelDecimals) + "…" + StrFix(label.max, 0, spec.labelDecimals)));
+        row.limits->setText(qs(StrFix(label.min, 0, spec.labelDecimals) + "…" + StrFix(label.max, 0, spec.labelDecimals)));
         // The Pг stepper counts thousandths of 0.1 MPa whatever Po is.
         const Range steps = std::strcmp(spec.name, "Pg") == 0 ? InputLimits(field, kind_, 0.1) : label;
-        row->stepper->setRange(stepperLimit(steps.min, spec.scale), stepperLimit(steps.max, spec.scale));
+        row.stepper->setRange(stepperLimit(steps.min, spec.scale), stepperLimit(steps.max, spec.scale));
     }
 }
 
 void TfmMotor::setSteppersFromValues()
 {
     for (const CycleSpec& spec : kCycle)
-        if (UpDown* stepper = cycle_[spec.name]->stepper)
+        if (UpDown* stepper = cycle_[spec.name].stepper)
             stepper->setPosition(stepperLimit(values_.*FindThermalInput(spec.name)->member, spec.scale));
 }
 
@@ -515,17 +506,17 @@ void TfmMotor::ProgOutput()
         const auto it = results_.find(s.row->field);
         if (it == results_.end())
             continue;
-        ResultRow* r = it->second;
-            if (!s.text.empty())
-            r->field->setText(qs(" " + s.text));
+        const ResultRow& r = it->second;
+        if (!s.text.empty())
+            r.field->setText(qs(" " + s.text));
         if (s.hasRange)
-            setTextColor(r->field, s.usual ? kUsual : kUnusual);
-        if (!s.range.empty() && r->range) {
-            r->range->setText(qs(s.range));
-            r->range->setEnabled(true);
+            setTextColor(r.field, s.usual ? kUsual : kUnusual);
+        if (!s.range.empty() && r.range) {
+            r.range->setText(qs(s.range));
+            r.range->setEnabled(true);
         }
     }
-    results_["S_Pm"]->range->setText(qs("≈" + StrFix(0.2, 0, 1)));
+    results_["S_Pm"].range->setText(qs("≈" + StrFix(0.2, 0, 1)));
     lTz->setText(qs(CombustionEquationText(shown_.results)));
 }
 

@@ -57,8 +57,21 @@ protected:
     bool event(QEvent* event) override;         // FormActivate
 
 private:
-    struct CycleRow;
-    struct ResultRow;
+    // A cycle parameter: caption, edit, stepper (none for To and Po), limits.
+    struct CycleRow {
+        QLabel* caption = nullptr;
+        QLineEdit* edit = nullptr;
+        UpDown* stepper = nullptr;
+        QLabel* limits = nullptr;
+    };
+    // A result: caption, field and the range label beside it (none for the
+    // residual gas check).
+    struct ResultRow {
+        QLabel* caption = nullptr;
+        QLabel* field = nullptr;
+        QLabel* range = nullptr;
+        void setVisible(bool visible) const;
+    };
 
     void buildInputPanel();
     QWidget* buildCycleParameters();
@@ -76,8 +89,8 @@ private:
     ThermalSwitches switches() const;
 
     std::map<std::string, QLineEdit*> edits_;
-    std::map<std::string, CycleRow*> cycle_;
-    std::map<std::string, ResultRow*> results_; // by field name S_…
+    std::map<std::string, CycleRow> cycle_;
+    std::map<std::string, ResultRow> results_; // by field name S_…
 
     ThermalInputs values_; // what was last read or loaded
     ThermalKind kind_;
