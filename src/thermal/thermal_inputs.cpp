@@ -56,21 +56,6 @@ const ThermalInputField* FindThermalInput(const std::string& name)
 
 namespace {
 
-// Limits by kind: petrol, diesel, turbocharged diesel.
-Range byKind(const ThermalKind& kind, Range petrol, Range diesel, Range turbo)
-{
-    switch (kind.MotorKind) {
-    case 1: return petrol;
-    case 2: return diesel;
-    default: return turbo;
-    }
-}
-
-Range byFuel(const ThermalKind& kind, Range petrol, Range diesel)
-{
-    return kind.bDieselMotor ? diesel : petrol;
-}
-
 Range times(double factor, Range r)
 {
     return {factor * r.min, factor * r.max};
@@ -82,31 +67,28 @@ Range InputLimits(const ThermalInputField& field, const ThermalKind& kind, doubl
 {
     const std::string name = field.name;
     if (name == "T0") return {203, 333};
-    if (name == "dT") return byKind(kind, {5, 25}, {20, 40}, {0, 10});
+    if (name == "dT") return ByKind<Range>(kind, {5, 25}, {20, 40}, {0, 10});
     if (name == "P0") return {0.05, 1.2};
-    if (name == "Pg") return times(P0, byKind(kind, {1.1, 1.25}, {1.05, 1.2}, {1.1, 1.25}));
-    if (name == "Tg") return byKind(kind, {900, 1100}, {600, 800}, {700, 900});
-    if (name == "Kvn") return byKind(kind, {0.75, 0.87}, {0.80, 0.90}, {0.82, 0.95});
+    if (name == "Pg") return times(P0, ByKind<Range>(kind, {1.1, 1.25}, {1.05, 1.2}, {1.1, 1.25}));
+    if (name == "Tg") return ByKind<Range>(kind, {900, 1100}, {600, 800}, {700, 900});
+    if (name == "Kvn") return ByKind<Range>(kind, {0.75, 0.87}, {0.80, 0.90}, {0.82, 0.95});
     if (name == "B2Q") return {2.5, 4.0};
     if (name == "Vzar") return {50, 130};
     if (name == "nk") return kind.bOhl ? Range{1.4, 1.8} : Range{1.8, 2.0};
     if (name == "Pk") return times(P0, {1.5, 2.5});
-    if (name == "Hn") return byFuel(kind, {43500, 44500}, {41500, 42500});
-    if (name == "a") return byKind(kind, {0.85, 0.95}, {1.15, 1.30}, {1.20, 1.65});
-    if (name == "ksi") return byFuel(kind, {0.85, 0.95}, {0.70, 0.90});
-    if (name == "Lp") return byKind(kind, {3.2, 4.2}, {1.7, 2.5}, {1.4, 1.8});
-    if (name == "n2") return byFuel(kind, {1.25, 1.33}, {1.18, 1.28});
-    if (name == "nu") return byFuel(kind, {0.94, 0.97}, {0.92, 0.96});
+    if (name == "Hn") return ByFuel<Range>(kind, {43500, 44500}, {41500, 42500});
+    if (name == "a") return ByKind<Range>(kind, {0.85, 0.95}, {1.15, 1.30}, {1.20, 1.65});
+    if (name == "ksi") return ByFuel<Range>(kind, {0.85, 0.95}, {0.70, 0.90});
+    if (name == "Lp") return ByKind<Range>(kind, {3.2, 4.2}, {1.7, 2.5}, {1.4, 1.8});
+    if (name == "n2") return ByFuel<Range>(kind, {1.25, 1.33}, {1.18, 1.28});
+    if (name == "nu") return ByFuel<Range>(kind, {0.94, 0.97}, {0.92, 0.96});
     return {};
 }
 
 ThermalInputs ThermalDemo(const ThermalKind& kind)
 {
     ThermalInputs d;
-    const int k = kind.MotorKind; // 1 petrol, 2 diesel, 3 turbocharged diesel
-    auto pick = [k](double petrol, double diesel, double turbo) {
-        return k == 1 ? petrol : k == 2 ? diesel : turbo;
-    };
+    auto pick = [&kind](double petrol, double diesel, double turbo) { return ByKind(kind, petrol, diesel, turbo); };
     d.Nen = pick(85, 60, 77);
     d.takt = 4;
     d.i = pick(8, 4, 4);

@@ -26,6 +26,19 @@ struct ThermalKind {
 
 ThermalKind TipMotor(const ThermalSwitches& switches);
 
+// The value of a table that differs by kind, or only by fuel.
+template <class T>
+T ByKind(const ThermalKind& kind, T petrol, T diesel, T turbo)
+{
+    return kind.MotorKind == 1 ? petrol : kind.MotorKind == 2 ? diesel : turbo;
+}
+
+template <class T>
+T ByFuel(const ThermalKind& kind, T petrol, T diesel)
+{
+    return kind.bDieselMotor ? diesel : petrol;
+}
+
 struct ThermalInputs {
     // Taken as typed, without limits.
     double Nen = 0;   // kW

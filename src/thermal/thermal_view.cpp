@@ -68,16 +68,6 @@ const std::vector<ThermalResultRow>& ThermalResultRows()
 
 namespace {
 
-Range byKind(const ThermalKind& kind, Range petrol, Range diesel, Range turbo)
-{
-    return kind.MotorKind == 1 ? petrol : kind.MotorKind == 2 ? diesel : turbo;
-}
-
-Range byFuel(const ThermalKind& kind, Range petrol, Range diesel)
-{
-    return kind.bDieselMotor ? diesel : petrol;
-}
-
 bool is(const ThermalResultRow& row, const char* name)
 {
     return std::strcmp(row.name, name) == 0;
@@ -102,30 +92,30 @@ bool TypicalRange(const ThermalResultRow& row, const ThermalKind& kind, double P
         return true;
     };
     if (is(row, "Pa")) {
-        const Range f = byKind(kind, {0.78, 0.88}, {0.85, 0.88}, {0.90, 0.96});
+        const Range f = ByKind<Range>(kind, {0.78, 0.88}, {0.85, 0.88}, {0.90, 0.96});
         return set({Pin * f.min, Pin * f.max});
     }
-    if (is(row, "Pb")) return set(byKind(kind, {0.3, 0.5}, {0.2, 0.5}, {0.2, 0.5}));
-    if (is(row, "Pc")) return set(byKind(kind, {0.8, 2.0}, {3.0, 4.5}, {5.0, 8.0}));
-    if (is(row, "Pz")) return set(byKind(kind, {3.0, 5.5}, {5.0, 7.0}, {7.0, 12.0}));
-    if (is(row, "Ta")) return set(byKind(kind, {340, 400}, {310, 350}, {325, 425}));
-    if (is(row, "Tc")) return set(byKind(kind, {600, 800}, {700, 900}, {850, 1050}));
-    if (is(row, "Tz")) return set(byKind(kind, {2300, 2800}, {1800, 2200}, {1900, 2300}));
-    if (is(row, "Tb")) return set(byKind(kind, {1200, 1700}, {1100, 1200}, {1200, 1400}));
-    if (is(row, "Yg")) return set(byKind(kind, {0.06, 0.12}, {0.02, 0.06}, {0, 0.04}));
-    if (is(row, "n1")) return set(byKind(kind, {1.30, 1.38}, {1.34, 1.40}, {1.36, 1.42}));
-    if (is(row, "mu")) return set(byFuel(kind, {1.02, 1.12}, {1.01, 1.06}));
-    if (is(row, "Pii")) return set(byKind(kind, {0.7, 1.6}, {0.6, 1.1}, {0.8, 2.2}));
-    if (is(row, "Pe")) return set(byKind(kind, {0.5, 1.3}, {0.55, 0.85}, {0.7, 1.75}));
-    if (is(row, "KPDm")) return set(byKind(kind, {0.7, 0.9}, {0.7, 0.82}, {0.8, 0.9}));
-    if (is(row, "KPDi")) return set(byFuel(kind, {0.28, 0.38}, {0.40, 0.52}));
-    if (is(row, "KPDe")) return set(byFuel(kind, {0.22, 0.33}, {0.35, 0.48}));
-    if (is(row, "gi")) return set(byFuel(kind, {235, 290}, {165, 220}));
-    if (is(row, "geMot")) return set(byFuel(kind, {290, 350}, {200, 280}));
-    if (is(row, "Nl")) return set(byKind(kind, {20, 45}, {7, 13}, {15, 22}));
+    if (is(row, "Pb")) return set(ByKind<Range>(kind, {0.3, 0.5}, {0.2, 0.5}, {0.2, 0.5}));
+    if (is(row, "Pc")) return set(ByKind<Range>(kind, {0.8, 2.0}, {3.0, 4.5}, {5.0, 8.0}));
+    if (is(row, "Pz")) return set(ByKind<Range>(kind, {3.0, 5.5}, {5.0, 7.0}, {7.0, 12.0}));
+    if (is(row, "Ta")) return set(ByKind<Range>(kind, {340, 400}, {310, 350}, {325, 425}));
+    if (is(row, "Tc")) return set(ByKind<Range>(kind, {600, 800}, {700, 900}, {850, 1050}));
+    if (is(row, "Tz")) return set(ByKind<Range>(kind, {2300, 2800}, {1800, 2200}, {1900, 2300}));
+    if (is(row, "Tb")) return set(ByKind<Range>(kind, {1200, 1700}, {1100, 1200}, {1200, 1400}));
+    if (is(row, "Yg")) return set(ByKind<Range>(kind, {0.06, 0.12}, {0.02, 0.06}, {0, 0.04}));
+    if (is(row, "n1")) return set(ByKind<Range>(kind, {1.30, 1.38}, {1.34, 1.40}, {1.36, 1.42}));
+    if (is(row, "mu")) return set(ByFuel<Range>(kind, {1.02, 1.12}, {1.01, 1.06}));
+    if (is(row, "Pii")) return set(ByKind<Range>(kind, {0.7, 1.6}, {0.6, 1.1}, {0.8, 2.2}));
+    if (is(row, "Pe")) return set(ByKind<Range>(kind, {0.5, 1.3}, {0.55, 0.85}, {0.7, 1.75}));
+    if (is(row, "KPDm")) return set(ByKind<Range>(kind, {0.7, 0.9}, {0.7, 0.82}, {0.8, 0.9}));
+    if (is(row, "KPDi")) return set(ByFuel<Range>(kind, {0.28, 0.38}, {0.40, 0.52}));
+    if (is(row, "KPDe")) return set(ByFuel<Range>(kind, {0.22, 0.33}, {0.35, 0.48}));
+    if (is(row, "gi")) return set(ByFuel<Range>(kind, {235, 290}, {165, 220}));
+    if (is(row, "geMot")) return set(ByFuel<Range>(kind, {290, 350}, {200, 280}));
+    if (is(row, "Nl")) return set(ByKind<Range>(kind, {20, 45}, {7, 13}, {15, 22}));
     if (is(row, "Del")) return set({9, 11});
     if (is(row, "roMot")) return set({1.4, 1.8});
-    if (is(row, "Tgs")) return set(byKind(kind, {900, 1100}, {600, 800}, {700, 900}));
+    if (is(row, "Tgs")) return set(ByKind<Range>(kind, {900, 1100}, {600, 800}, {700, 900}));
     if (is(row, "dTgs")) return set({-5, 5});
     return false;
 }
