@@ -9,10 +9,6 @@
 
 namespace {
 
-// More ticks than any screen could show: a bound for a given origin far
-// below the data.
-constexpr int kMaxTicks = 100000;
-
 // Whole steps from the origin until max is reached; at least one, so that a
 // flat series still gets an axis with a finite scale.
 int TickCount(double origin, double step, double max)

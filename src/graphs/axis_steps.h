@@ -5,6 +5,10 @@
 // Step factors by table index 1 to 3 (index 0 unused).
 inline constexpr double kStepTable[4] = {0, 0.1, 0.2, 0.5};
 
+// More ticks than any screen could show: the bound of a tick count when a
+// given origin or step lies far off the data.
+inline constexpr int kMaxTicks = 100000;
+
 struct AxisStepChoice {
     int k = 0;      // exponent: the range × 10^k lies in [0.1, 1)
     int index = 1;  // into kStepTable

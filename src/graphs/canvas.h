@@ -24,7 +24,7 @@ struct Canvas {
 // A white RGB32 image of the given size; nothing for a size below 1.
 QImage BlankImage(int width, int height);
 
-// Pen of the given colour, style and width; the end-pixel rule is kept.
+// Pen of the given colour, style and width.
 void SetPen(Canvas& canvas, QRgb colour, Qt::PenStyle style, int width);
 
 // Restores the pen and the font with its colour when it goes out of scope:

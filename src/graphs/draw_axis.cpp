@@ -9,11 +9,10 @@
 
 namespace {
 
-// Steps between the ends, bounded like the tick count of AxisStep.
 int WholeSteps(double span, double step)
 {
     const double n = RoundHalfEven(span / step);
-    return std::isfinite(n) ? static_cast<int>(std::clamp<double>(n, 0, 100000)) : 0;
+    return std::isfinite(n) ? static_cast<int>(std::clamp<double>(n, 0, kMaxTicks)) : 0;
 }
 
 } // namespace

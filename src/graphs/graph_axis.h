@@ -1,6 +1,7 @@
 // The two axis routines of the graphs: each picks a round step, a scale and
 // the values at the ends of an axis, and draws the axis line with ticks and
-// numbers. Text is Tahoma 8 pt; pen and font are restored afterwards.
+// numbers. Text is Tahoma 8 pt; pen and font are restored afterwards. A flat
+// data range counts as a range of 1; data that is not finite draws nothing.
 #pragma once
 
 #include "graphs/canvas.h"

@@ -23,7 +23,7 @@ inline std::uint32_t RawPixel(const QImage& image, int x, int y)
     return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x];
 }
 
-// The grey level a black Wu line leaves on white at coverage c.
+// An opaque grey pixel of the level.
 inline std::uint32_t Grey(int level)
 {
     return 0xFF000000u | level << 16 | level << 8 | level;
