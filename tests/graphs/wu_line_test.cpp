@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,11 @@ struct WuCase {
     double x0, y0, x1, y1;
     Pixels expected; // every other pixel stays white
 };
+
+void PrintTo(const WuCase& line, std::ostream* os)
+{
+    *os << line.name;
+}
 
 class WuLine : public ::testing::TestWithParam<WuCase> {};
 
@@ -85,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {{11, 4}, Grey(0)}, {{11, 5}, Grey(0)}, {{11, 6}, Grey(0)}, {{11, 7}, Grey(0)},
                 {{11, 8}, Grey(0)}, {{11, 9}, Grey(0)}}},
         WuCase{"wholly outside", -10.0, -10.0, -2.0, -5.0, {}},
+        // A quarter above the top row: floor gives row −1 and the signed frac
+        // −0.25 leaves row 0 a negative coverage, which changes nothing.
+        WuCase{"a quarter above the top row", 1.0, -0.25, 8.0, -0.25, {}},
         // A billion pixels to either side: still one row, and quick.
         WuCase{"far beyond the image", -1e9, 5.0, 1e9, 5.0,
                {{{0, 5}, Grey(0)}, {{1, 5}, Grey(0)}, {{2, 5}, Grey(0)}, {{3, 5}, Grey(0)},
