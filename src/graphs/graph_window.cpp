@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 GraphWindow::GraphWindow(QWidget* parent)
@@ -89,36 +90,37 @@ void GraphWindow::FitScrollContents()
     scrollContents_->resize(std::max(image.right() + 1, 0), std::max(image.bottom() + 1, 0));
 }
 
-// The window is drawn once it is active after showing; by then a maximised
-// window has its final size (the queued call lets the size settle). A window
-// that kept the platform's focus while hidden is not activated again, so it
-// is drawn as soon as it shows.
+// Drawn once the show has been processed, so that a size the platform
+// applies on showing is there.
 void GraphWindow::showEvent(QShowEvent* event)
 {
-    activatePending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (windowHandle() && QGuiApplication::focusWindow() == windowHandle())
-                ActivateOnce();
-        },
-        Qt::QueuedConnection);
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, &GraphWindow::DrawShown, Qt::QueuedConnection);
 }
 
-void GraphWindow::changeEvent(QEvent* event)
+void GraphWindow::DrawShown()
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatePending_)
-        QMetaObject::invokeMethod(this, &GraphWindow::ActivateOnce, Qt::QueuedConnection);
-    QDialog::changeEvent(event);
+    if (isVisible())
+        FormActivate();
 }
 
-void GraphWindow::ActivateOnce()
+// A window manager may settle the maximised size only after the window has
+// shown; a maximised window (which the user cannot resize) follows it.
+void GraphWindow::resizeEvent(QResizeEvent* event)
 {
-    if (!activatePending_ || !isVisible())
-        return;
-    activatePending_ = false;
-    FormActivate();
+    QDialog::resizeEvent(event);
+    if (isVisible() && (windowState() & Qt::WindowMaximized) && !followPending_) {
+        followPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                followPending_ = false;
+                if (isVisible() && (windowState() & Qt::WindowMaximized))
+                    imgGrDblClick();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
 // The frame every graph window shares: a maximised window, a scroll box
 // filling it and the image imgGr inside. The graph is drawn when the window
-// is activated and again, at the window's present size, on a double click.
+// opens and again, at the window's present size, on a double click.
 // A graph window supplies DrawGr and starts it with BeginDrawGr.
 #pragma once
 
@@ -20,8 +20,8 @@ public:
     // The hint of the scroll box and the image.
     static QString Hint();
 
-    // On activation: in developer mode back to a normal, centred window with
-    // a client area of 903 × 640 first; then the picture is drawn.
+    // On opening: in developer mode back to a normal, centred window with a
+    // client area of 903 × 640 first; then the picture is drawn.
     void FormActivate();
     // The image's double click, the scroll box's click or double click:
     // the picture drawn again for the present window size.
@@ -34,7 +34,7 @@ public:
 
 protected:
     virtual void DrawGr(bool bShowPoint1) = 0;
-    // What activation and a double click draw: DrawGr with the shared point
+    // What opening and a double click draw: DrawGr with the shared point
     // switch, unless a window offers another picture (a test pattern).
     virtual void DrawPicture();
     // When the window closes; nothing unless a graph needs it.
@@ -49,13 +49,13 @@ protected:
     void SetImagePosition(int left, int top);
 
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ActivateOnce(); // the first activation after showing
+    void DrawShown();
     void FitScrollContents();
 
     QWidget* scrollContents_;
-    bool activatePending_ = false;
+    bool followPending_ = false;
 };

@@ -46,11 +46,16 @@ protected:
     void SetUp() override { state() = SharedState{}; }
     void TearDown() override { state() = SharedState{}; }
 
-    // Shows the window and waits for the drawing that activation brings.
+    // Shows the window and waits until it is drawn at its settled size.
     void Open(std::size_t expectedDraws = 1)
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.draws.size() >= expectedDraws; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return window.draws.size() >= expectedDraws && window.draws.back().image == ClientLess4();
+            },
+            3000));
+        QTest::qWait(20);
     }
 
     QSize ClientLess4() const { return window.size() - QSize(4, 4); }
@@ -66,12 +71,13 @@ TEST_F(GraphWindowTest, ScrollBoxAndImageCarryTheHint)
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
 }
 
+// The offscreen platform maximises a window only after it has shown: the
+// picture drawn on showing must follow to the maximised size.
 TEST_F(GraphWindowTest, DrawsOnShowingAtTheClientSizeLessFour)
 {
     state().bShowPoint = true;
     Open();
-    ASSERT_EQ(window.draws.size(), 1u);
-    const DrawRecord& draw = window.draws[0];
+    const DrawRecord& draw = window.draws.back();
     EXPECT_TRUE(draw.showPoint);
     EXPECT_EQ(draw.image, ClientLess4());
     EXPECT_EQ(window.imgGr->size(), ClientLess4());
@@ -85,7 +91,7 @@ TEST_F(GraphWindowTest, EveryDrawingStartsWithABlackTahomaCanvas)
 {
     Open();
     window.imgGrDblClick();
-    ASSERT_EQ(window.draws.size(), 2u);
+    ASSERT_GE(window.draws.size(), 2u);
     for (const DrawRecord& draw : window.draws) {
         EXPECT_EQ(draw.pen.color(), QColor(Qt::black));
         EXPECT_EQ(draw.pen.style(), Qt::SolidLine);
@@ -94,7 +100,7 @@ TEST_F(GraphWindowTest, EveryDrawingStartsWithABlackTahomaCanvas)
         EXPECT_EQ(draw.font.pointSize(), 8);
         EXPECT_EQ(draw.fontColor, QColor(Qt::black));
     }
-    EXPECT_EQ(RawPixel(window.imgGr->canvas().image, 5, 5), 0xFF000000u) << "drawn afresh on white";
+    EXPECT_EQ(RawPixel(window.imgGr->canvas().image, 0, 0), 0xFF000000u) << "drawn afresh on white";
     EXPECT_EQ(RawPixel(window.imgGr->canvas().image, 5, 0), kWhite);
 }
 
@@ -114,6 +120,8 @@ TEST_F(GraphWindowTest, DoubleClickOnTheImageRedrawsAtThePresentSize)
     state().bDevMode = true;
     Open();
     window.resize(600, 450);
+    QTest::qWait(20);
+    EXPECT_EQ(window.draws.size(), 1u) << "a normal window keeps its picture when resized";
     QTest::mouseDClick(window.imgGr, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_EQ(window.draws.size(), 2u);
     EXPECT_EQ(window.draws[1].image, QSize(596, 446));
@@ -138,6 +146,7 @@ TEST_F(GraphWindowTest, ClickOnTheScrollBoxAroundTheImageRedraws)
 
 TEST_F(GraphWindowTest, DrawsAgainEachTimeItIsShown)
 {
+    state().bDevMode = true;
     Open();
     window.hide();
     Open(2);
