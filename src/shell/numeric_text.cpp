@@ -289,7 +289,9 @@ double RoundN(int decimals, long double value)
     const double p = static_cast<double>(powerOfTen(-decimals));
     const long double q = value / p;
     const long double whole = value >= 0 ? std::trunc(q + 0.5L) : std::trunc(q - 0.5L);
-    return static_cast<double>(p * whole);
+    // The result itself from the exact power of ten: 14 stays 14, not a
+    // last bit above it.
+    return static_cast<double>(decimals >= 0 ? whole / powerOfTen(decimals) : whole * powerOfTen(-decimals));
 }
 
 double PowerReal(double a, double b)

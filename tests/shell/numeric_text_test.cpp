@@ -52,6 +52,11 @@ TEST_F(NumericText, RoundNHalvesAwayFromZeroInExtendedPrecision)
     EXPECT_DOUBLE_EQ(RoundN(2, 2.345), 2.35); // the double lies above the half
     EXPECT_DOUBLE_EQ(RoundN(2, 2.675), 2.67); // and this one below
     EXPECT_DOUBLE_EQ(RoundN(3, 0.0004), 0);
+    // Whole numbers stay whole to the last bit.
+    for (int decimals : {1, 2, 5, 8})
+        for (double whole : {3.0, 14.0, 350.0, -7.0})
+            EXPECT_EQ(RoundN(decimals, whole), whole) << decimals << " " << whole;
+    EXPECT_EQ(RoundN(2, 0.29), 0.29);
     EXPECT_DOUBLE_EQ(RoundN(3, 0.1 * 1.25), 0.125);
 }
 
