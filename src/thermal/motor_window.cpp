@@ -41,7 +41,7 @@ QString qs(const std::string& text)
 
 // A cycle parameter's row: how its stepper maps to the value and which
 // decimals its limit label and the stepped value are written with.
-struct CycleSpec {
+struct CycleParameter {
     const char* name;
     const char* stepper;  // "" without a stepper
     const char* label;
@@ -51,7 +51,7 @@ struct CycleSpec {
     int stepDecimals;
 };
 
-const CycleSpec kCycle[] = {
+const CycleParameter kCycle[] = {
     {"T0", "", "L_T0", 0, 0, 0, 0},
     {"dT", "U_dT", "L_dT", 1, 5, 0, 0},
     {"P0", "", "L_P0", 0, 0, 1, 0},
@@ -70,21 +70,21 @@ const CycleSpec kCycle[] = {
     {"Pk", "U_Pk", "L_Pk", 100, 1, 2, 2},
 };
 
-const CycleSpec& cycleSpec(const std::string& name)
+const CycleParameter& cycleParameter(const std::string& name)
 {
-    for (const CycleSpec& spec : kCycle)
-        if (name == spec.name)
-            return spec;
+    for (const CycleParameter& param : kCycle)
+        if (name == param.name)
+            return param;
     return kCycle[0];
 }
 
 // Result fields as they stand in the two columns, with their captions.
-struct ResultSpec {
+struct ResultPlace {
     const char* field;
     const char* caption;
 };
 
-const ResultSpec kResultsLeft[] = {
+const ResultPlace kResultsLeft[] = {
     {"S_Pa", "Pa, МПа"},         {"S_dPa", "ΔPa, МПа"},      {"S_Ro0", "ρ0, кг/м³"},    {"S_Pb", "Pb, МПа"},
     {"S_Pc", "Pc, МПа"},         {"S_Pz", "Pz, МПа"},        {"S_Ta", "Ta, К"},         {"S_Tb", "Tb, К"},
     {"S_Tc", "Tc, К"},           {"S_Tz", "Tz, К"},          {"S_Yg", "γг"},            {"S_Del", "δ"},
@@ -93,7 +93,7 @@ const ResultSpec kResultsLeft[] = {
     {"S_mu", "μ"},
 };
 
-const ResultSpec kResultsRight[] = {
+const ResultPlace kResultsRight[] = {
     {"S_ro", "ρ"},               {"S_Cvc", "Cvc"},           {"S_Cpvz", "Cvz"},         {"S_Phi", "P'i, МПа"},
     {"S_Pii", "Pi, МПа"},        {"S_Pm", "Pм, МПа"},        {"S_Pe", "Pe, МПа"},       {"S_KPDm", "ηм"},
     {"S_KPDi", "ηi"},            {"S_KPDe", "ηe"},           {"S_Tk", "Tк, К"},         {"S_gi", "gi, г/кВт·ч"},
@@ -296,10 +296,10 @@ QWidget* TfmMotor::buildCycleParameters()
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     int row = 0;
-    for (const CycleSpec& spec : kCycle) {
-        if (std::strcmp(spec.name, "nk") == 0)
+    for (const CycleParameter& param : kCycle) {
+        if (std::strcmp(param.name, "nk") == 0)
             break;
-        addCycleRow(grid, row++, spec.name);
+        addCycleRow(grid, row++, param.name);
     }
 
     Panel_nadduv = steady(new QWidget(panel));
@@ -321,17 +321,17 @@ QWidget* TfmMotor::buildCycleParameters()
 
 void TfmMotor::addCycleRow(QGridLayout* grid, int row, const char* name)
 {
-    const CycleSpec& spec = cycleSpec(name);
+    const CycleParameter& param = cycleParameter(name);
     QWidget* parent = grid->parentWidget();
     CycleRow cycleRow{new QLabel(FindThermalInput(name)->caption, parent), newEdit(name, parent), nullptr,
                       new QLabel(parent)};
-    cycleRow.limits->setObjectName(spec.label);
+    cycleRow.limits->setObjectName(param.label);
     grid->addWidget(cycleRow.caption, row, 0);
     grid->addWidget(cycleRow.edit, row, 1);
-    if (*spec.stepper) {
+    if (*param.stepper) {
         cycleRow.stepper = new UpDown(parent);
-        cycleRow.stepper->setObjectName(spec.stepper);
-        cycleRow.stepper->setIncrement(spec.increment);
+        cycleRow.stepper->setObjectName(param.stepper);
+        cycleRow.stepper->setIncrement(param.increment);
         const std::string key = name;
         connect(cycleRow.stepper, &UpDown::changingEx, this,
                 [this, key](int position, UpDown::Direction) { stepperChanged(key, position); });
@@ -351,11 +351,11 @@ QWidget* TfmMotor::buildResults()
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     int row = 0;
-    for (const ResultSpec& spec : kResultsLeft)
-        addResultRow(grid, row++, 0, spec.field, spec.caption);
+    for (const ResultPlace& param : kResultsLeft)
+        addResultRow(grid, row++, 0, param.field, param.caption);
     row = 0;
-    for (const ResultSpec& spec : kResultsRight)
-        addResultRow(grid, row++, 4, spec.field, spec.caption);
+    for (const ResultPlace& param : kResultsRight)
+        addResultRow(grid, row++, 4, param.field, param.caption);
     grid->setColumnMinimumWidth(3, 6);
     grid->setColumnStretch(7, 1);
 
@@ -458,27 +458,27 @@ void TfmMotor::TipMotor()
 
 void TfmMotor::setStepperLimits()
 {
-    for (const CycleSpec& spec : kCycle) {
-        if (!*spec.stepper)
+    for (const CycleParameter& param : kCycle) {
+        if (!*param.stepper)
             continue;
-        const bool turboRow = std::strcmp(spec.name, "nk") == 0 || std::strcmp(spec.name, "Pk") == 0;
+        const bool turboRow = std::strcmp(param.name, "nk") == 0 || std::strcmp(param.name, "Pk") == 0;
         if (turboRow && !kind_.bNadduv)
             continue;
-        const ThermalInputField& field = *FindThermalInput(spec.name);
-        const CycleRow& row = cycle_[spec.name];
+        const ThermalInputField& field = *FindThermalInput(param.name);
+        const CycleRow& row = cycle_[param.name];
         const Range label = InputLimits(field, kind_, Po_);
-        row.limits->setText(qs(StrFix(label.min, 0, spec.labelDecimals) + "…" + StrFix(label.max, 0, spec.labelDecimals)));
+        row.limits->setText(qs(StrFix(label.min, 0, param.labelDecimals) + "…" + StrFix(label.max, 0, param.labelDecimals)));
         // The Pг stepper counts thousandths of 0.1 MPa whatever Po is.
-        const Range steps = std::strcmp(spec.name, "Pg") == 0 ? InputLimits(field, kind_, 0.1) : label;
-        row.stepper->setRange(stepperLimit(steps.min, spec.scale), stepperLimit(steps.max, spec.scale));
+        const Range steps = std::strcmp(param.name, "Pg") == 0 ? InputLimits(field, kind_, 0.1) : label;
+        row.stepper->setRange(stepperLimit(steps.min, param.scale), stepperLimit(steps.max, param.scale));
     }
 }
 
 void TfmMotor::setSteppersFromValues()
 {
-    for (const CycleSpec& spec : kCycle)
-        if (UpDown* stepper = cycle_[spec.name].stepper)
-            stepper->setPosition(stepperLimit(values_.*FindThermalInput(spec.name)->member, spec.scale));
+    for (const CycleParameter& param : kCycle)
+        if (UpDown* stepper = cycle_[param.name].stepper)
+            stepper->setPosition(stepperLimit(values_.*FindThermalInput(param.name)->member, param.scale));
 }
 
 void TfmMotor::ProgInput()
@@ -588,8 +588,8 @@ void TfmMotor::bbtnMiniATClick()
 
 void TfmMotor::stepperChanged(const std::string& name, int position)
 {
-    const CycleSpec& spec = cycleSpec(name);
-    edits_[name]->setText(qs(StrFix(position / spec.scale, 0, spec.stepDecimals)));
+    const CycleParameter& param = cycleParameter(name);
+    edits_[name]->setText(qs(StrFix(position / param.scale, 0, param.stepDecimals)));
     SharedState& st = state();
     if (st.bEmptyInput || st.bBadInput)
         return;
