@@ -123,6 +123,17 @@ std::string withDecSep(std::string text)
     return out;
 }
 
+std::string dropTrailingZeros(std::string text)
+{
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 // General format with up to 15 significant digits and "." as separator.
 std::string general(double value)
 {
@@ -140,32 +151,9 @@ std::string general(double value)
     const int exponent = std::atoi(text.c_str() + e + 1);
     if (exponent >= -5 && exponent < 15) {
         std::snprintf(buf, sizeof buf, "%.*f", std::max(14 - exponent, 0), value);
-        text = buf;
-        if (text.find('.') != std::string::npos) {
-            while (text.back() == '0')
-                text.pop_back();
-            if (text.back() == '.')
-                text.pop_back();
-        }
-        return text;
+        return dropTrailingZeros(buf);
     }
-    std::string mantissa = text.substr(0, e);
-    while (mantissa.back() == '0')
-        mantissa.pop_back();
-    if (mantissa.back() == '.')
-        mantissa.pop_back();
-    return mantissa + "E" + std::to_string(exponent);
-}
-
-std::string dropTrailingZeros(std::string text)
-{
-    if (text.find('.') == std::string::npos)
-        return text;
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    return dropTrailingZeros(text.substr(0, e)) + "E" + std::to_string(exponent);
 }
 
 // Superscript forms of the one exponent digit; 4 to 9 stay plain.

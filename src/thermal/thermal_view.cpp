@@ -115,7 +115,7 @@ bool TypicalRange(const ThermalResultRow& row, const ThermalKind& kind, double P
     if (is(row, "Nl")) return set(ByKind<Range>(kind, {20, 45}, {7, 13}, {15, 22}));
     if (is(row, "Del")) return set({9, 11});
     if (is(row, "roMot")) return set({1.4, 1.8});
-    if (is(row, "Tgs")) return set(ByKind<Range>(kind, {900, 1100}, {600, 800}, {700, 900}));
+    if (is(row, "Tgs")) return set(InputLimits(*FindThermalInput("Tg"), kind, 0));
     if (is(row, "dTgs")) return set({-5, 5});
     return false;
 }
