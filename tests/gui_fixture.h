@@ -2,7 +2,7 @@
 // with messages recorded and modal windows shown without blocking.
 #pragma once
 
-#include "shell/forms.h"
+#include "app/forms.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 

@@ -3,7 +3,6 @@
 #include "thermal_support.h"
 
 #include "shell/numeric_text.h"
-#include "shell/report.h"
 #include "shell/state.h"
 #include "thermal/thermal_report.h"
 #include "thermal/thermal_view.h"
@@ -529,19 +528,6 @@ TEST_F(ThermalReportTest, UnknownNamesAndSwitchValues)
         EXPECT_EQ(Lines(rep.err).size(), 1u) << rep.err;
         EXPECT_FALSE(Lines(rep.err).empty() || Lines(rep.err)[0].empty());
     }
-}
-
-TEST_F(ThermalReportTest, ReachedThroughTheReportCommand)
-{
-    std::ostringstream out, err, out2, err2;
-    EXPECT_EQ(RunReport({"thermal", "motor=diesel"}, out, err), 0);
-    EXPECT_EQ(ThermalReport({"motor=diesel"}, out2, err2), 0);
-    EXPECT_EQ(out.str(), out2.str());
-    EXPECT_EQ(err.str(), "");
-    std::ostringstream o, e;
-    EXPECT_EQ(RunReport({"thermal", "T0=1"}, o, e), 2);
-    EXPECT_EQ(o.str(), "");
-    EXPECT_EQ(e.str(), "1\nВыход за допустимые пределы\n");
 }
 
 } // namespace

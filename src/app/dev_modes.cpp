@@ -1,4 +1,4 @@
-#include "shell/dev_modes.h"
+#include "app/dev_modes.h"
 
 DevModes DevModesFromArgument(const std::string& argument)
 {

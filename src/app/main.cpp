@@ -1,7 +1,7 @@
 #include "shell/fonts.h"
-#include "shell/forms.h"
-#include "shell/main_window.h"
-#include "shell/report.h"
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "app/report.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 

@@ -1,6 +1,6 @@
 #include "gallery.h"
 #include "gui_fixture.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 #include <QCheckBox>
 

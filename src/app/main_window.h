@@ -1,5 +1,5 @@
 // The main window: the three calculations, their options and the graph
-// settings; also the host that embeds calculation windows into wizard pages.
+// settings.
 #pragma once
 
 #include <QStringList>
@@ -15,11 +15,6 @@ class TfmMain : public QWidget {
 public:
     // arguments: the program's command line, the program name first.
     explicit TfmMain(const QStringList& arguments, QWidget* parent = nullptr);
-
-    // The calculation window now shown as a wizard page, or none.
-    QWidget* ActiveDetailForm = nullptr;
-    void SetActiveDetailForm(QWidget* Form1, QWidget* ParentControl);
-    void unSetActiveDetailForm(QWidget* Form1, QWidget* ParentControl);
 
     QToolButton* bbtnTrac;
     QToolButton* bbtnAuto;
@@ -42,7 +37,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override; // FormPaint
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const QStringList& arguments);

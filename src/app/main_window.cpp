@@ -1,20 +1,18 @@
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
-#include "shell/dev_modes.h"
+#include "app/dev_modes.h"
+#include "shell/detail_forms.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 #include "thermal/motor_window.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,15 +43,6 @@ QCheckBox* checkBox(const QString& caption, const QString& hint, QWidget* parent
     return box;
 }
 
-void centreOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
-
 } // namespace
 
 TfmMain::TfmMain(const QStringList& arguments, QWidget* parent) : QWidget(parent)
@@ -65,7 +54,7 @@ TfmMain::TfmMain(const QStringList& arguments, QWidget* parent) : QWidget(parent
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     FormCreate(arguments);
-    centreOnScreen(this);
+    CentreOnScreen(this);
 }
 
 void TfmMain::buildControls()
@@ -177,48 +166,4 @@ void TfmMain::bbtnMotorClick()
     fmMotor->cbDemo->setEnabled(true);
     fmMotor->pInput->setEnabled(true);
     Seam::showModal(fmMotor);
-}
-
-void TfmMain::SetActiveDetailForm(QWidget* Form1, QWidget* ParentControl)
-{
-    if (Form1 == ActiveDetailForm)
-        return;
-    if (ActiveDetailForm)
-        ActiveDetailForm->hide();
-    Form1->setParent(ParentControl, Qt::Widget);
-    // Only fonts and borders follow the style; the page itself is white.
-    QPalette white = Form1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Form1->setPalette(white);
-    Form1->setAutoFillBackground(true);
-    const int height = Form1->height();
-    Form1->setMinimumSize(0, 0);
-    Form1->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Form1->setGeometry(0, 0, ParentControl->width(), height);
-    ParentControl->installEventFilter(this);
-    ActiveDetailForm = Form1;
-    Form1->show();
-}
-
-void TfmMain::unSetActiveDetailForm(QWidget* Form1, QWidget* /*ParentControl*/)
-{
-    if (ActiveDetailForm)
-        ActiveDetailForm->hide();
-    if (QWidget* page = Form1->parentWidget())
-        page->removeEventFilter(this);
-    Form1->setParent(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                  Qt::WindowCloseButtonHint);
-    Form1->setPalette(QPalette());
-    Form1->setAutoFillBackground(false);
-    centreOnScreen(Form1);
-    ActiveDetailForm = nullptr;
-}
-
-bool TfmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    // An embedded window spans the full width of its page.
-    if (event->type() == QEvent::Resize && ActiveDetailForm && watched == ActiveDetailForm->parentWidget())
-        ActiveDetailForm->resize(ActiveDetailForm->parentWidget()->width(), ActiveDetailForm->height());
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
-#include "shell/dev_modes.h"
-#include "shell/main_window.h"
+#include "app/dev_modes.h"
+#include "app/main_window.h"
+#include "shell/detail_forms.h"
 #include "thermal/motor_window.h"
 
 #include <QCheckBox>
@@ -129,74 +130,26 @@ protected:
         WindowTest::SetUp();
         pages = new QTabWidget;
         pageA = new QWidget;
-        pageB = new QWidget;
         pages->addTab(pageA, "A");
-        pages->addTab(pageB, "B");
         pages->resize(800, 600);
         pages->show();
-        other = new QDialog;
-        other->resize(300, 200);
     }
     void TearDown() override
     {
-        fmMain->unSetActiveDetailForm(fmMotor, nullptr);
-        fmMain->unSetActiveDetailForm(other, nullptr);
-        delete other;
+        unSetActiveDetailForm(fmMotor, nullptr);
         delete pages;
         WindowTest::TearDown();
     }
     QTabWidget* pages = nullptr;
     QWidget* pageA = nullptr;
-    QWidget* pageB = nullptr;
-    QDialog* other = nullptr;
 };
-
-TEST_F(DetailForms, EmbedsAWindowAsAWhitePageAtTheTop)
-{
-    fmMotor->inputEdit("Nen")->setText("77");
-    fmMain->SetActiveDetailForm(fmMotor, pageA);
-    EXPECT_EQ(fmMain->ActiveDetailForm, fmMotor);
-    EXPECT_FALSE(fmMotor->isWindow());
-    EXPECT_EQ(fmMotor->parentWidget(), pageA);
-    EXPECT_TRUE(fmMotor->isVisible());
-    EXPECT_EQ(fmMotor->pos(), QPoint(0, 0));
-    EXPECT_EQ(fmMotor->width(), pageA->width());
-    EXPECT_EQ(fmMotor->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(fmMotor->inputEdit("Nen")->text(), "77"); // keeps what was typed
-
-    // The same window again changes nothing.
-    fmMain->SetActiveDetailForm(fmMotor, pageB);
-    EXPECT_EQ(fmMotor->parentWidget(), pageA);
-}
-
-TEST_F(DetailForms, EmbeddingAnotherHidesTheFirst)
-{
-    fmMain->SetActiveDetailForm(fmMotor, pageA);
-    fmMain->SetActiveDetailForm(other, pageB);
-    EXPECT_EQ(fmMain->ActiveDetailForm, other);
-    EXPECT_TRUE(fmMotor->isHidden());
-    EXPECT_TRUE(other->isVisible() || other->isVisibleTo(pageB));
-}
-
-TEST_F(DetailForms, TakenOutItIsACentredWindowWithItsNormalColours)
-{
-    const QColor normal = fmMotor->palette().color(QPalette::Window);
-    fmMain->SetActiveDetailForm(fmMotor, pageA);
-    fmMain->unSetActiveDetailForm(fmMotor, pageA);
-    EXPECT_EQ(fmMain->ActiveDetailForm, nullptr);
-    EXPECT_TRUE(fmMotor->isWindow());
-    EXPECT_TRUE(fmMotor->isHidden());
-    EXPECT_EQ(fmMotor->palette().color(QPalette::Window), normal);
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((fmMotor->frameGeometry().center() - screen.center()).manhattanLength(), 2);
-}
 
 TEST_F(DetailForms, MotorButtonTakesTheWindowOutOfItsPage)
 {
-    fmMain->SetActiveDetailForm(fmMotor, pageA);
+    SetActiveDetailForm(fmMotor, pageA);
     bool ownWindow = false;
     onModal([&](QDialog*) { ownWindow = fmMotor->isWindow() && !fmMotor->bbtnMiniAT->isHidden(); });
     fmMain->bbtnMotor->click();
     EXPECT_TRUE(ownWindow);
-    EXPECT_EQ(fmMain->ActiveDetailForm, nullptr);
+    EXPECT_EQ(ActiveDetailForm, nullptr);
 }

@@ -1,4 +1,4 @@
-#include "shell/report.h"
+#include "app/report.h"
 
 #include "thermal/thermal_report.h"
 

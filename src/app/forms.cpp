@@ -1,6 +1,6 @@
-#include "shell/forms.h"
+#include "app/forms.h"
 
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
 

@@ -1,0 +1,75 @@
+#include "shell/detail_forms.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+QWidget* ActiveDetailForm = nullptr;
+
+namespace {
+
+// An embedded window spans the full width of its page.
+class PageWidthFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && ActiveDetailForm && watched == ActiveDetailForm->parentWidget())
+            ActiveDetailForm->resize(ActiveDetailForm->parentWidget()->width(), ActiveDetailForm->height());
+        return false;
+    }
+};
+
+PageWidthFilter* pageWidthFilter()
+{
+    static PageWidthFilter filter;
+    return &filter;
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void SetActiveDetailForm(QWidget* Form1, QWidget* ParentControl)
+{
+    if (Form1 == ActiveDetailForm)
+        return;
+    if (ActiveDetailForm)
+        ActiveDetailForm->hide();
+    Form1->setParent(ParentControl, Qt::Widget);
+    // Only fonts and borders follow the style; the page itself is white.
+    QPalette white = Form1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Form1->setPalette(white);
+    Form1->setAutoFillBackground(true);
+    const int height = Form1->height();
+    Form1->setMinimumSize(0, 0);
+    Form1->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Form1->setGeometry(0, 0, ParentControl->width(), height);
+    ParentControl->installEventFilter(pageWidthFilter());
+    ActiveDetailForm = Form1;
+    Form1->show();
+}
+
+void unSetActiveDetailForm(QWidget* Form1, QWidget* /*ParentControl*/)
+{
+    if (ActiveDetailForm)
+        ActiveDetailForm->hide();
+    if (QWidget* page = Form1->parentWidget())
+        page->removeEventFilter(pageWidthFilter());
+    Form1->setParent(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowCloseButtonHint);
+    Form1->setPalette(QPalette());
+    Form1->setAutoFillBackground(false);
+    CentreOnScreen(Form1);
+    ActiveDetailForm = nullptr;
+}

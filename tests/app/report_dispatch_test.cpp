@@ -1,0 +1,29 @@
+#include "app/report.h"
+#include "thermal/thermal_report.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+TEST(ReportDispatch, ThermalIsReachedThroughTheReportCommand)
+{
+    std::ostringstream out, err, out2, err2;
+    EXPECT_EQ(RunReport({"thermal", "motor=diesel"}, out, err), 0);
+    EXPECT_EQ(ThermalReport({"motor=diesel"}, out2, err2), 0);
+    EXPECT_EQ(out.str(), out2.str());
+    EXPECT_EQ(err.str(), "");
+    std::ostringstream o, e;
+    EXPECT_EQ(RunReport({"thermal", "T0=1"}, o, e), 2);
+    EXPECT_EQ(o.str(), "");
+    EXPECT_EQ(e.str(), "1\nВыход за допустимые пределы\n");
+}
+
+TEST(ReportDispatch, UnknownOrMissingNameIsOneLineAndStatusTwo)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"nonsense"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunReport(args, out, err), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str(), "");
+    }
+}
