@@ -1,0 +1,117 @@
+#include "shell/report_kit.h"
+
+#include "shell/numeric_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+std::string ParseReportArgs(const std::vector<std::string>& args, const std::set<std::string>& known,
+                            ReportArgs& parsed)
+{
+    for (const std::string& arg : args) {
+        if (arg == "--state") {
+            parsed.state = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos || eq == 0)
+            return "tracauto: expected NAME=VALUE, got '" + arg + "'";
+        const std::string name = arg.substr(0, eq);
+        if (!known.count(name))
+            return "tracauto: unknown input '" + name + "'";
+        parsed.values[name] = arg.substr(eq + 1);
+    }
+    return {};
+}
+
+double ReportReader::real(const std::string& text, double min, double max)
+{
+    const ParsedNumber n = ParseNumber(text);
+    if (n.empty) {
+        empty = true;
+        return -1;
+    }
+    std::string failure;
+    if (n.badPosition)
+        failure = BadPositionMessage(n.text, n.badPosition, "\n");
+    else if (min <= max && !InLimits(n.value, min, max))
+        failure = OutOfLimitsMessage(n.text);
+    if (failure.empty())
+        return n.value;
+    if (!bad) {
+        message = failure;
+        for (char& c : message)
+            if (c == '\r')
+                c = '\n';
+    }
+    bad = true;
+    return -1;
+}
+
+int ReportReader::whole(const std::string& text, double min, double max)
+{
+    const double value = real(text, min, max);
+    if (empty || bad)
+        return -1;
+    return static_cast<int>(std::nearbyint(value));
+}
+
+bool ReadSwitch(const std::string& value, int& to)
+{
+    if (value != "0" && value != "1")
+        return false;
+    to = value == "1" ? 1 : 0;
+    return true;
+}
+
+std::string StateNumber(double value)
+{
+    char buf[64];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 17);
+    return std::string(buf, result.ptr);
+}
+
+void PrintWindow(std::ostream& out, const std::string& window)
+{
+    out << "## " << window << '\n';
+}
+
+void PrintField(std::ostream& out, const std::string& name, const std::string& text)
+{
+    out << name << '\t' << (!text.empty() && text[0] == ' ' ? text.substr(1) : text) << '\n';
+}
+
+void PrintGrid(std::ostream& out, const std::string& name, const GridTexts& rows)
+{
+    out << "# " << name << '\n';
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            out << (c ? "\t" : "") << row[c];
+        out << '\n';
+    }
+    out << '\n';
+}
+
+void PrintState(std::ostream& out, const std::string& name, double value)
+{
+    out << "state." << name << '\t' << StateNumber(value) << '\n';
+}
+
+void PrintState(std::ostream& out, const std::string& name, const std::vector<double>& values)
+{
+    out << "state." << name << '\t';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out << (i ? " " : "") << StateNumber(values[i]);
+    out << '\n';
+}
+
+void PrintState(std::ostream& out, const std::string& name, const std::vector<std::vector<double>>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        PrintState(out, name + "[" + std::to_string(i) + "]", values[i]);
+}
