@@ -1,21 +1,14 @@
 #include "thermal/thermal_report.h"
 
 #include "shell/numeric_text.h"
+#include "shell/report_kit.h"
 #include "shell/state.h"
 #include "thermal/thermal_view.h"
 
-#include <cstdio>
 #include <map>
 #include <ostream>
 
 namespace {
-
-std::string full(double value)
-{
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", value);
-    return buf;
-}
 
 std::string lines(std::string message)
 {
@@ -93,7 +86,7 @@ struct Reading {
             messages.push_back(BadPositionMessage(n.text, n.badPosition, "\r"));
             return -1;
         }
-        if (limits && !InLimits(n.value, limits->min, limits->max)) {
+        if (n.outOfRange || (limits && !InLimits(n.value, limits->min, limits->max))) {
             bad = true;
             messages.push_back(OutOfLimitsMessage(n.text));
             return -1;
@@ -150,7 +143,7 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
     for (const ShownResult& s : ThermalTexts(outcome)) {
         if (!s.present)
             continue;
-        out << s.row->name << '\t' << full(s.value) << '\t' << s.text << '\t'
+        out << s.row->name << '\t' << StateNumber(s.value) << '\t' << s.text << '\t'
             << (s.hasRange ? (s.usual ? "usual" : "unusual") : "") << '\t' << s.range << '\n';
     }
     out << "lTz\t" << CombustionEquationText(outcome.results) << '\n';
@@ -160,6 +153,6 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
         {"n2", st.n2}, {"lam", st.lam}, {"Rm", st.Rm}, {"Dm", st.Dm}, {"KPDm", st.KPDm},
     };
     for (const auto& [name, value] : written)
-        out << "state." << name << '\t' << full(value) << '\n';
+        out << "state." << name << '\t' << StateNumber(value) << '\n';
     return 0;
 }
