@@ -126,3 +126,14 @@ TEST_F(SpeedGraphTest, TestLinesAndTestPattern)
     fmGrSkor->testPattern = false;
     fmGrSkor->testLines = false;
 }
+
+// A double click after resizing draws the characteristic for the new size.
+TEST_F(SpeedGraphTest, DoubleClickRedrawsAtTheNewSize)
+{
+    Render(speed_test::Petrol(), {});
+    fmGrSkor->resize(1000, 900);
+    fmGrSkor->imgGrDblClick();
+    EXPECT_EQ(fmGrSkor->imgGr->geometry(), SkorImageRect(1000, 900));
+    EXPECT_EQ(fmGrSkor->imgGr->canvas().image.size(), QSize(996, 704));
+    EXPECT_GT(CountColour(fmGrSkor->imgGr->canvas().image, 0x008000), 100);
+}
