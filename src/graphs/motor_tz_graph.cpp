@@ -1,0 +1,76 @@
+#include "graphs/motor_tz_graph.h"
+
+#include "graphs/force_axes.h"
+#include "graphs/graph_marks.h"
+#include "graphs/pixel_round.h"
+#include "graphs/pixmap_aa.h"
+#include "shell/state.h"
+
+TfmGrMotorTZ* fmGrMotorTZ = nullptr;
+
+TfmGrMotorTZ::TfmGrMotorTZ(QWidget* parent) : GraphWindow(parent) {}
+
+void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
+{
+    SharedState& st = state();
+    BeginDrawGr();
+    const int CW = width(), CH = height();
+    const int W = CW - 4, H = CH - 4;
+    SetImageSize(W, RoundPixel(W / 1.414));
+    Canvas& canvas = imgGr->canvas();
+
+    const ForceScale s = ForceScalePass(canvas, W, st.Pz);
+    const bool withT = Item == 0 || Item == 1;
+    const bool withZ = Item == 0 || Item == 2;
+    int A = -1;
+    ValueSpan T, Z;
+    double hT = 0, hZ = 0;
+    if (withT) {
+        T = Widened(canvas, st.Tmin, st.Tmax, s.step, s.ky);
+        hT = RoundPixel(T.height(s.ky));
+        ++A;
+    }
+    if (withZ) {
+        Z = Widened(canvas, st.Zmin, st.Zmax, s.step, s.ky);
+        hZ = RoundPixel(Z.height(s.ky));
+        ++A;
+    }
+
+    const double D = s.dx / (hT + hZ);
+    const int wr = TextWidth(canvas, "φ,º") + 30 + 17;
+    auto heightFor = [&] { return RoundPixel((W - wr) / D + 2 * s.th + (s.mt + s.th) * A) + 1; };
+    int h = heightFor(), w = W;
+    if (h >= H) {
+        h = H;
+        w = RoundPixel((CH - 2 * s.th - (s.mt + s.th) * A - 5) * D + wr);
+        if (w >= W) {
+            w = W;
+            h = heightFor();
+        }
+    }
+    SetImageSize(w, h);
+    SetImagePosition(w < W ? RoundPixel((CW - w - 4) / 2.0) : 0, h < H ? RoundPixel((CH - h - 4) / 2.0) : 0);
+
+    const int lx = w - wr, xe = kAxisX0 + lx;
+    const double kx = lx / 720.0, ky = kx / s.r;
+    auto curve = [&](const std::array<double, 721>& values, ValueSpan span, int top, int bottom, QRgb colour) {
+        if (st.bAntiAliasing)
+            ImageToPixmap(canvas, st.Pixmap);
+        DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, kAxisX0, bottom, top, kx, ky, 0, span.low, colour,
+                     Qt::SolidLine, 0);
+        if (st.bAntiAliasing)
+            PixmapToImage(canvas);
+    };
+    int top = s.mt;
+    if (withT) {
+        const int bottom = top + RoundPixel(T.height(ky));
+        ValueAxis(canvas, "T, МПа", top, bottom, T, s.step, ky, xe, 720, kx);
+        curve(st.TFi, T, top, bottom, st.bColorLines ? qRgb(0xFF, 0, 0) : qRgb(0, 0, 0));
+        top = bottom + s.mt + s.th;
+    }
+    if (withZ) {
+        const int bottom = top + RoundPixel(Z.height(ky));
+        ValueAxis(canvas, "Z, МПа", top, bottom, Z, s.step, ky, xe, 720, kx);
+        curve(st.ZFi, Z, top, bottom, st.bColorLines ? qRgb(0xFF, 0, 0xFF) : qRgb(0, 0, 0));
+    }
+}
