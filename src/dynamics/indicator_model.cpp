@@ -378,15 +378,16 @@ void CalcP(SharedState& st, const BezierCoefs& coefs)
         st.PgFi[j] = P;
 
         const double fi = st.FiRad[j], beta = st.BetaFi[j];
+        const double cosFi = std::cos(fi), cosBeta = std::cos(beta);
         st.dPgFi[j] = P - kAmbient;
-        st.PjFi[j] = st.Pj0 * (std::cos(fi) + st.lam * std::cos(2 * fi));
+        st.PjFi[j] = st.Pj0 * (cosFi + st.lam * std::cos(2 * fi));
         st.PjMin = std::min(st.PjMin, st.PjFi[j]);
         st.PsumFi[j] = st.dPgFi[j] + st.PjFi[j];
         st.PsumMin = std::min(st.PsumMin, st.PsumFi[j]);
-        st.TFi[j] = st.PsumFi[j] * std::sin(fi + beta) / std::cos(beta);
+        st.TFi[j] = st.PsumFi[j] * std::sin(fi + beta) / cosBeta;
         st.Tmax = std::max(st.Tmax, st.TFi[j]);
         st.Tmin = std::min(st.Tmin, st.TFi[j]);
-        st.ZFi[j] = st.PsumFi[j] * std::cos(fi + beta) / std::cos(beta);
+        st.ZFi[j] = st.PsumFi[j] * std::cos(fi + beta) / cosBeta;
         st.Zmax = std::max(st.Zmax, st.ZFi[j]);
         st.Zmin = std::min(st.Zmin, st.ZFi[j]);
         if (st.bDiz && j == st.FiZ2)
@@ -410,7 +411,11 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     outcome.refusal = IndicatorRefusal(st);
     if (!outcome.refusal.empty())
         return outcome;
+    // Computed on a copy so that a refusal leaves every value as it was; the
+    // graphs' pixel matrix is no part of it and is not copied.
+    TPixmap pixmap = std::move(st.Pixmap);
     SharedState next = st;
+    st.Pixmap = std::move(pixmap);
     FillAngles(next);
     IndicatorTexts& t = outcome.texts;
     t.sgPoint = sgPointFill(next);
@@ -427,6 +432,7 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     t.txtmmsk = " " + n3(next.mmsk);
     t.txtmPs = " " + n3(next.mPs);
     t.txtmCB = " " + n3(next.mCB);
+    next.Pixmap = std::move(st.Pixmap);
     st = std::move(next);
     outcome.ok = true;
     return outcome;

@@ -64,11 +64,6 @@ GridTexts vobrGrid(const SharedState& st, int s1, int s2)
     return grid;
 }
 
-bool finite(const std::vector<double>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 } // namespace
 
 std::string TsumRefusal(const SharedState& st)
@@ -79,6 +74,11 @@ std::string TsumRefusal(const SharedState& st)
         return "Угол развала цилиндров θ должен лежать в пределах от 0 до 720º";
     if (!(st.Nen > 0))
         return "Мощность двигателя Neн должна быть больше нуля";
+    // Finite inputs give finite sums, means and products below.
+    const double inputs[] = {st.Dm, st.Rm, st.nn, st.KPDm, st.Nen, st.omega};
+    if (!std::all_of(std::begin(inputs), std::end(inputs), [](double v) { return std::isfinite(v); }) ||
+        !std::all_of(st.TFi.begin(), st.TFi.end(), [](double v) { return std::isfinite(v); }))
+        return "Суммарная тангенциальная сила при этих данных не определена: проверьте исходные данные";
     return {};
 }
 
@@ -92,13 +92,12 @@ std::string FlywheelRefusal(const SharedState& st)
     return {};
 }
 
-TsumOutcome sgTsumFill(SharedState& st0)
+TsumOutcome sgTsumFill(SharedState& st)
 {
     TsumOutcome outcome;
-    outcome.refusal = TsumRefusal(st0);
+    outcome.refusal = TsumRefusal(st);
     if (!outcome.refusal.empty())
         return outcome;
-    SharedState st = st0;
     TsumTexts& t = outcome.texts;
 
     st.TplMax = st.TplMin = st.TsumMax = st.TsumMin = 0;
@@ -194,11 +193,6 @@ TsumOutcome sgTsumFill(SharedState& st0)
     }
     st.mAizb = 1e5 * st.mFizb * kPi * kPi * st.Dm * st.Dm * st.Rm / 72;
 
-    if (!finite(st.TsumFi) || !std::isfinite(st.mNe) || !std::isfinite(delNe) || !std::isfinite(st.mAizb)) {
-        outcome.refusal = "Суммарная тангенциальная сила при этих данных не определена: проверьте исходные данные";
-        outcome.texts = {};
-        return outcome;
-    }
     t.txtmTsr = field(3, st.mTsr);
     t.txtmNe = field(1, st.mNe);
     t.txtmDelNe = field(1, delNe);
@@ -217,6 +211,5 @@ TsumOutcome sgTsumFill(SharedState& st0)
         t.txtmDm = field(3, st.mDm);
         t.txtmmm = field(1, st.mmm);
     }
-    st0 = std::move(st);
     return outcome;
 }

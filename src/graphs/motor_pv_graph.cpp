@@ -83,7 +83,6 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     const int CW = width(), CH = height();
     const int W = CW - 4, H = CH - 4;
     int imageHeight = RoundPixel(W / (whole ? 0.9 : 1.414));
-    SetImageSize(W, imageHeight);
     Canvas& canvas = imgGr->canvas();
     const int th = TextHeight(canvas);
     const int mt = RoundPixel(th * 3 / 2.0);
@@ -146,14 +145,10 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     const int top = mt + (st.bDiz && !whole ? RoundPixel(kp * 0.1) : 0);
     l = layout(w);
     yb = whole ? h - 20 : top + RoundPixel((l.xv - kX0) / 0.8);
-    auto antiAliased = [&](auto draw) {
-        if (st.bAntiAliasing)
-            ImageToPixmap(canvas, st.Pixmap);
-        draw();
-        if (st.bAntiAliasing)
-            PixmapToImage(canvas);
-    };
-
+    // Axes first, then every curve in one pass through the pixel matrix,
+    // then the texts and marks on top.
+    double kv = 0;
+    auto at = [&](double V, double P) { return QPoint(kX0 + RoundPixel(V * kv), yb - RoundPixel(P * kp)); };
     if (pv) {
         DrawText(canvas, l.xv + 15, yb + 2, "V, дм³");
         DrawAxisParams v = autoAxis(false, 0, st.Va, kX0, l.xv);
@@ -161,7 +156,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         v.side = kLabelsBelow;
         v.cross = yb;
         DrawAxis(canvas, v);
-        const double kv = v.scale;
+        kv = v.scale;
         DrawText(canvas, kX0 - TextWidth(canvas, "P,М") - 2, top - mt, "P, МПа");
         DrawAxisParams p = autoAxis(true, 0, st.Pz, yb, top);
         p.draw = true;
@@ -170,70 +165,16 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         DrawAxis(canvas, p);
         kp = p.scale;
         step = p.step;
-        auto at = [&](double V, double P) { return QPoint(kX0 + RoundPixel(V * kv), yb - RoundPixel(P * kp)); };
-
-        {
-            PenAndFontKeeper keep(canvas);
-            SetPen(canvas, kSilver, Qt::SolidLine, 1);
-            DrawLine(canvas, at(st.Vc, st.Pc), at(st.Vc, st.Pz));
-            if (st.bDiz)
-                DrawLine(canvas, at(st.Vc, st.Pz), at(st.Vz, st.Pz));
-            DrawLine(canvas, at(st.Va, st.Pb), at(st.Va, st.Pa));
-        }
-        const bool bright = Item == 0 || Item == 6;
-        auto line = [&](std::span<const double> X, std::span<const double> Y, QRgb c) {
-            antiAliased([&] { DrawPolyline(canvas, st.Pixmap, X, Y, kX0, yb, top, kv, kp, 0, 0, c, Qt::SolidLine, 0); });
-        };
-        line(st.VcLine, st.PcLine, bright ? pick(kBlue) : kSilver);
-        line(st.VzLine, st.PzLine, bright ? pick(kRed) : kSilver);
-        if (rounded)
-            line(st.VRound, st.PRound, pick(kRed));
-
-        if (bShowPoint1) {
-            const QRgb a = bright ? pick(kBlue) : kSilver;
-            const QRgb b = bright ? pick(kRed) : kSilver;
-            const QRgb c = bright ? pick(kBlue) : pick(kRed);
-            auto label = [&](double V, double P, int vCode, int hCode, const char* text, QRgb circle) {
-                const QPoint q = at(V, P);
-                DrawLabelPoint(canvas, q.x(), q.y(), vCode, hCode, text, kBlack, circle);
-            };
-            label(st.Vc, st.Pc, 4, 0, "c", a);
-            if (st.bDiz) {
-                label(st.Vc, st.Pz, 4, 0, "z′", kSilver);
-                label(st.Vz, st.Pz, 4, 1, "z", b);
-            } else {
-                label(st.Vc, st.Pz, 4, 0, "z", b);
-            }
-            label(st.Va, st.Pb, 2, 1, "b", b);
-            label(st.Va, st.Pa, 4, 1, "a", c);
-            if (rounded) {
-                if (st.bDiz)
-                    label(st.VzdMid, st.Pz, 2, 4, "zд", c);
-                else
-                    label(st.Vzd, st.Pzd, 2, 1, "zд", c);
-                label(st.Vc, st.Pg, 2, 0, "r", c);
-                label(st.Vc1, st.Pc1, 2, 1, "c′", c);
-                label(st.Vc, st.Pc2, 4, 0, "c″", c);
-                label(st.Vb1, st.Pb1, 2, 4, "b′", c);
-                label(st.Va, st.Pb2, 4, 1, "b″", c);
-            }
-            if (st.bDevMode && Item >= 1) {
-                if (st.bDiz)
-                    label(st.Vz2, st.Pz2, 5, 5, "", kSilver);
-                if (rounded) {
-                    label(st.Va1, st.Pa, 5, 5, "", kSilver);
-                    label(st.Vr1, st.Pg, 5, 5, "", kSilver);
-                }
-            }
-        }
-        if (Item >= 2 && Item <= 5)
-            DrawHalfCircle(kX0 + RoundPixel(st.Vc * kv), yb + mt + th, kv, pick(kSkyBlue), kBlack);
+        PenAndFontKeeper keep(canvas);
+        SetPen(canvas, kSilver, Qt::SolidLine, 1);
+        DrawLine(canvas, at(st.Vc, st.Pc), at(st.Vc, st.Pz));
+        if (st.bDiz)
+            DrawLine(canvas, at(st.Vc, st.Pz), at(st.Vz, st.Pz));
+        DrawLine(canvas, at(st.Va, st.Pb), at(st.Va, st.Pa));
     }
 
-    if (!developed)
-        return;
-    int xStart, y0, yTop;
-    double kf;
+    int xStart = 0, y0 = 0, yTop = 0;
+    double kf = 0;
     if (Item == 8) {
         const int length = w - wr;
         xStart = kX0;
@@ -254,7 +195,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         a.side = kLabelsBelow;
         a.cross = y0;
         DrawAxis(canvas, a);
-    } else {
+    } else if (developed) {
         xStart = l.xd;
         y0 = RoundPixel(yb - 0.1 * kp);
         const int bottom = RoundPixel(y0 - lo * kp);
@@ -275,24 +216,81 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         DrawAxis(canvas, v);
         DrawText(canvas, xStart - TextWidth(canvas, "P,М") - 2, yTop - mt, "P, МПа");
     }
-    auto curve = [&](const std::array<double, 721>& values, QRgb c, int index) {
-        return DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, xStart, y0, yTop, kf, kp, 0, 0, c, Qt::SolidLine,
-                            index);
-    };
+
+    const bool bright = Item == 0 || Item == 6;
     QPoint gas, inertia, total;
-    antiAliased([&] {
+    if (st.bAntiAliasing)
+        ImageToPixmap(canvas, st.Pixmap);
+    if (pv) {
+        auto line = [&](std::span<const double> X, std::span<const double> Y, QRgb c) {
+            DrawPolyline(canvas, st.Pixmap, X, Y, kX0, yb, top, kv, kp, 0, 0, c, Qt::SolidLine, 0);
+        };
+        line(st.VcLine, st.PcLine, bright ? pick(kBlue) : kSilver);
+        line(st.VzLine, st.PzLine, bright ? pick(kRed) : kSilver);
+        if (rounded)
+            line(st.VRound, st.PRound, pick(kRed));
+    }
+    if (developed) {
+        auto curve = [&](const std::array<double, 721>& values, QRgb c, int index) {
+            return DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, xStart, y0, yTop, kf, kp, 0, 0, c,
+                                Qt::SolidLine, index);
+        };
         gas = curve(st.dPgFi, pick(kRed), 390);
         if (Item != 3)
             inertia = curve(st.PjFi, pick(kMagenta), 390);
         if (Item == 5 || Item == 8)
             total = curve(st.PsumFi, pick(kLime), 510);
-    });
+    }
+    if (st.bAntiAliasing)
+        PixmapToImage(canvas);
+
+    if (pv && bShowPoint1) {
+        const QRgb a = bright ? pick(kBlue) : kSilver;
+        const QRgb b = bright ? pick(kRed) : kSilver;
+        const QRgb c = bright ? pick(kBlue) : pick(kRed);
+        auto label = [&](double V, double P, int vCode, int hCode, const char* text, QRgb circle) {
+            const QPoint q = at(V, P);
+            DrawLabelPoint(canvas, q.x(), q.y(), vCode, hCode, text, kBlack, circle);
+        };
+        label(st.Vc, st.Pc, 4, 0, "c", a);
+        if (st.bDiz) {
+            label(st.Vc, st.Pz, 4, 0, "z′", kSilver);
+            label(st.Vz, st.Pz, 4, 1, "z", b);
+        } else {
+            label(st.Vc, st.Pz, 4, 0, "z", b);
+        }
+        label(st.Va, st.Pb, 2, 1, "b", b);
+        label(st.Va, st.Pa, 4, 1, "a", c);
+        if (rounded) {
+            if (st.bDiz)
+                label(st.VzdMid, st.Pz, 2, 4, "zд", c);
+            else
+                label(st.Vzd, st.Pzd, 2, 1, "zд", c);
+            label(st.Vc, st.Pg, 2, 0, "r", c);
+            label(st.Vc1, st.Pc1, 2, 1, "c′", c);
+            label(st.Vc, st.Pc2, 4, 0, "c″", c);
+            label(st.Vb1, st.Pb1, 2, 4, "b′", c);
+            label(st.Va, st.Pb2, 4, 1, "b″", c);
+        }
+        if (st.bDevMode && Item >= 1) {
+            if (st.bDiz)
+                label(st.Vz2, st.Pz2, 5, 5, "", kSilver);
+            if (rounded) {
+                label(st.Va1, st.Pa, 5, 5, "", kSilver);
+                label(st.Vr1, st.Pg, 5, 5, "", kSilver);
+            }
+        }
+    }
+    if (Item >= 2 && Item <= 5)
+        DrawHalfCircle(kX0 + RoundPixel(st.Vc * kv), yb + mt + th, kv, pick(kSkyBlue), kBlack);
+
+    if (!developed)
+        return;
     TextOutAt(canvas, gas.x() + 3, gas.y(), 2, 5, "Pг", pick(kRed));
     if (Item != 3)
         TextOutAt(canvas, inertia.x() + 3, inertia.y(), 3, 5, "Pj", pick(kMagenta));
     if (Item == 5 || Item == 8)
         TextOutAt(canvas, total.x() + 3, total.y() - 2, 2, 5, "PΣ", pick(kLime));
-
     if (!bShowPoint1)
         return;
     auto mark = [&](int fi, double P, int vCode, int hCode, const char* text, QRgb circle) {

@@ -10,6 +10,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <span>
 
 TfmGrMotorTsum* fmGrMotorTsum = nullptr;
@@ -56,7 +58,6 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     BeginDrawGr();
     const int CW = width(), CH = height();
     const int W = CW - 4, H = CH - 4;
-    SetImageSize(W, RoundPixel(W / 1.414));
     Canvas& canvas = imgGr->canvas();
     const ForceScale s = ForceScalePass(canvas, W, st.Pz);
 
@@ -110,12 +111,13 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
         DrawPolyline(canvas, st.Pixmap, X, Y, kAxisX0, bottom, top, kxc, kyc, 0, span.low, c, Qt::SolidLine, 0);
     };
 
+    // Axes first; every curve waits for the one pass through the pixel matrix.
+    std::vector<std::function<void()>> curves;
     int top = s.mt;
-    // One 720° axis with its curves; the next axis starts below it.
-    auto cycleAxis = [&](const QString& caption, ValueSpan span, auto curves) {
+    auto cycleAxis = [&](const QString& caption, ValueSpan span, std::function<void(int, int)> draw) {
         const int bottom = top + RoundPixel(span.height(ky));
         ValueAxis(canvas, caption, top, bottom, span, s.step, ky, xe, 720, kx);
-        antiAliased([&] { curves(top, bottom); });
+        curves.push_back([draw, t = top, bottom] { draw(t, bottom); });
         top = bottom + s.mt + s.th;
     };
     if (singles) {
@@ -163,6 +165,8 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     ValueAxis(canvas, "ΣT, МПа", top, bottom, S, s.step, kyS, xEnd, period, kxS);
     const std::span<const double> phi(st.FiTsum.data(), period + 1);
     antiAliased([&] {
+        for (const auto& draw : curves)
+            draw();
         if (st.nT > 1)
             for (int k = 0; k < st.nT; ++k)
                 curve(phi, st.Tcyl[k], S, top, bottom, kxS, kyS, pick(kPastel[k % 8], kSilver));

@@ -16,7 +16,6 @@ void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
     BeginDrawGr();
     const int CW = width(), CH = height();
     const int W = CW - 4, H = CH - 4;
-    SetImageSize(W, RoundPixel(W / 1.414));
     Canvas& canvas = imgGr->canvas();
 
     const ForceScale s = ForceScalePass(canvas, W, st.Pz);
@@ -53,24 +52,28 @@ void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
 
     const int lx = w - wr, xe = kAxisX0 + lx;
     const double kx = lx / 720.0, ky = kx / s.r;
-    auto curve = [&](const std::array<double, 721>& values, ValueSpan span, int top, int bottom, QRgb colour) {
-        if (st.bAntiAliasing)
-            ImageToPixmap(canvas, st.Pixmap);
-        DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, kAxisX0, bottom, top, kx, ky, 0, span.low, colour,
-                     Qt::SolidLine, 0);
-        if (st.bAntiAliasing)
-            PixmapToImage(canvas);
-    };
-    int top = s.mt;
+    // Both axes first, then both curves in one pass through the pixel matrix.
+    int top = s.mt, tBottom = 0, zTop = 0, zBottom = 0;
     if (withT) {
-        const int bottom = top + RoundPixel(T.height(ky));
-        ValueAxis(canvas, "T, МПа", top, bottom, T, s.step, ky, xe, 720, kx);
-        curve(st.TFi, T, top, bottom, st.bColorLines ? qRgb(0xFF, 0, 0) : qRgb(0, 0, 0));
-        top = bottom + s.mt + s.th;
+        tBottom = top + RoundPixel(T.height(ky));
+        ValueAxis(canvas, "T, МПа", top, tBottom, T, s.step, ky, xe, 720, kx);
+        top = tBottom + s.mt + s.th;
     }
     if (withZ) {
-        const int bottom = top + RoundPixel(Z.height(ky));
-        ValueAxis(canvas, "Z, МПа", top, bottom, Z, s.step, ky, xe, 720, kx);
-        curve(st.ZFi, Z, top, bottom, st.bColorLines ? qRgb(0xFF, 0, 0xFF) : qRgb(0, 0, 0));
+        zTop = top;
+        zBottom = zTop + RoundPixel(Z.height(ky));
+        ValueAxis(canvas, "Z, МПа", zTop, zBottom, Z, s.step, ky, xe, 720, kx);
     }
+    if (st.bAntiAliasing)
+        ImageToPixmap(canvas, st.Pixmap);
+    auto curve = [&](const std::array<double, 721>& values, ValueSpan span, int yTop, int bottom, QRgb colour) {
+        DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, kAxisX0, bottom, yTop, kx, ky, 0, span.low, colour,
+                     Qt::SolidLine, 0);
+    };
+    if (withT)
+        curve(st.TFi, T, s.mt, tBottom, st.bColorLines ? qRgb(0xFF, 0, 0) : qRgb(0, 0, 0));
+    if (withZ)
+        curve(st.ZFi, Z, zTop, zBottom, st.bColorLines ? qRgb(0xFF, 0, 0xFF) : qRgb(0, 0, 0));
+    if (st.bAntiAliasing)
+        PixmapToImage(canvas);
 }

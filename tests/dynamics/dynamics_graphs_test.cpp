@@ -123,10 +123,12 @@ TEST_F(DynamicsGraphs, ImageNarrowerThanTheWindowIsCentred)
     draw(fmGrMotorTZ);
     const QRect image = fmGrMotorTZ->imgGr->geometry();
     const int W = fmGrMotorTZ->width() - 4, H = fmGrMotorTZ->height() - 4;
-    if (image.width() < W)
+    if (image.width() < W) {
         EXPECT_NEAR(image.left(), (fmGrMotorTZ->width() - image.width() - 4) / 2.0, 1);
-    if (image.height() < H)
+    }
+    if (image.height() < H) {
         EXPECT_NEAR(image.top(), (fmGrMotorTZ->height() - image.height() - 4) / 2.0, 1);
+    }
     EXPECT_LE(image.width(), W);
     EXPECT_LE(image.height(), H);
 }
