@@ -214,7 +214,8 @@ TEST_F(DeveloperDynamicsWindow, BezierGroupAndTestPlotShown)
     fmMotorPV->bbtnCalcP->click();
     EXPECT_NE(state().PgFi[(state().FiC1 + 360) / 2], before);
     fmMotorPV->bbtnReset->click();
-    EXPECT_EQ(fmMotorPV->eKmPc1->text(), "0.55");
+    // Read back with the locale's separator.
+    EXPECT_EQ(fmMotorPV->eKmPc1->text(), QString("0") + QString::fromStdString(state().DecSep.empty() ? "." : state().DecSep) + "55");
     EXPECT_DOUBLE_EQ(state().PgFi[(state().FiC1 + 360) / 2], before);
     EXPECT_TRUE(SaveToGallery("dynamics_pv_developer", fmMotorPV));
 }
