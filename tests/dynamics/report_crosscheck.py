@@ -270,7 +270,7 @@ def random_case(rng):
         "RL": repr(round(rng.uniform(0.24, 0.30), 3)),
     }
     dyn = {
-        "mFiPsi": str(rng.randint(30, 90)), "mmp": repr(round(rng.uniform(50, 400), 1)),
+        "mFiPsi": str(rng.randint(30, 90) if rng.random() < 0.8 else rng.choice([1, 164, rng.randint(1, 164)])), "mmp": repr(round(rng.uniform(50, 400), 1)),
         "mms": repr(round(rng.uniform(60, 500), 1)), "bVobr": str(int(vee)),
         "mFiTeta": str(rng.choice([60, 90, 120, 180, rng.randint(1, 179)])),
         "mDeln": repr(round(rng.uniform(0.003, 0.03), 4)), "mkIm": repr(round(rng.uniform(0.7, 0.95), 3)),
