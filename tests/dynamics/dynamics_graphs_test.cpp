@@ -150,6 +150,12 @@ TEST_F(DynamicsGraphs, Gallery)
         engine(diesel, false, false);
         fmGrMotorPV->Item = 5;
         EXPECT_TRUE(SaveToGallery("graph_pv_" + kind + "_black_plain", draw(fmGrMotorPV)));
+        state().bColorLines = true;
+        EXPECT_TRUE(SaveToGallery("graph_pv_" + kind + "_colour_plain", draw(fmGrMotorPV)));
+        state().bColorLines = false;
+        state().bAntiAliasing = true;
+        EXPECT_TRUE(SaveToGallery("graph_pv_" + kind + "_black_antialiased", draw(fmGrMotorPV)));
+        state().bAntiAliasing = false;
         fmGrMotorTZ->Item = 0;
         EXPECT_TRUE(SaveToGallery("graph_tz_" + kind + "_black_plain", draw(fmGrMotorTZ)));
     }

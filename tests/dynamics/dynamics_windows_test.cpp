@@ -44,6 +44,9 @@ TEST_P(IndicatorWindow, ShowsTheTablesOfTheKind)
     EXPECT_TRUE(fmMotorPV->txtmCB->text().startsWith(' '));
     EXPECT_EQ(fmMotorPV->size(), QSize(850, 591));
     EXPECT_TRUE(SaveToGallery(diesel ? "dynamics_pv_diesel" : "dynamics_pv_petrol", fmMotorPV));
+    show(fmMotorTZ);
+    EXPECT_TRUE(fmMotorTZ->rgGrMotorTZ->isVisible());
+    EXPECT_TRUE(SaveToGallery(diesel ? "dynamics_tz_diesel" : "dynamics_tz_petrol", fmMotorTZ));
 }
 
 TEST_F(DynamicsWindowTest, IndicatorRefusalWarnsAndKeepsTheTables)
