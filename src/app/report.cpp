@@ -1,6 +1,7 @@
 #include "app/report.h"
 
 #include "thermal/thermal_report.h"
+#include "tractor/tractor_report.h"
 
 #include <ostream>
 
@@ -14,6 +15,7 @@ struct Report {
 
 const Report reports[] = {
     {"thermal", "thermal calculation of the engine", ThermalReport},
+    {"tractor", "traction calculation of a tractor", TractorReport},
 };
 
 std::string names()

@@ -38,7 +38,7 @@ double consumption(double Gt, double Nkr)
 TagCurves ComputeTagCurves(const SharedState& st)
 {
     TagCurves c;
-    const EngineCoefficients& e = Engine(st.MotorType);
+    const EngineCoefficients& e = EngineCoefficientsOf(st.MotorType);
     const double km = KM[st.Measure], kv = Kv[st.Measure], kn = KN[st.Measure];
     const std::vector<double> speeds = fineSpeeds(st);
     c.N = static_cast<int>(speeds.size());

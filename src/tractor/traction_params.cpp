@@ -51,7 +51,7 @@ NeOutcome CalcNe(SharedState& st)
         out.refusal = refusal;
         return out;
     }
-    const double Km = Engine(st.MotorType).Km;
+    const double Km = EngineCoefficientsOf(st.MotorType).Km;
     const double grip = st.fi * st.lamk;
     const double denominator = grip * st.Xe - st.f * (Km - st.Xe);
     if (!(denominator > 0)) {

@@ -36,7 +36,7 @@ struct EngineState {
 // Specific consumption ge on the external characteristic at speed n.
 double specific(const SharedState& st, double n)
 {
-    const EngineCoefficients& c = Engine(st.MotorType);
+    const EngineCoefficients& c = EngineCoefficientsOf(st.MotorType);
     const double x = n / st.nn;
     return st.gen * (c.c1 + c.c2 * x + c.c3 * x * x);
 }
@@ -44,7 +44,7 @@ double specific(const SharedState& st, double n)
 // The engine on the external characteristic at speed n.
 EngineState onCurve(const SharedState& st, double n)
 {
-    const EngineCoefficients& c = Engine(st.MotorType);
+    const EngineCoefficients& c = EngineCoefficientsOf(st.MotorType);
     const double x = n / st.nn;
     const double Ne = st.Nen * x * (c.a + c.b * x + c.c * x * x);
     return {n, Ne, KM[st.Measure] * Ne / n, Ne * specific(st, n) * 0.001};

@@ -26,9 +26,7 @@ protected:
         st.Trac = Trac;
         ASSERT_EQ(CalcNe(st).refusal, "");
         ASSERT_EQ(CalcKol(st, 0).refusal, "");
-        HandSpeedCharacteristic(st);
-        if (st.bDiz)
-            st.Gtmax = st.Gtn;
+        SpeedCharacteristic(st);
     }
 
     // Colours of the graph image, anti-aliasing off so that they are pure.

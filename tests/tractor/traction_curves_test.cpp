@@ -25,7 +25,7 @@ protected:
         st.Trac = GetParam().Trac;
         ASSERT_EQ(CalcNe(st).refusal, "");
         ASSERT_EQ(CalcKol(st, 0).refusal, "");
-        HandSpeedCharacteristic(st);
+        SpeedCharacteristic(st);
         table = CalcTag(st);
         ASSERT_EQ(table.refusal, "");
         curves = ComputeTagCurves(st);

@@ -18,7 +18,7 @@ protected:
         st.Trac = Trac;
         ASSERT_EQ(CalcNe(st).refusal, "");
         ASSERT_EQ(CalcKol(st, 0).refusal, "");
-        HandSpeedCharacteristic(st);
+        SpeedCharacteristic(st);
     }
 
     SharedState st;
@@ -155,7 +155,7 @@ TEST_F(TractionTable, TrackedTractorAndAngularUnits)
     st.vtrv = 9.2;
     ASSERT_EQ(CalcNe(st).refusal, "");
     ASSERT_EQ(CalcKol(st, 0).refusal, "");
-    HandSpeedCharacteristic(st);
+    SpeedCharacteristic(st);
     const TagOutcome out = CalcTag(st);
     ASSERT_EQ(out.refusal, "");
     EXPECT_EQ(out.texts.sgTag[0][3], "ωд, рад/с");
