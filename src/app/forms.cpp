@@ -9,8 +9,10 @@
 #include "graphs/motor_pv_graph.h"
 #include "graphs/motor_tsum_graph.h"
 #include "graphs/motor_tz_graph.h"
+#include "graphs/traction_graph.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
+#include "tractor/tag_window.h"
 
 void CreateForms(const QStringList& arguments)
 {
@@ -18,7 +20,9 @@ void CreateForms(const QStringList& arguments)
     fmMotor = new TfmMotor;
     fmMiniAT = new TfmMiniAT;
     fmSkor = new TfmSkor;
+    fmTag = new TfmTag;
     fmGrSkor = new TfmGrSkor;
+    fmGrTag = new TfmGrTag;
     fmMotorPV = new TfmMotorPV;
     fmGrMotorPV = new TfmGrMotorPV;
     fmMotorTZ = new TfmMotorTZ;
@@ -37,6 +41,10 @@ void DestroyForms()
     delete fmMotorPV;
     delete fmGrSkor;
     delete fmSkor;
+    delete fmGrTag;
+    delete fmTag;
+    fmGrTag = nullptr;
+    fmTag = nullptr;
     delete fmMiniAT;
     delete fmMotor;
     delete fmMain;

@@ -3,6 +3,7 @@
 #include "dynamics/dynamics_report.h"
 #include "speed/speed_report.h"
 #include "thermal/thermal_report.h"
+#include "tractor/tractor_report.h"
 
 #include <ostream>
 
@@ -18,6 +19,7 @@ const Report reports[] = {
     {"thermal", "thermal calculation of the engine", ThermalReport},
     {"dynamics", "indicator diagram, forces, total tangential force and flywheel", DynamicsReport},
     {"speed", "external speed characteristic of the engine", SpeedReport},
+    {"tractor", "traction calculation of a tractor", TractorReport},
 };
 
 std::string names()
