@@ -5,6 +5,7 @@
 #include "shell/state.h"
 #include "thermal/thermal_view.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -97,8 +98,33 @@ struct Reading {
 
 } // namespace
 
+static void ThermalHelp(std::ostream& out)
+{
+    out << "tracauto --report thermal [motor=petrol|diesel] [nadduv=0|1] [ohl=0|1] [kamera=0|1] [Measure=0|1]\n"
+           "                          [INPUT=VALUE ...]\n"
+           "Defaults: motor=petrol nadduv=0 ohl=0 kamera=0 Measure=0; every input not given takes\n"
+           "the demonstration engine of the kind.\n"
+           "INPUT  petrol / diesel / turbocharged diesel  caption\n";
+    const ThermalInputs demos[] = {ThermalDemo(TipMotor({false, false, false, 0, 0})),
+                                   ThermalDemo(TipMotor({true, false, false, 0, 0})),
+                                   ThermalDemo(TipMotor({true, true, false, 0, 0}))};
+    for (const ThermalInputField& field : ThermalInputFields()) {
+        std::string line = field.name;
+        line.resize(7, ' ');
+        for (int k = 0; k < 3; ++k)
+            line += (k ? " / " : "") + (field.turbo && k < 2 ? std::string("-") : DemoText(field, demos[k]));
+        line.resize(std::max<std::size_t>(line.size() + 2, 45), ' ');
+        out << line << field.caption << '\n';
+    }
+}
+
 int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h") {
+            ThermalHelp(out);
+            return 0;
+        }
     Request request;
     if (const std::string error = parseArgs(args, request); !error.empty()) {
         err << error << '\n';
