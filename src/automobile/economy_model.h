@@ -20,6 +20,10 @@ double LoadCorrection(double U, bool bDiz);
 // The highest steady point of the road psi on the direct gear.
 EconRow LimitPoint(const SharedState& st, double psi);
 
+// Why the economy options cannot be computed ("" when they can): a fuel
+// density or a road coefficient that is not positive.
+std::string EconOptionsRefusal(const SharedState& st);
+
 struct EconTexts {
     GridTexts sgEcon;       // header row first
     std::string lQsmax;     // developer labels

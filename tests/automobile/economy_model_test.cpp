@@ -189,3 +189,22 @@ TEST_F(EconomyModel, RoadNeedingMoreThanIdlePowerStopsAtMinimumSpeed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EconomyOptions, DensityAndRoadsMustBePositive)
+{
+    SharedState st;
+    st.ro = 0.725;
+    st.PsiEcon = {0.015, 0.019, 0.023};
+    EXPECT_EQ(EconOptionsRefusal(st), "");
+    st.ro = 0;
+    EXPECT_NE(EconOptionsRefusal(st).find("ρ"), std::string::npos);
+    st.ro = 0.835;
+    st.PsiEcon[2] = -0.01;
+    EXPECT_NE(EconOptionsRefusal(st).find("ψ"), std::string::npos);
+    st.PsiEcon[2] = 0;
+    EXPECT_NE(EconOptionsRefusal(st).find("ψ"), std::string::npos);
+}
+
+} // namespace
