@@ -261,7 +261,8 @@ void TfmMotor::buildInputPanel()
     power->addWidget(nen);
     panel->addLayout(power);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
+    // Tight enough that the longest speed caption fits the panel in every theme.
+    grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     panel->addLayout(grid);
 
