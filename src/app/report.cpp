@@ -1,5 +1,6 @@
 #include "app/report.h"
 
+#include "automobile/auto_report.h"
 #include "thermal/thermal_report.h"
 
 #include <ostream>
@@ -14,6 +15,7 @@ struct Report {
 
 const Report reports[] = {
     {"thermal", "thermal calculation of the engine", ThermalReport},
+    {"automobile", "traction calculation of the automobile", AutomobileReport},
 };
 
 std::string names()
