@@ -5,6 +5,8 @@
 #include "automobile/econ_window.h"
 #include "graphs/dynamic_graph.h"
 #include "graphs/economy_graph.h"
+#include "graphs/speed_graph.h"
+#include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
 
@@ -13,8 +15,10 @@ void CreateForms(const QStringList& arguments)
     fmMain = new TfmMain(arguments);
     fmMotor = new TfmMotor;
     fmMiniAT = new TfmMiniAT;
+    fmSkor = new TfmSkor;
     fmDin = new TfmDin;
     fmEcon = new TfmEcon;
+    fmGrSkor = new TfmGrSkor;
     fmGrDin = new TfmGrDin;
     fmGrEcon = new TfmGrEcon;
 }
@@ -23,15 +27,19 @@ void DestroyForms()
 {
     delete fmGrEcon;
     delete fmGrDin;
+    delete fmGrSkor;
     delete fmEcon;
     delete fmDin;
+    delete fmSkor;
     delete fmMiniAT;
     delete fmMotor;
     delete fmMain;
     fmGrEcon = nullptr;
     fmGrDin = nullptr;
+    fmGrSkor = nullptr;
     fmEcon = nullptr;
     fmDin = nullptr;
+    fmSkor = nullptr;
     fmMiniAT = nullptr;
     fmMotor = nullptr;
     fmMain = nullptr;

@@ -1,6 +1,7 @@
 #include "app/report.h"
 
 #include "automobile/auto_report.h"
+#include "speed/speed_report.h"
 #include "thermal/thermal_report.h"
 
 #include <ostream>
@@ -16,6 +17,7 @@ struct Report {
 const Report reports[] = {
     {"thermal", "thermal calculation of the engine", ThermalReport},
     {"automobile", "traction calculation of the automobile", AutomobileReport},
+    {"speed", "external speed characteristic of the engine", SpeedReport},
 };
 
 std::string names()
