@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/main_window.h"
+#include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
 #include "automobile/econ_window.h"
 #include "graphs/dynamic_graph.h"
@@ -15,6 +16,7 @@ void CreateForms(const QStringList& arguments)
     fmMain = new TfmMain(arguments);
     fmMotor = new TfmMotor;
     fmMiniAT = new TfmMiniAT;
+    fmAuto = new TfmAuto;
     fmSkor = new TfmSkor;
     fmDin = new TfmDin;
     fmEcon = new TfmEcon;
@@ -31,6 +33,7 @@ void DestroyForms()
     delete fmEcon;
     delete fmDin;
     delete fmSkor;
+    delete fmAuto;
     delete fmMiniAT;
     delete fmMotor;
     delete fmMain;
@@ -40,6 +43,7 @@ void DestroyForms()
     fmEcon = nullptr;
     fmDin = nullptr;
     fmSkor = nullptr;
+    fmAuto = nullptr;
     fmMiniAT = nullptr;
     fmMotor = nullptr;
     fmMain = nullptr;
