@@ -4,8 +4,14 @@
 #include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
 #include "automobile/econ_window.h"
+#include "dynamics/motor_pv_window.h"
+#include "dynamics/motor_tsum_window.h"
+#include "dynamics/motor_tz_window.h"
 #include "graphs/dynamic_graph.h"
 #include "graphs/economy_graph.h"
+#include "graphs/motor_pv_graph.h"
+#include "graphs/motor_tsum_graph.h"
+#include "graphs/motor_tz_graph.h"
 #include "graphs/speed_graph.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
@@ -23,12 +29,24 @@ void CreateForms(const QStringList& arguments)
     fmGrSkor = new TfmGrSkor;
     fmGrDin = new TfmGrDin;
     fmGrEcon = new TfmGrEcon;
+    fmMotorPV = new TfmMotorPV;
+    fmGrMotorPV = new TfmGrMotorPV;
+    fmMotorTZ = new TfmMotorTZ;
+    fmGrMotorTZ = new TfmGrMotorTZ;
+    fmMotorTsum = new TfmMotorTsum;
+    fmGrMotorTsum = new TfmGrMotorTsum;
 }
 
 void DestroyForms()
 {
     delete fmGrEcon;
     delete fmGrDin;
+    delete fmGrMotorTsum;
+    delete fmMotorTsum;
+    delete fmGrMotorTZ;
+    delete fmMotorTZ;
+    delete fmGrMotorPV;
+    delete fmMotorPV;
     delete fmGrSkor;
     delete fmEcon;
     delete fmDin;
@@ -39,6 +57,12 @@ void DestroyForms()
     delete fmMain;
     fmGrEcon = nullptr;
     fmGrDin = nullptr;
+    fmGrMotorTsum = nullptr;
+    fmMotorTsum = nullptr;
+    fmGrMotorTZ = nullptr;
+    fmMotorTZ = nullptr;
+    fmGrMotorPV = nullptr;
+    fmMotorPV = nullptr;
     fmGrSkor = nullptr;
     fmEcon = nullptr;
     fmDin = nullptr;
