@@ -44,6 +44,9 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     const bool alternate = AlternateChecked && AlternateEnabled;
     const int m = st.bVobr ? (OnlySum ? 3 : st.icil > 2 ? 1 : 2) : (st.icil != 2 ? 4 : 5);
     const int period = st.FiPeriod;
+    // Nothing to draw before the total tangential force is computed.
+    if (period <= 0 || st.TsumFi.size() <= static_cast<std::size_t>(period) || st.FiDeg.size() < 721)
+        return;
 
     double sumMin = st.TsumMin, sumMax = st.TsumMax;
     if (!(st.bVobr && st.icil == 2 && !alternate)) {

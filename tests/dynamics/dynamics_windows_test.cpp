@@ -214,7 +214,7 @@ TEST_F(DeveloperDynamicsWindow, BezierGroupAndTestPlotShown)
     fmMotorPV->bbtnCalcP->click();
     EXPECT_NE(state().PgFi[(state().FiC1 + 360) / 2], before);
     fmMotorPV->bbtnReset->click();
-    EXPECT_EQ(fmMotorPV->eKmPc1->text(), "0.55");
+    EXPECT_EQ(fmMotorPV->eKmPc1->text(), local("0.55"));
     EXPECT_DOUBLE_EQ(state().PgFi[(state().FiC1 + 360) / 2], before);
     EXPECT_TRUE(SaveToGallery("dynamics_pv_developer", fmMotorPV));
 }
