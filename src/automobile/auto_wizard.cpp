@@ -6,6 +6,9 @@
 #include "automobile/econ_window.h"
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
+#include "dynamics/motor_pv_window.h"
+#include "dynamics/motor_tsum_window.h"
+#include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
@@ -180,6 +183,9 @@ void TfmAuto::connectPageWindows()
     pageWindowsConnected_ = true;
     fmDin->onGraphShown = [this] { bbtnDinForward->setEnabled(true); };
     fmEcon->onGraphShown = [this] { bbtnEconForward->setEnabled(true); };
+    fmMotorPV->bbtnMotorPVForward.add([this] { bbtnMotorPVForward->setEnabled(true); });
+    fmMotorTZ->bbtnMotorTZForward.add([this] { bbtnMotorTZForward->setEnabled(true); });
+    fmMotorTsum->bbtnMotorTsumForward.add([this] { bbtnMotorTsumForward->setEnabled(true); });
 }
 
 void TfmAuto::showEvent(QShowEvent* event)
@@ -235,6 +241,10 @@ void TfmAuto::FormShow()
             {emFPsi, "50"},   {emmp, "120"},    {emms, "150"},   {emFTeta, "90"},
         };
         for (const auto& [e, text] : demo)
+            e->setText(QString::fromUtf8(text).replace(".", qs(DecSepOrDot())));
+        const std::pair<QLineEdit*, const char*> forces[] = {
+            {fmMotorTZ->emDeln, "0.015"}, {fmMotorTZ->emkIm, "0.9"}, {fmMotorTZ->emkDm, "2.5"}};
+        for (const auto& [e, text] : forces)
             e->setText(QString::fromUtf8(text).replace(".", qs(DecSepOrDot())));
         if (!motor)
             egen->setText("326");
@@ -580,11 +590,13 @@ void TfmAuto::bbtnMotorForwardClick()
     st.gen = EditToFloat(egen);
     release(fmMotor);
     goNext();
+    embed(fmMotorPV, tsMotorPV);
     bbtnMotorPVForward->setEnabled(st.bMotorPV);
 }
 
 void TfmAuto::bbtnMotorPVBackClick()
 {
+    release(fmMotorPV);
     goPrevious();
     fmMotor->pInput->setEnabled(false);
     fmMotor->cbDemo->setEnabled(false);
@@ -593,30 +605,44 @@ void TfmAuto::bbtnMotorPVBackClick()
 
 void TfmAuto::bbtnMotorPVForwardClick()
 {
+    release(fmMotorPV);
     goNext();
+    embed(fmMotorTZ, tsMotorTZ);
     bbtnMotorTZForward->setEnabled(state().bMotorTZ);
 }
 
 void TfmAuto::bbtnMotorTZBackClick()
 {
+    release(fmMotorTZ);
     goPrevious();
+    embed(fmMotorPV, tsMotorPV);
 }
 
 void TfmAuto::bbtnMotorTZForwardClick()
 {
     SharedState& st = state();
     st.bEmptyInput = st.bBadInput = false;
+    st.mDeln = EditToFloat(fmMotorTZ->emDeln);
+    st.mkIm = EditToFloat(fmMotorTZ->emkIm);
+    st.mkDm = EditToFloat(fmMotorTZ->emkDm);
+    if (readingFailed())
+        return;
+    release(fmMotorTZ);
     goNext();
+    embed(fmMotorTsum, tsMotorTsum);
     bbtnMotorTsumForward->setEnabled(st.bMotorTsum);
 }
 
 void TfmAuto::bbtnMotorTsumBackClick()
 {
+    release(fmMotorTsum);
     goPrevious();
+    embed(fmMotorTZ, tsMotorTZ);
 }
 
 void TfmAuto::bbtnMotorTsumForwardClick()
 {
+    release(fmMotorTsum);
     goNext();
 }
 
@@ -637,6 +663,8 @@ void TfmAuto::rgTyrDClick()
 void TfmAuto::bbtnDataBackClick()
 {
     goPrevious();
+    if (state().bCalcMotor)
+        embed(fmMotorTsum, tsMotorTsum);
 }
 
 void TfmAuto::bbtnDataForwardClick()

@@ -139,6 +139,7 @@ void TfmAuto::buildInputPage()
     row(gm, 2, 0, "Отношение хода поршня к диаметру цилиндра S/D", eSD, "");
     row(gm, 3, 0, "Отношение радиуса кривошипа к длине шатуна R/L", eRL, "");
     row(gm, 4, 0, "Скорость поршня при номинальной мощности vп", evp, "м/с");
+    gm->setColumnStretch(0, 1);
 
     pnn = panel(p, "pnn", {8, 270, 470, 28});
     QGridLayout* gn = gridOf(pnn);
@@ -307,10 +308,10 @@ void TfmAuto::buildPageButtons()
                          const char* forwardName, const QString& forwardText = "Далее") {
         if (back) {
             *back = button(page, "Назад", backName);
-            (*back)->setGeometry(600, 530, 112, 30);
+            (*back)->setGeometry(640, 556, 100, 28);
         }
         *forward = button(page, forwardText, forwardName);
-        (*forward)->setGeometry(722, 530, 112, 30);
+        (*forward)->setGeometry(748, 556, 100, 28);
     };
     pair(tsInput, nullptr, &bbtnInputForward, "", "bbtnInputForward");
     pair(tsMotor, &bbtnMotorBack, &bbtnMotorForward, "bbtnMotorBack", "bbtnMotorForward");

@@ -3,6 +3,9 @@
 // refusal.
 #include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
+#include "dynamics/motor_pv_window.h"
+#include "dynamics/motor_tsum_window.h"
+#include "dynamics/motor_tz_window.h"
 #include "automobile/econ_window.h"
 #include "gallery.h"
 #include "gui_fixture.h"
@@ -10,6 +13,7 @@
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 #include "speed/speed_window.h"
+#include "thermal/motor_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +42,12 @@ protected:
     {
         fmAuto->bbtnInputForward->click();
         ASSERT_EQ(Page(), fmAuto->tsData) << messageTexts().join("|").toStdString();
+        ToCalc2();
+    }
+    // "Данные" → speed characteristic → "Расчет".
+    void ToCalc2()
+    {
+        ASSERT_EQ(Page(), fmAuto->tsData);
         fmAuto->bbtnDataForward->click();
         ASSERT_EQ(Page(), fmAuto->tsSkor) << messageTexts().join("|").toStdString();
         onModal([](QDialog*) {});
@@ -279,6 +289,92 @@ TEST_F(AutoWizardDeveloper, ShortcutsNeedACurrentSpeedCharacteristic)
     fmAuto->bbtnEcon->click();
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
     EXPECT_EQ(title, "Экономическая характеристика груженого автомобиля");
+}
+
+} // namespace
+
+namespace {
+
+class AutoWizardThermal : public AutoWizard {
+protected:
+    void SetUp() override
+    {
+        AutoWizard::SetUp();
+        state().bCalcMotor = true;
+    }
+};
+
+TEST_F(AutoWizardThermal, WholeRunWithThermalCalculationAndDynamics)
+{
+    Open();
+    EXPECT_TRUE(fmAuto->pcAT->isTabVisible(fmAuto->pcAT->indexOf(fmAuto->tsMotorTsum)));
+    EXPECT_FALSE(fmAuto->pgen->isVisible());
+    EXPECT_EQ(fmAuto->pAT->y(), 270);
+    EXPECT_EQ(fmAuto->pnn->y(), 240);
+    EXPECT_EQ(fmAuto->rgmVobr->itemIndex(), 1); // the demonstration engine is a V8
+    EXPECT_TRUE(fmAuto->emFTeta->isVisible());
+    Save("thermal_1_input");
+    fmAuto->bbtnInputForward->click();
+    ASSERT_EQ(Page(), fmAuto->tsMotor) << messageTexts().join("|").toStdString();
+    EXPECT_EQ(fmMotor->parentWidget(), fmAuto->tsMotor);
+    EXPECT_FALSE(fmMotor->pInput->isEnabled());
+    EXPECT_EQ(fmMotor->findChild<QLineEdit*>("E_Nen")->text(), "66" + QString::fromStdString(DecSepOrDot()) + "1");
+    EXPECT_TRUE(state().bVobr);
+    EXPECT_EQ(state().mFiTeta, 90);
+    // Forward refuses until the engine has been calculated.
+    EXPECT_EQ(Refused(fmAuto->bbtnMotorForward), "Не выполнен тепловой расчет двигателя!");
+    // The demonstration cycle parameters; the engine data stay the wizard's.
+    fmMotor->bbtnDemo->click();
+    fmMotor->bbtnCalc->click();
+    ASSERT_TRUE(state().bMotor) << messageTexts().join("|").toStdString();
+    Save("thermal_2_motor");
+    fmAuto->bbtnMotorForward->click();
+    ASSERT_EQ(Page(), fmAuto->tsMotorPV) << messageTexts().join("|").toStdString();
+    EXPECT_FALSE(fmAuto->egen->text().isEmpty());
+    EXPECT_NEAR(state().gen, StrToFloatZero(fmAuto->egen->text().toStdString()), 1e-9);
+    EXPECT_FALSE(fmAuto->bbtnMotorPVForward->isEnabled());
+    Save("thermal_3_pv");
+    onModal([](QDialog*) {});
+    fmMotorPV->bbtnGrMotorPV->click();
+    ASSERT_TRUE(fmAuto->bbtnMotorPVForward->isEnabled());
+    fmAuto->bbtnMotorPVForward->click();
+    ASSERT_EQ(Page(), fmAuto->tsMotorTZ);
+    Save("thermal_4_tz");
+    if (!fmAuto->bbtnMotorTZForward->isEnabled())
+        fmMotorTZ->bbtnGrMotorTZ->click();
+    ASSERT_TRUE(fmAuto->bbtnMotorTZForward->isEnabled());
+    fmAuto->bbtnMotorTZForward->click();
+    ASSERT_EQ(Page(), fmAuto->tsMotorTsum) << messageTexts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(state().mkDm, 2.5);
+    Save("thermal_5_tsum");
+    fmMotorTsum->bbtnGrMotorTSum->click();
+    ASSERT_TRUE(fmAuto->bbtnMotorTsumForward->isEnabled());
+    fmAuto->bbtnMotorTsumForward->click();
+    ASSERT_EQ(Page(), fmAuto->tsData);
+    // Back from "Данные" leads to the total tangential force again.
+    fmAuto->bbtnDataBack->click();
+    EXPECT_EQ(Page(), fmAuto->tsMotorTsum);
+    EXPECT_EQ(fmMotorTsum->parentWidget(), fmAuto->tsMotorTsum);
+    fmAuto->bbtnMotorTsumForward->click();
+    ToCalc2();
+    fmAuto->bbtnCalcForward->click();
+    fmDin->bbtnGrDin->click();
+    fmAuto->bbtnDinForward->click();
+    fmEcon->bbtnGrEcon->click();
+    fmAuto->bbtnEconForward->click();
+    EXPECT_FALSE(fmAuto->isVisible());
+    EXPECT_FALSE(state().bMotor || state().bMotorPV || state().bSkor || state().bDin || state().bEcon);
+}
+
+TEST_F(AutoWizardThermal, VEngineNeedsAnEvenCylinderCount)
+{
+    Open();
+    fmAuto->eicil->setText("5");
+    EXPECT_EQ(Refused(fmAuto->bbtnInputForward), "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!");
+    fmAuto->rgmVobr->setItemIndex(0);
+    EXPECT_FALSE(fmAuto->emFTeta->isVisible());
+    fmAuto->bbtnInputForward->click();
+    EXPECT_EQ(Page(), fmAuto->tsMotor);
 }
 
 } // namespace
