@@ -34,6 +34,7 @@ public:
     void cbAntiAliasingClick();
     void cbColorLinesClick();
     void bbtnMotorClick();
+    void bbtnAutoClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override; // FormPaint
