@@ -11,6 +11,12 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 void GraphImage::SetImageSize(int width, int height)
 {
     canvas_.image = BlankImage(width, height);
+    if (IsOffscreen()) {
+        const int dotsPerMeter = qRound(offscreenDpi_ / 0.0254);
+        canvas_.image.setDotsPerMeterX(dotsPerMeter);
+        canvas_.image.setDotsPerMeterY(dotsPerMeter);
+        return;
+    }
     resize(std::max(width, 0), std::max(height, 0));
     update();
 }
