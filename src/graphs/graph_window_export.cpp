@@ -118,7 +118,9 @@ QPageLayout::Orientation GraphWindow::GraphOrientation() const
 
 QImage GraphWindow::PrintQualityImage()
 {
-    QSize page = QPageSize(QPageSize::A4).sizePixels(kPrintDpi);
+    // From millimetres: the page size in points would lose a pixel.
+    const QSizeF millimetres = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    QSize page = (millimetres * kPrintDpi / 25.4).toSize();
     if (GraphOrientation() == QPageLayout::Landscape)
         page.transpose();
     return RenderGraph(page, kPrintDpi);
