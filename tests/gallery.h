@@ -1,4 +1,5 @@
-// Saves what a test rendered into build/gallery/NAME.png for a look.
+// Saves what a test rendered into build/gallery/NAME.png for a look; the
+// run under the Russian locale saves NAME_ru.png beside it.
 #pragma once
 
 #include <QImage>
@@ -7,7 +8,8 @@
 
 inline QString GalleryPath(const QString& name)
 {
-    return QString(GALLERY_DIR) + "/" + name + ".png";
+    const bool russian = qEnvironmentVariable("LC_ALL").startsWith("ru");
+    return QString(GALLERY_DIR) + "/" + name + (russian ? "_ru" : "") + ".png";
 }
 
 inline bool SaveToGallery(const QString& name, const QImage& image)

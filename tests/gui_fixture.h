@@ -4,6 +4,7 @@
 
 #include "app/forms.h"
 #include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
 #include "shell/state.h"
 
 #include <QApplication>
@@ -12,6 +13,13 @@
 
 #include <functional>
 #include <ostream>
+
+// A number text written with "." in a test, as a window shows it: with the
+// separator of the user's locale.
+inline QString local(const QString& dotted)
+{
+    return QString(dotted).replace('.', QString::fromStdString(DecSepOrDot()));
+}
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-wine fonts-crosextra-carlito fonts-liberation
+    locales
 )
 
 missing=()
@@ -23,6 +24,14 @@ if ((${#missing[@]})); then
         "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
             { "${as_root[@]}" apt-get update && "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; }
     } >&2
+fi
+
+# The window tests run under a Russian locale too: the users' desktops.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    echo "Generating the ru_RU.UTF-8 locale" >&2
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 >&2
 fi
 
 if [ ! -f build/build.ninja ]; then

@@ -1,7 +1,7 @@
-#include "shell/fonts.h"
+#include "app/command_line.h"
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "app/report.h"
+#include "shell/fonts.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 
@@ -12,10 +12,12 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && std::string(argv[1]) == "--report") {
-        state().DecSep = QLocale::system().decimalPoint().toStdString();
-        return RunReport(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
-    }
+    // The decimal separator of the user's locale, also for the reports.
+    state().DecSep = QLocale::system().decimalPoint().toStdString();
+    const CommandLineOutcome outcome =
+        RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), DisplayAvailable(), std::cout, std::cerr);
+    if (outcome.done)
+        return outcome.status;
 
     QApplication app(argc, argv);
     LoadFonts();

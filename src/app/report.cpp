@@ -4,15 +4,46 @@
 
 #include <ostream>
 
+namespace {
+
+struct Report {
+    const char* name;
+    const char* what;
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+const Report reports[] = {
+    {"thermal", "thermal calculation of the engine", ThermalReport},
+};
+
+std::string names()
+{
+    std::string list;
+    for (const Report& r : reports)
+        list += (list.empty() ? "" : ", ") + std::string(r.name);
+    return list;
+}
+
+} // namespace
+
+std::string ReportList()
+{
+    std::string list;
+    for (const Report& r : reports)
+        list += "  " + std::string(r.name) + std::string(12 - std::string(r.name).size(), ' ') + r.what + "\n";
+    return list;
+}
+
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
-        err << "tracauto: --report needs a calculation name: thermal" << '\n';
+        err << "tracauto: --report needs a calculation name: " << names() << '\n';
         return 2;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "thermal")
-        return ThermalReport(rest, out, err);
-    err << "tracauto: unknown report '" << args[0] << "' (known: thermal)" << '\n';
+    for (const Report& r : reports)
+        if (args[0] == r.name)
+            return r.run(rest, out, err);
+    err << "tracauto: unknown report '" << args[0] << "' (known: " << names() << ")" << '\n';
     return 2;
 }

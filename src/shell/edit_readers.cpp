@@ -37,7 +37,7 @@ double read(QLineEdit* edit, const double* min, const double* max)
         pointAt(edit, n.badPosition);
         return -1.0;
     }
-    if (min && !InLimits(n.value, *min, *max)) {
+    if (n.outOfRange || (min && !InLimits(n.value, *min, *max))) {
         state().bBadInput = true;
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(OutOfLimitsMessage(n.text)), edit);
         edit->setFocus();
@@ -63,7 +63,7 @@ bool EditIsFloat(QLineEdit* edit)
 {
     const ParsedNumber n = readEdit(edit);
     if (n.empty || !n.badPosition)
-        return true;
+        return true; // a number too large for a double is for the limits to refuse
     Seam::message(Seam::MessageKind::Plain, QString::fromStdString(BadPositionMessage(n.text, n.badPosition, "\n")),
                   edit);
     pointAt(edit, n.badPosition);

@@ -3,8 +3,8 @@
 #include "shell/state.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <algorithm>
 
@@ -18,12 +18,19 @@ struct Decimal {
     int exponent = 0;   // value = 0.d1d2d3… × 10^(exponent + 1)
 };
 
-Decimal exactDecimal(double value)
+// The C library's printf follows LC_NUMERIC; to_chars never does.
+std::string chars(double value, std::chars_format format, int precision)
 {
     char buf[800];
-    std::snprintf(buf, sizeof buf, "%.767e", value);
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, format, precision);
+    return std::string(buf, result.ptr);
+}
+
+Decimal exactDecimal(double value)
+{
+    const std::string text = chars(value, std::chars_format::scientific, 767);
     Decimal d;
-    const char* p = buf;
+    const char* p = text.c_str();
     if (*p == '-') {
         d.negative = true;
         ++p;
@@ -67,11 +74,8 @@ bool roundDigits(std::string& digits, int keep)
 // Fixed point with "." and exactly `decimals` decimals, halves away from zero.
 std::string fixedPoint(double value, int decimals)
 {
-    if (!std::isfinite(value)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%f", value);
-        return buf;
-    }
+    if (!std::isfinite(value))
+        return chars(value, std::chars_format::fixed, 0);
     decimals = std::max(decimals, 0);
     Decimal d = exactDecimal(value);
     const int intDigits = d.exponent + 1; // digits before the point (may be ≤ 0)
@@ -139,20 +143,13 @@ std::string general(double value)
 {
     if (value == 0)
         return "0";
-    if (!std::isfinite(value)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", value);
-        return buf;
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string text = buf;
+    if (!std::isfinite(value))
+        return chars(value, std::chars_format::general, 6);
+    const std::string text = chars(value, std::chars_format::scientific, 14);
     const auto e = text.find('e');
     const int exponent = std::atoi(text.c_str() + e + 1);
-    if (exponent >= -5 && exponent < 15) {
-        std::snprintf(buf, sizeof buf, "%.*f", std::max(14 - exponent, 0), value);
-        return dropTrailingZeros(buf);
-    }
+    if (exponent >= -5 && exponent < 15)
+        return dropTrailingZeros(chars(value, std::chars_format::fixed, std::max(14 - exponent, 0)));
     return dropTrailingZeros(text.substr(0, e)) + "E" + std::to_string(exponent);
 }
 
@@ -224,6 +221,60 @@ std::size_t scanNumber(const std::string& t)
     return i < t.size() ? i : std::string::npos;
 }
 
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The byte index in the typed text of the byte `index` of its dotted form
+// (a separator of several bytes became one ".").
+std::size_t originalBytes(const std::string& typed, const std::string& dotted, std::size_t index,
+                          const std::string& sep)
+{
+    if (sep.size() <= 1 || typed.size() == dotted.size())
+        return index;
+    std::size_t t = 0;
+    for (std::size_t d = 0; d < index && t < typed.size(); ++d)
+        t += typed.compare(t, sep.size(), sep) == 0 ? sep.size() : 1;
+    return t;
+}
+
+// The power of ten of a well-formed number's leading digit plus one: > 0 for
+// values of 1 and more, saturating for absurd exponents.
+long long decimalMagnitude(const std::string& t)
+{
+    std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    long long position = 0; // digits before the point, counted from the first non-zero
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    for (; i < t.size() && (isDigit(t[i]) || t[i] == '.'); ++i) {
+        if (t[i] == '.') {
+            afterPoint = true;
+        } else if (!seenNonZero && t[i] == '0') {
+            if (afterPoint)
+                --position;
+        } else {
+            seenNonZero = true;
+            if (!afterPoint)
+                ++position;
+        }
+    }
+    long long exponent = 0;
+    if (i < t.size()) { // 'e' or 'E'
+        ++i;
+        const bool negative = t[i] == '-';
+        if (t[i] == '+' || t[i] == '-')
+            ++i;
+        for (; i < t.size(); ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    return position + exponent;
+}
+
 } // namespace
 
 std::string DecSepOrDot()
@@ -292,7 +343,7 @@ double StrToFloatZero(const std::string& text)
     if (text.empty())
         return 0;
     const ParsedNumber n = ParseNumber(text);
-    if (n.empty || n.badPosition)
+    if (n.empty || n.badPosition || n.outOfRange)
         throw std::invalid_argument("'" + text + "' is not a valid floating point value");
     return n.value;
 }
@@ -311,26 +362,29 @@ ParsedNumber ParseNumber(const std::string& raw)
         n.empty = true;
         return n;
     }
-    std::string dotted = n.text;
-    for (char& c : dotted)
-        if (c == ',')
-            c = '.';
+    std::string dotted = replaceAll(n.text, ",", ".");
+    const std::string sep = DecSepOrDot();
+    if (sep != "." && sep != ",")
+        dotted = replaceAll(dotted, sep, ".");
     const std::size_t stop = scanNumber(dotted);
-    double value = 0;
-    if (stop == std::string::npos) {
-        const char* first = dotted.data() + (dotted[0] == '+' ? 1 : 0);
-        const auto result = std::from_chars(first, dotted.data() + dotted.size(), value);
-        if (result.ec == std::errc() && std::isfinite(value)) {
-            n.value = value;
-            n.text = withDecSep(n.text);
-            return n;
-        }
-        // Too large for a double: the exponent is what is wrong.
-        const std::size_t e = dotted.find_first_of("eE");
-        n.badPosition = codePointCount(dotted, e == std::string::npos ? dotted.size() - 1 : e) + 1;
+    if (stop != std::string::npos) {
+        n.badPosition = codePointCount(n.text, originalBytes(n.text, dotted, stop, sep)) + 1;
         return n;
     }
-    n.badPosition = codePointCount(dotted, stop) + 1;
+    double value = 0;
+    const char* first = dotted.data() + (dotted[0] == '+' ? 1 : 0);
+    const auto result = std::from_chars(first, dotted.data() + dotted.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Well formed but beyond a double: too large is out of limits, too
+        // small is the zero a calculator would show.
+        if (decimalMagnitude(dotted) > 0) {
+            n.outOfRange = true;
+            return n;
+        }
+        value = dotted[0] == '-' ? -0.0 : 0.0;
+    }
+    n.value = value;
+    n.text = withDecSep(n.text);
     return n;
 }
 

@@ -27,7 +27,7 @@ double RoundN(int decimals, long double value);
 // b raised to the real power a, as exp(a * ln b); b must be positive.
 double PowerReal(double a, double b);
 
-// 0 for the empty text, else the number ("." or ","); throws
+// 0 for the empty text, else the number ("." or "," or DecSep); throws
 // std::invalid_argument for a text that is no number.
 double StrToFloatZero(const std::string& text);
 
@@ -36,7 +36,8 @@ struct ParsedNumber {
     std::string text;    // trimmed; with DecSep when it parsed
     bool empty = false;  // nothing but blanks
     int badPosition = 0; // 1-based character of the first bad character, 0 if none
-    double value = -1.0; // only when neither empty nor bad
+    bool outOfRange = false; // well formed but too large for a double
+    double value = -1.0; // only when neither empty, bad nor out of range
 };
 
 ParsedNumber ParseNumber(const std::string& raw);

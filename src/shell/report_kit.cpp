@@ -39,7 +39,7 @@ double ReportReader::real(const std::string& text, double min, double max)
     std::string failure;
     if (n.badPosition)
         failure = BadPositionMessage(n.text, n.badPosition, "\n");
-    else if (min <= max && !InLimits(n.value, min, max))
+    else if (n.outOfRange || (min <= max && !InLimits(n.value, min, max)))
         failure = OutOfLimitsMessage(n.text);
     if (failure.empty())
         return n.value;

@@ -261,7 +261,8 @@ void TfmMotor::buildInputPanel()
     power->addWidget(nen);
     panel->addLayout(power);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
+    // Tight enough that the longest speed caption fits the panel in every theme.
+    grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     panel->addLayout(grid);
 
@@ -383,6 +384,10 @@ QWidget* TfmMotor::buildResults()
     // Pм has no typical range, only the usual value beside it.
     results_["S_Pm"].range->setText(qs("≈" + StrFix(0.2, 0, 1)));
     results_["S_Pm"].range->setEnabled(true);
+    // The consumption the wizards take over stands out.
+    QFont bold = results_["S_gen"].field->font();
+    bold.setBold(true);
+    results_["S_gen"].field->setFont(bold);
     return panel;
 }
 
@@ -536,6 +541,14 @@ void TfmMotor::demoValues(bool writeEngineData, bool alwaysPlainPetrol)
     }
 }
 
+bool TfmMotor::engineDataEmpty() const
+{
+    for (const ThermalInputField& field : ThermalInputFields())
+        if (!field.limited && edits_.at(field.name)->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 void TfmMotor::ProgDemoInit()
 {
     demoValues(!cbDemo->isChecked(), false);
@@ -611,7 +624,15 @@ void TfmMotor::FormShow()
     state().bEmptyInput = true;
     TipMotor();
     if (state().bDevMode) {
-        bbtnDemoClick();
+        // Developer mode opens a calculated window at once: empty engine data
+        // are loaded whatever "Не менять данные" says.
+        if (engineDataEmpty()) {
+            demoValues(true, false);
+            TipMotor();
+            setSteppersFromValues();
+        } else {
+            bbtnDemoClick();
+        }
         bbtnCalcClick();
     }
 }

@@ -85,6 +85,7 @@ private:
     void setStepperLimits();
     void setSteppersFromValues();
     void demoValues(bool writeEngineData, bool alwaysPlainPetrol);
+    bool engineDataEmpty() const;
 
     ThermalSwitches switches() const;
 

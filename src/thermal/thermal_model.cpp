@@ -1,6 +1,7 @@
 #include "thermal/thermal_model.h"
 
 #include "shell/numeric_text.h"
+#include "thermal/thermal_view.h"
 
 #include <cmath>
 #include <utility>
@@ -22,8 +23,8 @@ std::string number(double value)
 // The inputs that leave the arithmetic without meaning, in reading order.
 std::string domainRefusal(const ThermalInputs& in, int Measure)
 {
-    if (!(in.Nen > 0))
-        return "Мощность двигателя Ne должна быть больше нуля";
+    if (!(in.Nen > 0 && in.Nen <= 10000))
+        return "Мощность двигателя Ne должна быть больше нуля и не больше 10000 кВт";
     const double takt = std::nearbyint(in.takt);
     if (!(takt >= 1 && takt <= 255))
         return "Тактность τ должна быть целым числом от 1 до 255";
@@ -34,13 +35,14 @@ std::string domainRefusal(const ThermalInputs& in, int Measure)
         return "Степень сжатия ε должна быть больше 1";
     if (!std::isfinite(in.Vp))
         return "Скорость поршня vп должна быть числом";
-    if (!(in.SD > 0))
-        return "Отношение S/D должно быть больше нуля";
-    if (!(in.nnMot > 0))
-        return Measure == 1 ? "Угловая скорость ωн должна быть больше нуля"
-                            : "Частота вращения nн должна быть больше нуля";
-    if (!(in.RL > 0))
-        return "Отношение λ=R/L должно быть больше нуля";
+    if (!(in.SD > 0 && in.SD <= 5))
+        return "Отношение S/D должно быть больше нуля и не больше 5";
+    if (Measure == 1 && !(in.nnMot > 0 && in.nnMot <= 3000))
+        return "Угловая скорость ωн должна быть больше нуля и не больше 3000 рад/с";
+    if (Measure != 1 && !(in.nnMot > 0 && in.nnMot <= 30000))
+        return "Частота вращения nн должна быть больше нуля и не больше 30000 мин-¹";
+    if (!(in.RL > 0 && in.RL <= 0.5))
+        return "Отношение λ=R/L должно быть больше нуля и не больше 0,5";
     return {};
 }
 
@@ -88,23 +90,40 @@ std::string resultRefusal(const ThermalResults& r, double Pg)
     return {};
 }
 
-void copyToState(const ThermalInputs& in, const ThermalKind& kind, const ThermalResults& r, SharedState& st)
+// A result field holds eight characters; a longer number would be cut.
+std::string unshowableRefusal(const ThermalOutcome& computed)
 {
-    st.Pg = in.Pg;
-    st.Pa = r.Pa;
-    st.Pc = r.Pc;
-    st.Pz = r.Pz;
-    st.Pb = r.Pb;
-    st.Vh = r.Vh;
-    st.Vc = r.Vc;
-    st.Va = r.Vc + r.Vh;
-    st.Vz = kind.bDieselMotor ? r.roMot * r.Vc : r.Vc;
-    st.n1 = r.n1;
-    st.n2 = in.n2;
-    st.lam = in.RL;
-    st.Rm = r.R / 10;
-    st.Dm = r.D / 10;
-    st.KPDm = r.KPDm;
+    constexpr std::size_t kFieldChars = 8;
+    for (const ShownResult& shown : ThermalTexts(computed)) {
+        std::size_t chars = 0;
+        for (unsigned char c : shown.text)
+            chars += (c & 0xC0) != 0x80;
+        if (chars > kFieldChars)
+            return "Результат " + std::string(shown.row->name) + " = " + shown.text +
+                   " не помещается в поле: исходные данные вне разумных пределов";
+    }
+    return {};
+}
+
+// The values the calculation hands on to the engine dynamics.
+std::vector<std::pair<double SharedState::*, double>> stateValues(const ThermalInputs& in, const ThermalKind& kind,
+                                                                 const ThermalResults& r)
+{
+    return {{&SharedState::Pg, in.Pg},
+            {&SharedState::Pa, r.Pa},
+            {&SharedState::Pc, r.Pc},
+            {&SharedState::Pz, r.Pz},
+            {&SharedState::Pb, r.Pb},
+            {&SharedState::Vh, r.Vh},
+            {&SharedState::Vc, r.Vc},
+            {&SharedState::Va, r.Vc + r.Vh},
+            {&SharedState::Vz, kind.bDieselMotor ? r.roMot * r.Vc : r.Vc},
+            {&SharedState::n1, r.n1},
+            {&SharedState::n2, in.n2},
+            {&SharedState::lam, in.RL},
+            {&SharedState::Rm, r.R / 10},
+            {&SharedState::Dm, r.D / 10},
+            {&SharedState::KPDm, r.KPDm}};
 }
 
 } // namespace
@@ -218,8 +237,20 @@ ThermalOutcome ProgCalc(const ThermalInputs& in, const ThermalSwitches& switches
     outcome.refusal = resultRefusal(r, in.Pg);
     if (!outcome.refusal.empty())
         return outcome;
-    outcome.ok = true;
     outcome.results = r;
-    copyToState(in, outcome.kind, r, st);
+    outcome.refusal = unshowableRefusal(outcome);
+    if (!outcome.refusal.empty())
+        return outcome;
+    // Everything handed on is checked before any of it is written.
+    const auto handedOn = stateValues(in, outcome.kind, r);
+    for (const auto& [member, value] : handedOn)
+        if (!std::isfinite(value)) {
+            outcome.refusal = "Величины для динамики двигателя не определены: расчет при этих исходных "
+                              "данных не имеет смысла";
+            return outcome;
+        }
+    for (const auto& [member, value] : handedOn)
+        st.*member = value;
+    outcome.ok = true;
     return outcome;
 }

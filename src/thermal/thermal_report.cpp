@@ -1,21 +1,15 @@
 #include "thermal/thermal_report.h"
 
 #include "shell/numeric_text.h"
+#include "shell/report_kit.h"
 #include "shell/state.h"
 #include "thermal/thermal_view.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
 #include <ostream>
 
 namespace {
-
-std::string full(double value)
-{
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", value);
-    return buf;
-}
 
 std::string lines(std::string message)
 {
@@ -93,7 +87,7 @@ struct Reading {
             messages.push_back(BadPositionMessage(n.text, n.badPosition, "\r"));
             return -1;
         }
-        if (limits && !InLimits(n.value, limits->min, limits->max)) {
+        if (n.outOfRange || (limits && !InLimits(n.value, limits->min, limits->max))) {
             bad = true;
             messages.push_back(OutOfLimitsMessage(n.text));
             return -1;
@@ -104,8 +98,33 @@ struct Reading {
 
 } // namespace
 
+static void ThermalHelp(std::ostream& out)
+{
+    out << "tracauto --report thermal [motor=petrol|diesel] [nadduv=0|1] [ohl=0|1] [kamera=0|1] [Measure=0|1]\n"
+           "                          [INPUT=VALUE ...]\n"
+           "Defaults: motor=petrol nadduv=0 ohl=0 kamera=0 Measure=0; every input not given takes\n"
+           "the demonstration engine of the kind.\n"
+           "INPUT  petrol / diesel / turbocharged diesel  caption\n";
+    const ThermalInputs demos[] = {ThermalDemo(TipMotor({false, false, false, 0, 0})),
+                                   ThermalDemo(TipMotor({true, false, false, 0, 0})),
+                                   ThermalDemo(TipMotor({true, true, false, 0, 0}))};
+    for (const ThermalInputField& field : ThermalInputFields()) {
+        std::string line = field.name;
+        line.resize(7, ' ');
+        for (int k = 0; k < 3; ++k)
+            line += (k ? " / " : "") + (field.turbo && k < 2 ? std::string("-") : DemoText(field, demos[k]));
+        line.resize(std::max<std::size_t>(line.size() + 2, 45), ' ');
+        out << line << field.caption << '\n';
+    }
+}
+
 int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h") {
+            ThermalHelp(out);
+            return 0;
+        }
     Request request;
     if (const std::string error = parseArgs(args, request); !error.empty()) {
         err << error << '\n';
@@ -150,7 +169,7 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
     for (const ShownResult& s : ThermalTexts(outcome)) {
         if (!s.present)
             continue;
-        out << s.row->name << '\t' << full(s.value) << '\t' << s.text << '\t'
+        out << s.row->name << '\t' << StateNumber(s.value) << '\t' << s.text << '\t'
             << (s.hasRange ? (s.usual ? "usual" : "unusual") : "") << '\t' << s.range << '\n';
     }
     out << "lTz\t" << CombustionEquationText(outcome.results) << '\n';
@@ -160,6 +179,6 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
         {"n2", st.n2}, {"lam", st.lam}, {"Rm", st.Rm}, {"Dm", st.Dm}, {"KPDm", st.KPDm},
     };
     for (const auto& [name, value] : written)
-        out << "state." << name << '\t' << full(value) << '\n';
+        out << "state." << name << '\t' << StateNumber(value) << '\n';
     return 0;
 }

@@ -44,7 +44,8 @@ TEST_F(MainWindow, StartsWithEverythingChecked)
     EXPECT_TRUE(state().bColorLines);
     EXPECT_FALSE(state().bDemo);
     EXPECT_FALSE(state().bDevMode);
-    EXPECT_EQ(state().DecSep, ".");
+    // The separator of the user's locale: "," on a Russian desktop.
+    EXPECT_EQ(state().DecSep, qEnvironmentVariable("LC_ALL").startsWith("ru") ? "," : ".");
     EXPECT_EQ(fmMain->cbNoZ->toolTip(), "Не производить расчет нормальных сил\nи построение диаграммы нормальных сил Z");
     EXPECT_EQ(fmMain->cbAntiAliasing->toolTip(), "Включить сглаживание линий\nна графиках (AntiAliasing)");
     EXPECT_EQ(fmMain->bbtnMotor->toolTip(), "Тепловой расчет ДВС");

@@ -142,13 +142,46 @@ TEST_F(NumericText, ParseReportsFirstBadCharacter)
     } cases[] = {
         {"1.2.3", 4}, {"abc", 1}, {"12x", 3}, {"-", 2}, {"1e", 3},
         {"1e+", 4},   {"1 000", 2}, {"1,2,", 4}, {"5б", 2}, {"бв5", 1},
-        {"1e999", 2}, // overflows: the exponent is wrong
+        {"nan", 1}, {"inf", 1}, {"1e5.5", 4}, {"5\x01" "5", 2}, {"5\x7f", 2},
     };
     for (const auto& c : cases) {
         const ParsedNumber n = ParseNumber(c.raw);
         EXPECT_EQ(n.badPosition, c.position) << c.raw;
         EXPECT_EQ(n.value, -1.0) << c.raw;
     }
+}
+
+TEST_F(NumericText, ParseBeyondADoubleIsOutOfRangeAndBelowItIsZero)
+{
+    const std::string huge(400, '9');
+    for (const std::string& raw : {std::string("1e309"), std::string("-1e400"), huge, "1" + huge + ".5",
+                                   std::string("1e99999999999999999999")}) {
+        const ParsedNumber n = ParseNumber(raw);
+        EXPECT_TRUE(n.outOfRange) << raw;
+        EXPECT_EQ(n.badPosition, 0) << raw;
+        EXPECT_EQ(n.value, -1.0) << raw;
+    }
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    for (const std::string& raw : {std::string("1e-400"), tiny, std::string("-1e-99999999999999")}) {
+        const ParsedNumber n = ParseNumber(raw);
+        EXPECT_FALSE(n.outOfRange) << raw;
+        EXPECT_EQ(n.badPosition, 0) << raw;
+        EXPECT_EQ(n.value, 0.0) << raw;
+    }
+    EXPECT_EQ(ParseNumber("1e308").value, 1e308);
+    EXPECT_EQ(ParseNumber("4.9e-324").value, 4.9e-324); // the smallest double is kept
+    EXPECT_THROW(StrToFloatZero("1e309"), std::invalid_argument);
+}
+
+TEST_F(NumericText, ParseTakesTheLocalesOwnSeparatorToo)
+{
+    state().DecSep = "٫"; // Arabic: two bytes
+    EXPECT_EQ(ParseNumber("1٫5").value, 1.5);
+    EXPECT_EQ(ParseNumber("1,5").value, 1.5);
+    EXPECT_EQ(ParseNumber("1.5").text, "1٫5");
+    EXPECT_EQ(ParseNumber("1٫5x").badPosition, 4);
+    EXPECT_EQ(StrFix(12.25, 0, 1), "12٫3");
+    state().DecSep = ",";
 }
 
 TEST_F(NumericText, ParseOfBlanksIsEmpty)

@@ -90,15 +90,15 @@ TEST_F(PowerDialogDemo, TabFollowsTheEngineAndExamplesFillTheEdits)
 TEST_F(PowerDialogDemo, InputWritesThePowerWithOneDecimal)
 {
     openFromThermalWindow([] { fmMiniAT->bbtnOk->click(); });
-    EXPECT_EQ(power(), "66.1");
+    EXPECT_EQ(power(), local("66.1"));
     EXPECT_TRUE(Seam::messages().empty());
 
     fmMotor->rgMotor->setItemIndex(1);
     openFromThermalWindow([] { fmMiniAT->bbtnOk->click(); });
-    EXPECT_EQ(power(), "52.2");
+    EXPECT_EQ(power(), local("52.2"));
     fmMotor->rgKamera->setItemIndex(1);
     openFromThermalWindow([] { fmMiniAT->bbtnOk->click(); });
-    EXPECT_EQ(power(), "51.4");
+    EXPECT_EQ(power(), local("51.4"));
 }
 
 TEST_F(PowerDialogDemo, CancelWritesNothing)
@@ -129,10 +129,10 @@ TEST_F(PowerDialogDemo, SlipEfficiencyFromHalfToOne)
             fmMiniAT->bbtnOk->click();
             if (!*c.power) {
                 EXPECT_TRUE(fmMiniAT->isVisible()); // stays open
-                EXPECT_EQ(fmMiniAT->eKPDb->selectedText(), c.KPDb);
+                EXPECT_EQ(fmMiniAT->eKPDb->selectedText(), local(c.KPDb));
             }
         });
-        EXPECT_EQ(power(), c.power) << c.KPDb;
+        EXPECT_EQ(power(), local(c.power)) << c.KPDb;
         if (*c.power) {
             EXPECT_TRUE(Seam::messages().empty());
         } else {

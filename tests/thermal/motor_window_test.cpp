@@ -43,11 +43,11 @@ TEST_F(ThermalWindow, KindSwitchesChangeLimitsCaptionsAndVisibleFields)
     EXPECT_EQ(fmMotor->windowTitle(), "Тепловой расчет ДВС");
     EXPECT_EQ(text("L_dT"), "5…25");
     EXPECT_EQ(text("L_Tg"), "900…1100");
-    EXPECT_EQ(text("L_Pg"), "0.110…0.125");
+    EXPECT_EQ(text("L_Pg"), local("0.110…0.125"));
     EXPECT_EQ(text("L_Hn"), "43500…44500");
     EXPECT_EQ(text("L_T0"), "293");
-    EXPECT_EQ(text("L_P0"), "0.1");
-    EXPECT_EQ(text("L_B2Q"), "2.5…4.0");
+    EXPECT_EQ(text("L_P0"), local("0.1"));
+    EXPECT_EQ(text("L_B2Q"), local("2.5…4.0"));
     EXPECT_EQ(text("L_Vz"), "50…130");
     EXPECT_EQ(text("Lab_Cpvz"), "Cvz");
     EXPECT_FALSE(shown(fmMotor->rgKamera));
@@ -59,8 +59,8 @@ TEST_F(ThermalWindow, KindSwitchesChangeLimitsCaptionsAndVisibleFields)
     fmMotor->rgMotor->setItemIndex(1);
     EXPECT_EQ(text("L_dT"), "20…40");
     EXPECT_EQ(text("L_Tg"), "600…800");
-    EXPECT_EQ(text("L_Pg"), "0.105…0.120");
-    EXPECT_EQ(text("L_Lp"), "1.7…2.5");
+    EXPECT_EQ(text("L_Pg"), local("0.105…0.120"));
+    EXPECT_EQ(text("L_Lp"), local("1.7…2.5"));
     EXPECT_EQ(text("Lab_Cpvz"), "Cpz");
     EXPECT_TRUE(shown(fmMotor->rgKamera));
     EXPECT_TRUE(shown(label("S_Del")) && shown(label("Lab_Del")) && shown(label("L_Del")));
@@ -69,20 +69,20 @@ TEST_F(ThermalWindow, KindSwitchesChangeLimitsCaptionsAndVisibleFields)
 
     fmMotor->cbNadduv->setChecked(true);
     EXPECT_EQ(text("L_dT"), "0…10");
-    EXPECT_EQ(text("L_a"), "1.20…1.65");
+    EXPECT_EQ(text("L_a"), local("1.20…1.65"));
     EXPECT_TRUE(shown(fmMotor->Panel_nadduv));
     EXPECT_TRUE(shown(fmMotor->cbOhl));
     EXPECT_TRUE(shown(label("S_Tk")));
     EXPECT_EQ(text("Lab_Ro0"), "ρк, кг/м³");
-    EXPECT_EQ(text("L_nk"), "1.8…2.0");
-    EXPECT_EQ(text("L_Pk"), "0.15…0.25");
+    EXPECT_EQ(text("L_nk"), local("1.8…2.0"));
+    EXPECT_EQ(text("L_Pk"), local("0.15…0.25"));
     EXPECT_EQ(stepper("U_nk")->min(), 180);
     EXPECT_EQ(stepper("U_nk")->max(), 200);
     EXPECT_EQ(stepper("U_Pk")->min(), 15);
     EXPECT_EQ(stepper("U_Pk")->max(), 25);
 
     fmMotor->cbOhl->setChecked(true);
-    EXPECT_EQ(text("L_nk"), "1.4…1.8");
+    EXPECT_EQ(text("L_nk"), local("1.4…1.8"));
     EXPECT_EQ(stepper("U_nk")->min(), 140);
 }
 
@@ -92,8 +92,8 @@ TEST_F(ThermalWindow, LimitLabelsAndSteppersFollowTheAmbientPressure)
     fmMotor->cbNadduv->setChecked(true);
     edit("P0")->setText("0,2");
     fmMotor->TipMotor();
-    EXPECT_EQ(text("L_Pg"), "0.220…0.250");
-    EXPECT_EQ(text("L_Pk"), "0.30…0.50");
+    EXPECT_EQ(text("L_Pg"), local("0.220…0.250"));
+    EXPECT_EQ(text("L_Pk"), local("0.30…0.50"));
     EXPECT_EQ(stepper("U_Pk")->min(), 30);
     // The Pг stepper counts in steps of 0.1 MPa whatever Po is.
     EXPECT_EQ(stepper("U_Pg")->min(), 110);
@@ -103,7 +103,7 @@ TEST_F(ThermalWindow, LimitLabelsAndSteppersFollowTheAmbientPressure)
     edit("P0")->setText("2");
     fmMotor->TipMotor();
     EXPECT_EQ(messageTexts().value(0), "2\rВыход за допустимые пределы");
-    EXPECT_EQ(text("L_Pg"), "0.220…0.250");
+    EXPECT_EQ(text("L_Pg"), local("0.220…0.250"));
 }
 
 TEST_F(ThermalWindow, DemoWithUnchangedDataFillsOnlyTheCycleParameters)
@@ -117,16 +117,16 @@ TEST_F(ThermalWindow, DemoWithUnchangedDataFillsOnlyTheCycleParameters)
     EXPECT_EQ(edit("Nen")->text(), "123");
     EXPECT_EQ(edit("E")->text(), "7");
     EXPECT_EQ(edit("Tg")->text(), "1050");
-    EXPECT_EQ(edit("Pg")->text(), "0.110");
-    EXPECT_EQ(edit("P0")->text(), "0.10");
-    EXPECT_EQ(edit("Pk")->text(), "0.17");
+    EXPECT_EQ(edit("Pg")->text(), local("0.110"));
+    EXPECT_EQ(edit("P0")->text(), local("0.10"));
+    EXPECT_EQ(edit("Pk")->text(), local("0.17"));
     EXPECT_TRUE(fmMotor->cbNadduv->isChecked()); // a turbocharged petrol engine stays
 
     fmMotor->cbDemo->setChecked(false);
     fmMotor->bbtnDemo->click();
     EXPECT_EQ(edit("Nen")->text(), "85");
-    EXPECT_EQ(edit("E")->text(), "6.7");
-    EXPECT_EQ(edit("SD")->text(), "0.870");
+    EXPECT_EQ(edit("E")->text(), local("6.7"));
+    EXPECT_EQ(edit("SD")->text(), local("0.870"));
     EXPECT_FALSE(fmMotor->cbNadduv->isChecked());
 }
 
@@ -159,13 +159,13 @@ TEST_F(ThermalWindow, PgStepperRunsInFivesFromTheDemoPosition)
     const char* expected[] = {"0.115", "0.120", "0.125", "0.125"};
     for (const char* text : expected) {
         pg->step(UpDown::Up);
-        EXPECT_EQ(edit("Pg")->text(), text);
+        EXPECT_EQ(edit("Pg")->text(), local(text));
     }
     EXPECT_EQ(pg->position(), 125);
     // A typed value does not move the stepper.
     edit("Pg")->setText("0.111");
     pg->step(UpDown::Down);
-    EXPECT_EQ(edit("Pg")->text(), "0.120");
+    EXPECT_EQ(edit("Pg")->text(), local("0.120"));
 }
 
 TEST_F(ThermalWindow, SteppingBeforeTheFirstCalculationComputesNothing)
@@ -191,40 +191,40 @@ TEST_F(ThermalWindow, ResultsShowTheirDecimalsRangesAndColours)
     fmMotor->show();
     demo(true, false);
     EXPECT_TRUE(Seam::messages().empty());
-    EXPECT_EQ(text("S_Pa"), " 0.093");
-    EXPECT_EQ(text("L_Pa"), "0.085…0.088");
+    EXPECT_EQ(text("S_Pa"), local(" 0.093"));
+    EXPECT_EQ(text("L_Pa"), local("0.085…0.088"));
     EXPECT_EQ(colour("S_Pa"), kMaroon);
-    EXPECT_EQ(text("S_Ta"), " 327.4");
+    EXPECT_EQ(text("S_Ta"), local(" 327.4"));
     EXPECT_EQ(colour("S_Ta"), kGreen);
     EXPECT_EQ(text("S_gen"), " 245");
     EXPECT_EQ(text("L_gen"), "200…280");
-    EXPECT_EQ(text("S_Gt"), " 14.70");
+    EXPECT_EQ(text("S_Gt"), local(" 14.70"));
     EXPECT_EQ(text("L_Gt"), "-");
     EXPECT_FALSE(label("L_Gt")->isEnabled());
-    EXPECT_EQ(text("L_Pm"), "≈0.2");
-    EXPECT_EQ(text("S_Del"), " 10.604");
+    EXPECT_EQ(text("L_Pm"), local("≈0.2"));
+    EXPECT_EQ(text("S_Del"), local(" 10.604"));
     EXPECT_EQ(text("L_Del"), "9…11");
     // ηe = 0.34983 is shown as 0.350, exactly the lower limit: usual.
-    EXPECT_EQ(text("S_KPDe"), " 0.350");
-    EXPECT_EQ(text("L_KPDe"), "0.35…0.48");
+    EXPECT_EQ(text("S_KPDe"), local(" 0.350"));
+    EXPECT_EQ(text("L_KPDe"), local("0.35…0.48"));
     EXPECT_EQ(colour("S_KPDe"), kGreen);
-    EXPECT_EQ(text("S_Nl"), " 13.5");
+    EXPECT_EQ(text("S_Nl"), local(" 13.5"));
     EXPECT_EQ(colour("S_Nl"), kMaroon);
-    EXPECT_EQ(text("S_Tgs"), " 778.8");
+    EXPECT_EQ(text("S_Tgs"), local(" 778.8"));
     EXPECT_EQ(colour("S_Tgs"), kGreen);
-    EXPECT_EQ(text("S_dTgs"), " -3.8");
-    EXPECT_EQ(fmMotor->lTz->text(), "0.002612∙Tz² + 29.14∙Tz – 76624.5 = 0");
+    EXPECT_EQ(text("S_dTgs"), local(" -3.8"));
+    EXPECT_EQ(fmMotor->lTz->text(), local("0.002612∙Tz² + 29.14∙Tz – 76624.5 = 0"));
 }
 
 TEST_F(ThermalWindow, PetrolLeavesDieselOnlyFieldsAsTheyWere)
 {
     fmMotor->show();
     demo(true, true);
-    EXPECT_EQ(text("S_Tk"), " 370.9");
+    EXPECT_EQ(text("S_Tk"), local(" 370.9"));
     const QString del = text("S_Del");
     demo(false, false);
     EXPECT_EQ(text("S_Del"), del);
-    EXPECT_EQ(text("S_Tk"), " 370.9");
+    EXPECT_EQ(text("S_Tk"), local(" 370.9"));
     EXPECT_EQ(text("S_gen"), " 326");
 }
 
@@ -357,11 +357,25 @@ TEST_F(ThermalWindowDevMode, ShowingLoadsTheDemoAndCalculates)
     EXPECT_TRUE(Seam::messages().empty());
 }
 
-TEST_F(ThermalWindowDevMode, KeptEngineDataMustBeThereToCalculate)
+TEST_F(ThermalWindowDevMode, EmptyEngineDataAreLoadedEvenWhenKept)
 {
-    fmMotor->show(); // "Не менять данные" is checked and the engine data empty
+    ASSERT_TRUE(fmMotor->cbDemo->isChecked()); // "Не менять данные"
+    fmMotor->show();
+    EXPECT_EQ(edit("Nen")->text(), "85");
     EXPECT_EQ(edit("Tg")->text(), "1050");
-    EXPECT_EQ(messageTexts(), QStringList{"Не все данные введены!"});
+    EXPECT_EQ(text("S_gen"), " 326");
+    EXPECT_TRUE(Seam::messages().empty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(ThermalWindowDevMode, TypedEngineDataAreKept)
+{
+    fmMotor->show();
+    fmMotor->hide();
+    edit("Nen")->setText("90");
+    fmMotor->show();
+    EXPECT_EQ(edit("Nen")->text(), "90");
+    EXPECT_EQ(text("S_Gt"), local(" 29.34")); // calculated with the typed power
+    EXPECT_TRUE(Seam::messages().empty());
 }
 
 } // namespace

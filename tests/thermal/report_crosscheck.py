@@ -146,6 +146,11 @@ def thermal(x, sw):
         raise Refused("takt/i")
     if not x["SD"] > 0 or not x["RL"] > 0 or not x["Nen"] > 0:
         raise Refused("SD/RL/Ne")
+    # Plausible ranges of the inputs without limits of their own.
+    if x["Nen"] > 10000 or x["SD"] > 5 or x["RL"] > 0.5:
+        raise Refused("Ne/SD/RL beyond plausible")
+    if x["nnMot"] > (3000 if sw["Measure"] == 1 else 30000):
+        raise Refused("nn beyond plausible")
 
     r = {}
     T0, P0 = x["T0"], x["P0"]
@@ -248,6 +253,14 @@ def thermal(x, sw):
     for name, v in r.items():
         if not math.isfinite(v):
             raise Refused(name + " not finite")
+    # A result field holds eight characters.
+    for name, d in RESULTS:
+        if d is None or (name in ("roMot", "Del") and not diesel) or (name == "dHu" and diesel):
+            continue
+        if name == "Tk" and not sw["nadduv"]:
+            continue
+        if len(fixed(r[name], d)) > 8:
+            raise Refused(name + " does not fit its field")
 
     st = {
         "Pg": x["Pg"], "Pa": r["Pa"], "Pc": r["Pc"], "Pz": r["Pz"], "Pb": r["Pb"],

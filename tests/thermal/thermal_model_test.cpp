@@ -492,6 +492,27 @@ TEST(ThermalModelRefuses, MeaninglessPlainInputs)
         ExpectRefused(c);
 }
 
+TEST(ThermalModelRefuses, InputsBeyondAPlausibleEngine)
+{
+    const Refusal cases[] = {
+        {"Ne 10001", kPetrol, [](ThermalInputs& x) { x.Nen = 10001; }, "10000 кВт"},
+        {"Ne 1e300", kDiesel, [](ThermalInputs& x) { x.Nen = 1e300; }, "10000 кВт"},
+        {"S/D 5.1", kDiesel, [](ThermalInputs& x) { x.SD = 5.1; }, "S/D"},
+        {"λ 0.51", kPetrol, [](ThermalInputs& x) { x.RL = 0.51; }, "λ"},
+        {"nn 30001", kPetrol, [](ThermalInputs& x) { x.nnMot = 30001; }, "30000 мин-¹"},
+        // Results a field of eight characters could not hold.
+        {"Vh 9 digits", kPetrol, [](ThermalInputs& x) { x.Nen = 10000; x.takt = 255; x.i = 1; x.nnMot = 300; },
+         "не помещается в поле"},
+    };
+    for (const Refusal& c : cases)
+        ExpectRefused(c);
+    // The ends of the plausible ranges still calculate.
+    ThermalInputs in = Demo(kPetrol.switches);
+    in.SD = 5;
+    in.RL = 0.5;
+    EXPECT_TRUE(Calc(in, kPetrol.switches).ok) << Calc(in, kPetrol.switches).refusal;
+}
+
 TEST(ThermalModelRefuses, CalculationsWithoutMeaning)
 {
     const Refusal cases[] = {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -138,11 +139,19 @@ long double Rounded(double v, int decimals)
     return std::round(static_cast<long double>(v) * p) / p;
 }
 
+// The test's own texts and readings stay clear of the C library's locale too.
 std::string Fixed(double v, int decimals)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Lf", decimals, Rounded(v, decimals));
-    return buf;
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, Rounded(v, decimals), std::chars_format::fixed, decimals);
+    return std::string(buf, r.ptr);
+}
+
+double ReadC(const std::string& text)
+{
+    double value = 0;
+    std::from_chars(text.data() + (text[0] == '+'), text.data() + text.size(), value);
+    return value;
 }
 
 struct Row {
@@ -189,13 +198,13 @@ std::map<std::string, Row> RowsByName(const std::string& out)
 void ExpectFullNumber(const std::string& text, double want, const std::string& what)
 {
     EXPECT_EQ(text.find(','), std::string::npos) << what << ": " << text;
-    char* end = nullptr;
-    const double got = std::strtod(text.c_str(), &end);
-    EXPECT_EQ(*end, '\0') << what << ": " << text;
+    double got = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), got);
+    EXPECT_EQ(read.ptr, text.data() + text.size()) << what << ": " << text;
     EXPECT_TRUE(SameBits(got, want)) << what << ": " << text << " vs " << want;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", want);
-    EXPECT_EQ(text, buf) << what;
+    const auto written = std::to_chars(buf, buf + sizeof buf, want, std::chars_format::general, 17);
+    EXPECT_EQ(text, std::string(buf, written.ptr)) << what;
 }
 
 class ThermalReportTest : public ::testing::Test {
@@ -280,9 +289,9 @@ TEST_F(ThermalReportTest, FieldTextsWithTheirDecimals)
                     EXPECT_EQ(r.text, "") << r.name;
                     continue;
                 }
-                std::string want = Fixed(std::strtod(r.value.c_str(), nullptr), decimals);
+                std::string want = Fixed(ReadC(r.value), decimals);
                 if (want == "-0" || want.rfind("-0.", 0) == 0)
-                    if (std::strtod(want.c_str(), nullptr) == 0)
+                    if (ReadC(want) == 0)
                         want.erase(0, 1);
                 for (char& c : want)
                     if (c == '.')
@@ -301,7 +310,7 @@ TEST_F(ThermalReportTest, TypicalRangesAndColours)
         const Report rep = RunThermal(SwitchArgs(e.switches));
         ASSERT_EQ(rep.rc, 0) << rep.err;
         const Parsed p = Parse(rep.out);
-        const double Pin = std::strtod(p.rows.at(0).value.c_str(), nullptr);
+        const double Pin = ReadC(p.rows.at(0).value);
         for (const Row& r : p.rows) {
             const auto t = kTypical.find(r.name);
             if (t == kTypical.end()) {
@@ -316,7 +325,7 @@ TEST_F(ThermalReportTest, TypicalRangesAndColours)
             const std::string label = rd >= 0 ? Fixed(range.min, rd) + "…" + Fixed(range.max, rd) : "";
             EXPECT_EQ(r.range, label) << r.name;
             const int vd = kDecimals.at(r.name);
-            const long double v = Rounded(std::strtod(r.value.c_str(), nullptr), vd);
+            const long double v = Rounded(ReadC(r.value), vd);
             const long double lo = rd >= 0 ? Rounded(range.min, rd) : range.min;
             const long double hi = rd >= 0 ? Rounded(range.max, rd) : range.max;
             const bool usual = lo * 0.9999 <= v && v * 0.9999 <= hi;
@@ -428,7 +437,7 @@ TEST_F(ThermalReportTest, MeasureOneTakesTheSpeedInRadiansPerSecond)
 {
     const Report rep = RunThermal({"motor=diesel", "Measure=1", "nnMot=230.4"});
     ASSERT_EQ(rep.rc, 0) << rep.err;
-    const double n1 = std::strtod(RowsByName(rep.out)["n1"].value.c_str(), nullptr);
+    const double n1 = ReadC(RowsByName(rep.out)["n1"].value);
     EXPECT_NEAR(n1, 1.41 - 100 / (230.4 * 30 / 3.14159265358979323846), 1e-15);
 }
 

@@ -1,0 +1,91 @@
+#include "speed/speed_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The last four are the extremes of the polynomials, kept as given values.
+constexpr std::array<EngineCoefficients, 3> kCoefficients{{
+    {1, 1, -1, 1.2, -1, 0.8, 1.25, 0.5, 0.625, 0.8875},
+    {0.87, 1.13, -1, 1.55, -1.55, 1, 1.189225, 0.565, 0.775, 0.949375},
+    {0.7, 1.3, -1, 1.35, -1.35, 1, 1.1225, 0.65, 0.675, 0.894375},
+}};
+
+bool allFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+const EngineCoefficients& EngineCoefficientsOf(int MotorType)
+{
+    return kCoefficients[std::clamp(MotorType, 0, 2)];
+}
+
+double PowerAt(const EngineCoefficients& k, double Nen, double nn, double n)
+{
+    const double x = n / nn;
+    return Nen * x * (k.a + k.b * x + k.c * x * x);
+}
+
+double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn, double n)
+{
+    const double x = n / nn;
+    return gen * (k.c1 + k.c2 * x + k.c3 * x * x);
+}
+
+std::string SkorRefusal(const SharedState& st)
+{
+    if (!(st.nn > 0) || !std::isfinite(st.nn))
+        return st.Measure == 1 ? "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля"
+                               : "Номинальная частота вращения коленчатого вала nн должна быть больше нуля";
+    if (!(st.Nen > 0) || !std::isfinite(st.Nen))
+        return "Номинальная мощность двигателя Nен должна быть больше нуля";
+    if (!(st.gen > 0) || !std::isfinite(st.gen))
+        return "Удельный расход топлива gен должен быть больше нуля";
+    if (!(st.Delno > 0 && st.Delno < 1))
+        return "Множитель для nmin должен быть больше 0 и меньше 1";
+    if (st.bDiz && !(st.Deltareg > 0))
+        return "Степень неравномерности регулятора δр должна быть больше нуля";
+    if (!st.bDiz && !(st.Deltareg > 1))
+        return "Множитель для nх должен быть больше 1";
+    if (st.bDiz && !std::isfinite(st.DelGtx))
+        return "Множитель для Gтх должен быть числом";
+    return {};
+}
+
+SkorOutcome CalcSkor(SharedState& st)
+{
+    SkorOutcome outcome;
+    outcome.refusal = SkorRefusal(st);
+    if (!outcome.refusal.empty())
+        return outcome;
+    const EngineCoefficients& k = EngineCoefficientsOf(st.MotorType);
+    const double Mn = KM[st.Measure == 1] * st.Nen / st.nn;
+    const double Mmax = k.Km * Mn;
+    const double Gtn = st.Nen * st.gen / 1000;
+    const double Gtx = st.bDiz ? st.DelGtx * Gtn : st.Gtx;
+    const double gemin = k.kg * st.gen;
+    const double no = st.Delno * st.nn;
+    const double nMmax = k.km * st.nn;
+    const double ngemin = k.ke * st.nn;
+    const double nx = st.bDiz ? st.nn * (1 + st.Deltareg) : st.Deltareg * st.nn;
+    if (!allFinite({Mn, Mmax, Gtn, Gtx, gemin, no, nMmax, ngemin, nx}) || !(nx > st.nn)) {
+        outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана";
+        return outcome;
+    }
+    st.Mn = Mn;
+    st.Mmax = Mmax;
+    st.Gtn = Gtn;
+    st.Gtx = Gtx;
+    st.gemin = gemin;
+    st.no = no;
+    st.nMmax = nMmax;
+    st.ngemin = ngemin;
+    st.nx = nx;
+    outcome.ok = true;
+    return outcome;
+}

@@ -1,0 +1,44 @@
+// The engine's external speed characteristic: the regime values from the
+// nominal data (CalcSkor, run by both wizards) and the shared constants the
+// characteristic's table and graph compute with.
+#pragma once
+
+#include "shell/state.h"
+
+#include <string>
+
+// Torque factor by Measure: M [N·m] = KM·N [kW] / n.
+inline constexpr double KM[2] = {9550, 1000};
+
+// Coefficients of the external characteristic by MotorType (0 petrol,
+// 1 diesel with undivided chamber, 2 diesel with divided chamber).
+// With x = n / nн: Ne = Nен·x·(a + b·x + c·x²), ge = gен·(c1 + c2·x + c3·x²).
+struct EngineCoefficients {
+    double a, b, c;    // power polynomial
+    double c1, c2, c3; // specific consumption polynomial
+    double Km;         // Mmax / Mн
+    double km;         // nм / nн
+    double ke;         // nэ / nн
+    double kg;         // gemin / gен
+};
+
+const EngineCoefficients& EngineCoefficientsOf(int MotorType);
+
+// The polynomials of the characteristic below nominal speed.
+double PowerAt(const EngineCoefficients& k, double Nen, double nn, double n);
+double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn, double n);
+
+// Why the nominal data and multipliers in the state give no characteristic
+// ("" when they do): non-positive nominal values, a minimum speed outside
+// (0, nн), a maximum speed not above nн.
+std::string SkorRefusal(const SharedState& st);
+
+struct SkorOutcome {
+    bool ok = false;
+    std::string refusal; // the warning to show when nothing was computed
+};
+
+// The regime values Mn, Mmax, Gtn, Gtx (diesel only), gemin, no, nMmax,
+// ngemin, nx from Nen, nn, gen, MotorType, bDiz, Measure, Delno, Deltareg,
+// DelGtx. Shows nothing; a refusal leaves the state unchanged.
+SkorOutcome CalcSkor(SharedState& st);

@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sstream>
+
+namespace {
+
+struct Ran {
+    CommandLineOutcome outcome;
+    std::string out, err;
+};
+
+Ran run(const std::vector<std::string>& args, bool hasDisplay = true)
+{
+    std::ostringstream out, err;
+    Ran r;
+    r.outcome = RunCommandLine(args, hasDisplay, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+} // namespace
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        const Ran r = run({flag}, false);
+        EXPECT_TRUE(r.outcome.done);
+        EXPECT_EQ(r.outcome.status, 0);
+        EXPECT_NE(r.out.find("--report NAME"), std::string::npos);
+        EXPECT_NE(r.out.find("thermal"), std::string::npos);
+        EXPECT_NE(r.out.find("--version"), std::string::npos);
+        EXPECT_NE(r.out.find("'d'"), std::string::npos); // the modes of the first argument
+        EXPECT_EQ(r.err, "");
+    }
+    const Ran v = run({"--version"}, false);
+    EXPECT_EQ(v.outcome.status, 0);
+    EXPECT_EQ(v.out.rfind("tracauto ", 0), 0u);
+    EXPECT_EQ(v.out.back(), '\n');
+}
+
+TEST(CommandLine, ReportHelpListsInputsWithDefaults)
+{
+    const Ran r = run({"--report", "thermal", "--help"}, false);
+    EXPECT_EQ(r.outcome.status, 0);
+    EXPECT_NE(r.out.find("Nen"), std::string::npos);
+    EXPECT_NE(r.out.find("motor=petrol|diesel"), std::string::npos);
+}
+
+TEST(CommandLine, UnknownDoubleDashOptionIsRefusedInOneLine)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--frobnicate"}, {"dd", "--x"}, {"--"}}) {
+        const Ran r = run(args);
+        EXPECT_TRUE(r.outcome.done);
+        EXPECT_EQ(r.outcome.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(CommandLine, WindowsWithoutADisplaySayWhatWorksInstead)
+{
+    const Ran r = run({"dd"}, false);
+    EXPECT_TRUE(r.outcome.done);
+    EXPECT_EQ(r.outcome.status, 2);
+    EXPECT_NE(r.err.find("display"), std::string::npos);
+    EXPECT_NE(r.err.find("--report"), std::string::npos);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+TEST(CommandLine, ModesWithADisplayGoOnToTheWindows)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"dd"}, {"d"}, {"-x"}}) {
+        const Ran r = run(args, true);
+        EXPECT_FALSE(r.outcome.done);
+        EXPECT_EQ(r.out + r.err, "");
+    }
+}
