@@ -21,6 +21,12 @@ void GraphImage::SetImageSize(int width, int height)
     update();
 }
 
+void GraphImage::SetOffscreenDpi(int dotsPerInch)
+{
+    offscreenDpi_ = dotsPerInch;
+    canvas_.lineScale = dotsPerInch > 0 ? std::max(1, qRound(dotsPerInch / 96.0)) : 1;
+}
+
 void GraphImage::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);

@@ -20,7 +20,8 @@ public:
     // Drawing off screen (for a file or a page) at this resolution: new
     // images carry it, so point-sized text keeps its size on paper, and the
     // control keeps its size. 0 is back to the screen.
-    void SetOffscreenDpi(int dotsPerInch) { offscreenDpi_ = dotsPerInch; }
+    // Lines widen in proportion to the screen's 96 dpi.
+    void SetOffscreenDpi(int dotsPerInch);
     bool IsOffscreen() const { return offscreenDpi_ > 0; }
 
 signals:

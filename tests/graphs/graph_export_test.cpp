@@ -57,16 +57,23 @@ protected:
         AxisStep(canvas, x);
         std::vector<double> n;
         std::vector<double> m;
+        std::vector<double> power;
         for (int k = 0; k <= 40; ++k) {
             n.push_back(800 + 40.0 * k);
             m.push_back(380 - 0.00012 * std::pow(n.back() - 1500, 2));
+            power.push_back(m.back() * n.back() / 9550);
         }
         ImageToPixmap(canvas, state().Pixmap);
-        DrawPolyline(canvas, state().Pixmap, n, m, left, bottom, y.b, x.scale, y.scale, x.origin,
-                     y.origin, 0x800000, Qt::SolidLine, 0);
+        const QPoint top = DrawPolyline(canvas, state().Pixmap, n, m, left, bottom, y.b, x.scale,
+                                        y.scale, x.origin, y.origin, 0x800000, Qt::SolidLine, 18);
+        DrawPolyline(canvas, state().Pixmap, n, power, left, bottom, y.b, x.scale, y.scale,
+                     x.origin, y.origin, 0x008000, Qt::DotLine, 0);
         if (state().bAntiAliasing)
             PixmapToImage(canvas);
-        TextOutAt(canvas, w / 2, text, 9, 2, QStringLiteral("Me, Н·м"), 0x000000);
+        SetPen(canvas, 0xC0C0C0, Qt::DotLine, 1);
+        DrawLine(canvas, {left, top.y()}, {w - 3 * text, top.y()});
+        DrawLabelPoint(canvas, top.x(), top.y(), 2, 4, QStringLiteral("Mmax"), 0x000000, 0x800000);
+        TextOutAt(canvas, w / 2, text, 9, 2, QStringLiteral("Me, Н·м; Ne, кВт"), 0x000000);
     }
 };
 
@@ -278,6 +285,7 @@ class GraphPrintQualityTest : public GraphExportTest,
 
 TEST_P(GraphPrintQualityTest, PngIsAnA4PageAt300DpiDrawnAnew)
 {
+    state().bAntiAliasing = true;
     Open();
     window.resize(GetParam().window);
     window.imgGrDblClick();
