@@ -1,5 +1,7 @@
 #include "app/report.h"
 
+#include "dynamics/dynamics_report.h"
+#include "speed/speed_report.h"
 #include "thermal/thermal_report.h"
 
 #include <ostream>
@@ -14,6 +16,8 @@ struct Report {
 
 const Report reports[] = {
     {"thermal", "thermal calculation of the engine", ThermalReport},
+    {"dynamics", "indicator diagram, forces, total tangential force and flywheel", DynamicsReport},
+    {"speed", "external speed characteristic of the engine", SpeedReport},
 };
 
 std::string names()

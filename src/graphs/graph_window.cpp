@@ -65,10 +65,15 @@ void GraphWindow::DrawPicture()
     DrawGr(state().bShowPoint);
 }
 
+QSize GraphWindow::ClientSize() const
+{
+    return renderSize_.isValid() ? renderSize_ + QSize(4, 4) : size();
+}
+
 void GraphWindow::BeginDrawGr()
 {
     SetImagePosition(0, 0);
-    const QSize area = renderSize_.isValid() ? renderSize_ : size() - QSize(4, 4);
+    const QSize area = ClientSize() - QSize(4, 4);
     SetImageSize(area.width(), area.height());
     Canvas& canvas = imgGr->canvas();
     canvas.font = Tahoma8();

@@ -2,8 +2,8 @@
 // filling it and the image imgGr inside. The graph is drawn when the window
 // opens and again, at the window's present size, on a double click.
 // A graph window supplies DrawGr and starts it with BeginDrawGr; DrawGr lays
-// the graph out on the image BeginDrawGr gives (not on the window's size), so
-// that the same DrawGr also draws the graph for a file or a printed page.
+// the graph out in ClientSize() (never width() and height()), so that the
+// same DrawGr also draws the graph for a file or a printed page.
 // The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves and prints it.
 #pragma once
 
@@ -75,6 +75,10 @@ protected:
     // When the window closes; nothing unless a graph needs it.
     virtual void FormClose() {}
 
+    // The client area a graph is laid out in: the window's own, or while the
+    // graph is drawn for a file or a page, that page's image plus 4 pixels.
+    QSize ClientSize() const;
+
     // The start of every DrawGr: a white image of the client area less 4
     // pixels each way at (0, 0); canvas font Tahoma 8 pt, black; pen black,
     // solid, width 1.
@@ -97,5 +101,5 @@ private:
 
     QWidget* scrollContents_;
     bool followPending_ = false;
-    QSize renderSize_; // the image BeginDrawGr gives while drawing off screen
+    QSize renderSize_; // the page's image while drawing off screen
 };

@@ -52,8 +52,8 @@ std::string SkorRefusal(const SharedState& st)
         return "Степень неравномерности регулятора δр должна быть больше нуля";
     if (!st.bDiz && !(st.Deltareg > 1))
         return "Множитель для nх должен быть больше 1";
-    if (st.bDiz && !std::isfinite(st.DelGtx))
-        return "Множитель для Gтх должен быть числом";
+    if (st.bDiz && !(st.DelGtx >= 0))
+        return "Множитель для Gтх не может быть отрицательным";
     return {};
 }
 

@@ -30,7 +30,7 @@ double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn,
 
 // Why the nominal data and multipliers in the state give no characteristic
 // ("" when they do): non-positive nominal values, a minimum speed outside
-// (0, nн), a maximum speed not above nн.
+// (0, nн), a maximum speed not above nн, a negative idle consumption.
 std::string SkorRefusal(const SharedState& st);
 
 struct SkorOutcome {

@@ -1,4 +1,5 @@
 #include "app/report.h"
+#include "speed/speed_report.h"
 #include "thermal/thermal_report.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +27,13 @@ TEST(ReportDispatch, UnknownOrMissingNameIsOneLineAndStatusTwo)
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str(), "");
     }
+}
+
+TEST(ReportDispatch, SpeedIsReachedThroughTheReportCommand)
+{
+    std::ostringstream out, err, out2, err2;
+    EXPECT_EQ(RunReport({"speed", "motor=petrol", "--state"}, out, err), 0);
+    EXPECT_EQ(SpeedReport({"motor=petrol", "--state"}, out2, err2), 0);
+    EXPECT_EQ(out.str(), out2.str());
+    EXPECT_NE(ReportList().find("speed"), std::string::npos);
 }

@@ -1,0 +1,10 @@
+// `tracauto --report dynamics …`: the thermal calculation, then the three
+// engine dynamics pages as the wizards show them, in the common report format.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Returns the exit status: 0, or 2 for a refused input or a bad argument.
+int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

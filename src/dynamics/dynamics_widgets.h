@@ -1,0 +1,37 @@
+// Pieces the three engine dynamics windows share: tables shown centred,
+// result fields, and the hook by which a wizard learns that a page is done.
+#pragma once
+
+#include "shell/report_kit.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+class StringGrid;
+
+// Every row of the texts into the grid (header row included), centred.
+void ShowGrid(StringGrid* grid, const GridTexts& texts);
+
+// A sunken result field.
+QLabel* NewStaticText(const QString& name, QWidget* parent);
+
+// A caption, the field and its unit on one line.
+QWidget* FieldLine(const QString& caption, QLabel* field, const QString& unit, QWidget* parent);
+
+// What a wizard runs when a page's graph has been seen (its "Далее" enabled).
+class ForwardHooks {
+public:
+    void add(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
+    void run() const
+    {
+        for (const auto& hook : hooks_)
+            hook();
+    }
+
+private:
+    std::vector<std::function<void()>> hooks_;
+};

@@ -1,0 +1,65 @@
+#include "dynamics/forces_model.h"
+
+#include "shell/numeric_text.h"
+
+#include <cmath>
+
+namespace {
+
+std::string n3(double value)
+{
+    return RoundToStr(3, value);
+}
+
+} // namespace
+
+const std::array<int, 26>& TZAngles()
+{
+    static const std::array<int, 26> angles = [] {
+        std::array<int, 26> a{};
+        for (int row = 1; row <= 26; ++row)
+            a[row - 1] = row <= 13 ? (row - 1) * 30 : row == 14 ? 375 : row * 30 - 60;
+        return a;
+    }();
+    return angles;
+}
+
+GridTexts sgTZFill(const SharedState& st)
+{
+    GridTexts grid{{"φ, º", "PΣ, МПа", "sin(φ+β)/cosβ", "T, МПа", "cos(φ+β)/cosβ", "Z, МПа", "Z1, МПа"}};
+    for (int fi : TZAngles()) {
+        const double r = st.FiRad[fi], beta = st.BetaFi[fi];
+        grid.push_back({std::to_string(fi), n3(st.PsumFi[fi]), n3(std::sin(r + beta) / std::cos(beta)),
+                        n3(st.TFi[fi]), n3(std::cos(r + beta) / std::cos(beta)), n3(st.ZFi[fi]),
+                        n3(st.ZFi[fi] + st.mPs)});
+    }
+    return grid;
+}
+
+bool TZWithoutGraph(const SharedState& st)
+{
+    return (st.bNoZ && st.bVobr) || st.icil == 2;
+}
+
+// The flywheel sizing divides by δн and by the flywheel diameter, and takes
+// the flywheel's moment of inertia as a share kIm of the engine's.
+std::string DelnRefusal(double value)
+{
+    if (value > 0)
+        return {};
+    return "Степень неравномерности вращения δн должна быть больше нуля";
+}
+
+std::string kImRefusal(double value)
+{
+    if (value > 0 && value <= 1)
+        return {};
+    return "Коэффициент для расчета момента инерции маховика должен быть больше 0 и не больше 1";
+}
+
+std::string kDmRefusal(double value)
+{
+    if (value > 0)
+        return {};
+    return "Коэффициент для расчета диаметра маховика должен быть больше нуля";
+}

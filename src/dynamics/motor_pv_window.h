@@ -1,0 +1,61 @@
+// The indicator diagram page: characteristic points, polytropes and inertia
+// forces, recomputed from the thermal results every time it is shown.
+#pragma once
+
+#include "dynamics/dynamics_widgets.h"
+#include "dynamics/indicator_model.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RadioGroup;
+class StringGrid;
+
+class TfmMotorPV : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmMotorPV(QWidget* parent = nullptr);
+
+    StringGrid* sgPoint;
+    StringGrid* sgPoli;
+    StringGrid* sgPj;
+    QLabel* txtmmvp;
+    QLabel* txtmmsk;
+    QLabel* txtmPs;
+    QLabel* txtmCB;
+    QLabel* imgB;
+    QLabel* imgBN;
+    QLabel* imgD;
+    QLabel* imgDN;
+    RadioGroup* rgGrMotorPV;
+    QCheckBox* cbShowPoint;
+    QPushButton* bbtnGrMotorPV;
+    QGroupBox* gbBezie;
+    QLineEdit* eKmVc1;
+    QLineEdit* eKmPc1;
+    QLineEdit* eKmPc2;
+    QPushButton* bbtnCalcP;
+    QPushButton* bbtnReset;
+    QCheckBox* cbTestGr;
+
+    // Run when the graph has been seen: the wizards enable their "Далее".
+    ForwardHooks bbtnMotorPVForward;
+
+    void FormShow();
+    void bbtnCalcPClick();
+    void bbtnResetClick();
+    void bbtnGrMotorPVClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    BezierCoefs coefs() const;
+    void showTexts(const IndicatorTexts& texts);
+};
+
+extern TfmMotorPV* fmMotorPV;

@@ -1,0 +1,49 @@
+// The total tangential force page: ΣT of all cylinders, Tср, the power it
+// implies and the flywheel.
+#pragma once
+
+#include "dynamics/dynamics_widgets.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class RadioGroup;
+class StringGrid;
+
+class TfmMotorTsum : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmMotorTsum(QWidget* parent = nullptr);
+
+    StringGrid* sgTsum;
+    StringGrid* sgVobr;
+    QLabel* lVobr;
+    QLabel* txtmTsr;
+    QLabel* txtmNe;
+    QLabel* txtmDelNe;
+    QLabel* txtmAizb;
+    QLabel* txtmIo;
+    QLabel* txtmIm;
+    QLabel* txtmDm;
+    QLabel* txtmmm;
+    QLabel* lmFizb;
+    RadioGroup* rgGrMotorTsum;
+    QCheckBox* cbGrMotorTsumOnly;
+    QCheckBox* cbAlternate;
+    QPushButton* bbtnGrMotorTSum;
+
+    // Run when the graph has been seen: the wizards enable their "Далее".
+    ForwardHooks bbtnMotorTsumForward;
+
+    void FormShow();
+    void sgTsumFill();
+    void cbGrMotorTsumOnlyClick();
+    void bbtnGrMotorTSumClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfmMotorTsum* fmMotorTsum;

@@ -1,0 +1,178 @@
+#include "dynamics/motor_tz_window.h"
+
+#include "dynamics/forces_model.h"
+#include "graphs/motor_tz_graph.h"
+#include "shell/edit_readers.h"
+#include "shell/modal_seam.h"
+#include "shell/radio_group.h"
+#include "shell/state.h"
+#include "shell/string_grid.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfmMotorTZ* fmMotorTZ = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 850;
+constexpr int kClientHeight = 591;
+constexpr int kGridTop = 24;
+
+QLineEdit* flywheelEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setFixedSize(56, 19);
+    return edit;
+}
+
+// Reads a flywheel edit on leaving it: a typed value that makes no sense
+// for the flywheel is refused and the shared value kept.
+void storeOnExit(QLineEdit* edit, double& to, std::string (*refusal)(double))
+{
+    if (!EditIsFloat(edit))
+        return;
+    const double value = EditToFloat(edit);
+    if (!edit->text().trimmed().isEmpty()) {
+        if (const std::string why = refusal(value); !why.empty()) {
+            Seam::message(Seam::MessageKind::Warning, QString::fromStdString(why), edit);
+            return;
+        }
+    }
+    to = value;
+}
+
+} // namespace
+
+TfmMotorTZ::TfmMotorTZ(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Диаграммы тангенциальных и нормальных сил");
+    setFixedSize(kClientWidth, kClientHeight);
+
+    sgTZ = new StringGrid(this);
+    sgTZ->setObjectName("sgTZ");
+    sgTZ->defaultRowHeight = 15;
+    sgTZ->setScrollBars(StringGrid::ScrollBars::Vertical);
+    GridInit(sgTZ, {"φ, º", "PΣ, МПа", "sin(φ+β)/cosβ", "T, МПа", "cos(φ+β)/cosβ", "Z, МПа", "Z1, МПа"}, 1);
+
+    emDeln = flywheelEdit("emDeln", this);
+    emkIm = flywheelEdit("emkIm", this);
+    emkDm = flywheelEdit("emkDm", this);
+    for (QLineEdit* edit : {emDeln, emkIm, emkDm})
+        edit->installEventFilter(this);
+
+    rgGrMotorTZ = new RadioGroup("Диаграммы T и Z",
+                                 {"Тангенциальная T и нормальная Z", "На все окно - только T",
+                                  "На все окно - только Z"},
+                                 false, this);
+    rgGrMotorTZ->setObjectName("rgGrMotorTZ");
+    rgGrMotorTZ->setItemIndex(0);
+    bbtnGrMotorTZ = new QPushButton("График", this);
+    bbtnGrMotorTZ->setAutoDefault(false);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(new QLabel("Удельные нормальные и тангенциальные силы", this));
+    left->addWidget(sgTZ);
+    left->addStretch();
+
+    auto* inputs = new QGridLayout;
+    inputs->setVerticalSpacing(8);
+    const std::pair<const char*, QLineEdit*> rows[] = {
+        {"Степень неравновмерности\r\nвращения коленвала δн", emDeln},
+        {"Коэффициент для расчета\r\nмомента инерции маховика", emkIm},
+        {"Коэффициент для расчета\r\nдиаметра маховика", emkDm}};
+    for (int r = 0; r < 3; ++r) {
+        inputs->addWidget(new QLabel(QString(rows[r].first).replace("\r\n", "\n"), this), r, 0);
+        inputs->addWidget(rows[r].second, r, 1);
+    }
+    auto* right = new QVBoxLayout;
+    right->addLayout(inputs);
+    right->addSpacing(12);
+    right->addWidget(rgGrMotorTZ);
+    right->addWidget(bbtnGrMotorTZ);
+    right->addStretch();
+
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(8, 6, 8, 6);
+    top->setSpacing(16);
+    top->addLayout(left);
+    top->addLayout(right);
+    top->addStretch();
+
+    connect(bbtnGrMotorTZ, &QPushButton::clicked, this, &TfmMotorTZ::bbtnGrMotorTZClick);
+}
+
+void TfmMotorTZ::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TfmMotorTZ::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == emDeln)
+            emDelnExit();
+        else if (watched == emkIm)
+            emkImExit();
+        else if (watched == emkDm)
+            emkDmExit();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmMotorTZ::FormShow()
+{
+    SharedState& st = state();
+    setFixedSize(kClientWidth, kClientHeight);
+    GridClear(sgTZ, 0, 26);
+    GridAutoWidth(sgTZ, {"360º", "PΣx, МПа", "sin(φ+β)/cosβ", "Txx, МПа", "cos(φ+β)/cosβ", "Zxx, МПа", "Z1xx, МПа"},
+                  0, 0);
+    for (int c = 4; c <= 6; ++c)
+        sgTZ->setColumnHidden(c, st.bNoZ);
+    SetRadioIndexQuiet(rgGrMotorTZ, st.bNoZ ? 1 : 0);
+    rgGrMotorTZ->setVisible(!st.bNoZ);
+    if (TZWithoutGraph(st)) {
+        bbtnGrMotorTZ->hide();
+        st.bMotorTZ = true;
+    } else {
+        bbtnGrMotorTZ->show();
+    }
+    if (st.bMotorTZ)
+        bbtnMotorTZForward.run();
+    GridFitSize(sgTZ, 0, kClientHeight - kGridTop);
+    ShowGrid(sgTZ, sgTZFill(st));
+}
+
+void TfmMotorTZ::emDelnExit()
+{
+    storeOnExit(emDeln, state().mDeln, DelnRefusal);
+}
+
+void TfmMotorTZ::emkImExit()
+{
+    storeOnExit(emkIm, state().mkIm, kImRefusal);
+}
+
+void TfmMotorTZ::emkDmExit()
+{
+    storeOnExit(emkDm, state().mkDm, kDmRefusal);
+}
+
+void TfmMotorTZ::bbtnGrMotorTZClick()
+{
+    fmGrMotorTZ->setWindowTitle(windowTitle());
+    fmGrMotorTZ->Item = rgGrMotorTZ->itemIndex();
+    Seam::showModal(fmGrMotorTZ);
+    state().bMotorTZ = true;
+    bbtnMotorTZForward.run();
+}

@@ -1,0 +1,215 @@
+#include "dynamics/tsum_model.h"
+
+#include "dynamics/forces_model.h"
+#include "shell/numeric_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+int roundEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+std::string field(int decimals, double value)
+{
+    return " " + RoundToStr(decimals, value);
+}
+
+// Angles 0, 30, …, 720 with the special angles s1 ≤ s2 put in order, as
+// many specials as `specials` allows.
+std::vector<int> anglesWithSpecials(int rows, int s1, int s2, int specials)
+{
+    std::vector<int> angles;
+    int m = 1, o = 1;
+    for (int r = 1; r <= rows; ++r) {
+        int angle = (r - m) * 30;
+        const int s = o == 1 ? s1 : s2;
+        if (s < angle && m < specials + 1) {
+            angle = s;
+            o = 2;
+            ++m;
+        }
+        angles.push_back(angle);
+    }
+    return angles;
+}
+
+void vEnginePair(SharedState& st)
+{
+    st.TlFi.assign(721, 0);
+    st.TplFi.assign(721, 0);
+    for (int u = 0; u <= 720; ++u) {
+        int k = u - st.mFiTeta;
+        if (k < 0)
+            k += 720;
+        st.TlFi[u] = st.TFi[k];
+        st.TplFi[u] = st.TFi[u] + st.TFi[k];
+        st.TplMax = std::max(st.TplMax, st.TplFi[u]);
+        st.TplMin = std::min(st.TplMin, st.TplFi[u]);
+    }
+}
+
+GridTexts vobrGrid(const SharedState& st, int s1, int s2)
+{
+    GridTexts grid{{"φ, º", "Tп, МПа", "Tл, МПа", "Tп+л, МПа"}};
+    for (int fi : anglesWithSpecials(27, s1, s2, 2))
+        grid.push_back({std::to_string(fi), RoundToStr(3, st.TFi[fi]), RoundToStr(3, st.TlFi[fi]),
+                        RoundToStr(3, st.TplFi[fi])});
+    return grid;
+}
+
+} // namespace
+
+std::string TsumRefusal(const SharedState& st)
+{
+    if (st.icil < 1 || (st.bVobr && st.icil < 2))
+        return "Число цилиндров " + std::to_string(st.icil) + " не подходит для этого двигателя";
+    if (st.bVobr && (st.mFiTeta < 0 || st.mFiTeta > 720))
+        return "Угол развала цилиндров θ должен лежать в пределах от 0 до 720º";
+    if (!(st.Nen > 0))
+        return "Мощность двигателя Neн должна быть больше нуля";
+    // Finite inputs give finite sums, means and products below.
+    const double inputs[] = {st.Dm, st.Rm, st.nn, st.KPDm, st.Nen, st.omega};
+    if (!std::all_of(std::begin(inputs), std::end(inputs), [](double v) { return std::isfinite(v); }) ||
+        !std::all_of(st.TFi.begin(), st.TFi.end(), [](double v) { return std::isfinite(v); }))
+        return "Суммарная тангенциальная сила при этих данных не определена: проверьте исходные данные";
+    return {};
+}
+
+std::string FlywheelRefusal(const SharedState& st)
+{
+    for (const std::string& refusal : {DelnRefusal(st.mDeln), kImRefusal(st.mkIm), kDmRefusal(st.mkDm)})
+        if (!refusal.empty())
+            return refusal;
+    if (!(st.omega > 0 && st.Rm > 0))
+        return "Угловая скорость и радиус кривошипа должны быть больше нуля";
+    return {};
+}
+
+TsumOutcome sgTsumFill(SharedState& st)
+{
+    TsumOutcome outcome;
+    outcome.refusal = TsumRefusal(st);
+    if (!outcome.refusal.empty())
+        return outcome;
+    TsumTexts& t = outcome.texts;
+
+    st.TplMax = st.TplMin = st.TsumMax = st.TsumMin = 0;
+    int s1 = 375, s2 = 375;
+    if (st.bVobr) {
+        int w = st.mFiTeta + 375;
+        if (w > 720)
+            w -= 720;
+        s1 = std::min(375, w);
+        s2 = std::max(375, w);
+        vEnginePair(st);
+        t.sgVobr = vobrGrid(st, s1, s2);
+        st.nT = roundEven(st.icil / 2.0);
+        st.FiPeriod = roundEven(720.0 / st.nT);
+    } else {
+        st.nT = st.icil;
+        st.FiPeriod = st.icil == 2 ? 720 : roundEven(720.0 / st.icil);
+    }
+
+    int rows;
+    if (st.icil == 1) {
+        rows = 27;
+    } else if (st.icil == 2) {
+        rows = 28;
+        if (!st.bVobr) {
+            s1 = 375;
+            s2 = 555;
+        }
+    } else {
+        rows = roundEven(st.FiPeriod / 15.0) + 2;
+    }
+
+    const int period = st.FiPeriod;
+    st.TsumFi.assign(period + 1, 0);
+    st.FiTsum.assign(period + 1, 0);
+    st.Tcyl.assign(st.nT, std::vector<double>(period + 1, 0));
+    const bool twinInLine = !st.bVobr && st.icil == 2;
+    for (int u = 0; u <= period; ++u) {
+        st.FiTsum[u] = u;
+        for (int d = 0; d < st.nT; ++d) {
+            int g;
+            if (twinInLine) {
+                g = u - 180 * d;
+                if (g < 0)
+                    g += 720;
+            } else {
+                g = period * d + u;
+                if (g > 720)
+                    g -= 720;
+            }
+            st.Tcyl[d][u] = st.bVobr ? st.TplFi[g] : st.TFi[g];
+            st.TsumFi[u] += st.Tcyl[d][u];
+        }
+        st.TsumMax = std::max(st.TsumMax, st.TsumFi[u]);
+        st.TsumMin = std::min(st.TsumMin, st.TsumFi[u]);
+    }
+
+    std::vector<int> angles;
+    if (st.icil == 1)
+        angles = anglesWithSpecials(rows - 1, 375, 375, 1);
+    else if (st.icil == 2)
+        angles = anglesWithSpecials(rows - 1, s1, s2, 2);
+    else
+        for (int r = 1; r <= rows - 1; ++r)
+            angles.push_back((r - 1) * 15);
+    angles.back() = std::min(angles.back(), period);
+
+    std::vector<std::string> header{"φ, º"};
+    for (int k = 1; k <= st.nT; ++k)
+        header.push_back("T" + std::to_string(k) + ", МПа");
+    header.push_back("ΣT, МПа");
+    t.sgTsum.push_back(header);
+    for (int fi : angles) {
+        std::vector<std::string> row{std::to_string(fi)};
+        for (int k = 0; k < st.nT; ++k)
+            row.push_back(RoundToStr(3, st.Tcyl[k][fi]));
+        row.push_back(RoundToStr(3, st.TsumFi[fi]));
+        t.sgTsum.push_back(row);
+    }
+
+    double area = 0;
+    for (int u = 0; u < period; ++u)
+        area += (st.TsumFi[u] + st.TsumFi[u + 1]) / 2;
+    st.mTsr = area / period;
+    const double k = st.Measure == 0 ? 9550 : 1000;
+    st.mNe = kPi * st.mTsr * st.Dm * st.Dm * st.Rm * st.nn * st.KPDm * 1e6 / (4 * k);
+    const double delNe = (st.mNe - st.Nen) * 100 / st.Nen;
+    st.mFizb = 0;
+    for (int u = 0; u < period; ++u) {
+        const double x = (st.TsumFi[u] + st.TsumFi[u + 1]) / 2 - st.mTsr;
+        if (x > 0)
+            st.mFizb += x;
+    }
+    st.mAizb = 1e5 * st.mFizb * kPi * kPi * st.Dm * st.Dm * st.Rm / 72;
+
+    t.txtmTsr = field(3, st.mTsr);
+    t.txtmNe = field(1, st.mNe);
+    t.txtmDelNe = field(1, delNe);
+    t.txtmAizb = field(1, st.mAizb);
+    t.lmFizb = FloatToStrSep(st.mFizb);
+    outcome.ok = true;
+
+    outcome.refusal = FlywheelRefusal(st);
+    if (outcome.refusal.empty()) {
+        st.mIo = st.mAizb / (st.mDeln * st.omega * st.omega);
+        st.mIm = st.mkIm * st.mIo;
+        st.mDm = st.mkDm * 2 * st.Rm;
+        st.mmm = 4 * st.mIm / (st.mDm * st.mDm);
+        t.txtmIo = field(3, st.mIo);
+        t.txtmIm = field(3, st.mIm);
+        t.txtmDm = field(3, st.mDm);
+        t.txtmmm = field(1, st.mmm);
+    }
+    return outcome;
+}

@@ -1,0 +1,31 @@
+// The total tangential force of all cylinders over one period, its mean,
+// the power it implies, the excess work and the flywheel it calls for.
+#pragma once
+
+#include "shell/report_kit.h"
+#include "shell/state.h"
+
+#include <string>
+
+struct TsumTexts {
+    GridTexts sgTsum, sgVobr; // sgVobr only for a V engine
+    // Fields with their leading blank; the flywheel ones stay empty when
+    // the flywheel inputs were refused.
+    std::string txtmTsr, txtmNe, txtmDelNe, txtmAizb, txtmIo, txtmIm, txtmDm, txtmmm;
+    std::string lmFizb;
+};
+
+struct TsumOutcome {
+    bool ok = false;          // ΣT computed
+    std::string refusal;      // why ΣT or the flywheel was not computed
+    TsumTexts texts;
+};
+
+// Why ΣT cannot be formed for this engine, or "" (cylinder count, bank angle).
+std::string TsumRefusal(const SharedState& st);
+// Why the flywheel cannot be sized from δн, kIm, kDm, or "".
+std::string FlywheelRefusal(const SharedState& st);
+
+// Every step of the ΣT page: columns, period, ΣT, Tср, power, excess work
+// and, when its inputs make sense, the flywheel. Refused: state unchanged.
+TsumOutcome sgTsumFill(SharedState& st);

@@ -1,0 +1,252 @@
+#include "graphs/speed_graph.h"
+
+#include "graphs/graph_axis.h"
+#include "graphs/graph_marks.h"
+#include "graphs/pixel_round.h"
+#include "graphs/pixmap_aa.h"
+#include "shell/numeric_text.h"
+#include "shell/state.h"
+#include "speed/speed_curves.h"
+#include "speed/speed_model.h"
+#include "speed/speed_table.h"
+
+#include <span>
+#include <vector>
+
+TfmGrSkor* fmGrSkor = nullptr;
+
+namespace {
+
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kSilver = 0xC0C0C0;
+constexpr int kTopLeft = 9; // TextOutAt code: no offset, (x, y) is the top-left corner
+constexpr int kLabelPoint = 10; // the fine point that carries each curve's label
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// One value axis: its colour, the pixel of its top end and its scale.
+struct ValueAxis {
+    QRgb colour = kBlack;
+    int top = 0;
+    double ky = 0;
+    double origin = 0;
+};
+
+// The characteristic being drawn: layout, shaft-speed scale and the canvas.
+class SkorPicture {
+public:
+    SkorPicture(Canvas& canvas, const SharedState& st, int W, int H)
+        : cv(canvas), st(st), x1(W - 65), yb(H - 20), xr(W - 35)
+    {
+    }
+
+    void draw(bool showPoints, bool testLines);
+
+private:
+    int x(double n) const { return x0 + RoundPixel((n - ns) * kx); }
+    int y(const ValueAxis& a, double value) const { return yb - RoundPixel((value - a.origin) * a.ky); }
+    QRgb colour(QRgb rgb) const { return st.bColorLines ? rgb : kBlack; }
+
+    void shaftAxis();
+    ValueAxis valueAxis(QRgb rgb, int d, int top, int side, bool labelFirst, double min, double max);
+    void caption(int left, int top, const char* name, const char* unit, QRgb rgb);
+    void guide(double n, int top);
+    QPoint curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a);
+    void marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a);
+
+    Canvas& cv;
+    const SharedState& st;
+    const int x0 = 60, x1, yb, xl = 30, xr;
+    int yt = 0, m1 = 0, m2 = 0;
+    double kx = 0, ns = 0;
+};
+
+void SkorPicture::shaftAxis()
+{
+    DrawAxisParams p;
+    p.vertical = false;
+    p.draw = true;
+    p.computeStep = true;
+    p.computeScale = true;
+    p.snapHigh = true;
+    p.snapLow = true;
+    p.labelFirst = true;
+    p.colour = kBlack;
+    p.side = kLabelsBelow;
+    p.cross = yb;
+    p.min = st.no;
+    p.max = st.nx;
+    p.start = x0;
+    p.end = x1;
+    DrawAxis(cv, p);
+    kx = p.scale;
+    ns = p.low;
+}
+
+ValueAxis SkorPicture::valueAxis(QRgb rgb, int d, int top, int side, bool labelFirst, double min, double max)
+{
+    AxisStepParams p;
+    p.a = yb;
+    p.b = top;
+    p.computeScale = true;
+    p.computeOrigin = true;
+    p.vertical = true;
+    p.labelFirst = labelFirst;
+    p.colour = rgb;
+    p.side = side;
+    p.d = d;
+    p.min = min;
+    p.max = max;
+    AxisStep(cv, p);
+    return {rgb, top, p.scale, p.origin};
+}
+
+// The axis caption in two lines ending at `top`.
+void SkorPicture::caption(int left, int top, const char* name, const char* unit, QRgb rgb)
+{
+    TextOutAt(cv, left, top - m1, kTopLeft, kTopLeft, name, rgb);
+    TextOutAt(cv, left, top - m2, kTopLeft, kTopLeft, unit, rgb);
+}
+
+void SkorPicture::guide(double n, int top)
+{
+    PenAndFontKeeper keep(cv);
+    SetPen(cv, kSilver, Qt::DotLine, 1);
+    DrawLine(cv, {x(n), yb}, {x(n), top});
+}
+
+QPoint SkorPicture::curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a)
+{
+    return DrawPolyline(cv, state().Pixmap, n, v, x0, yb, a.top, kx, a.ky, ns, a.origin, a.colour, Qt::SolidLine,
+                        kLabelPoint);
+}
+
+void SkorPicture::marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a)
+{
+    for (int i : points)
+        if (i < static_cast<int>(v.size()) && i < static_cast<int>(st.nd.size()))
+            DrawDataPoint(cv, x0, yb, a.colour, a.top, a.ky, kx, a.origin, ns, v[i], st.nd[i]);
+}
+
+// Axes, captions and guide lines on the canvas first, then every curve
+// (through the pixel matrix when anti-aliased), then labels and marks.
+void SkorPicture::draw(bool showPoints, bool testLines)
+{
+    DrawLine(cv, {xl, yb}, {xr, yb});
+    const int th = TextHeight(cv);
+    m1 = RoundPixel(th / 2.0) + 2 * th;
+    m2 = RoundPixel(th / 2.0) + th;
+    yt = m1;
+    TextOutAt(cv, x1 + 15, yb + 2, kTopLeft, kTopLeft, text(ShaftSpeedHeader(st.Measure)), kBlack);
+    shaftAxis();
+
+    const bool diesel = st.bDiz;
+    const int ym = yt + RoundPixel((yb - yt) / 2.0);
+    const int ya = diesel ? yt : yt + RoundPixel((yb - yt) / 4.0);
+
+    caption(xl + 6, yt, "Ne,", "кВт", colour(0x008000));
+    const ValueAxis ne = valueAxis(colour(0x008000), xl, yt, kLabelsRight, false, 0, st.Nen);
+    guide(st.nn, y(ne, st.Nen));
+    guide(st.nx, diesel ? yt : y(ne, st.Nex));
+
+    caption(xl - TextWidth(cv, "Мд,") - 2, yt, "Мд,", "Н·м", colour(0x000080));
+    const ValueAxis md = valueAxis(colour(0x000080), xl, yt, kLabelsLeft, true, 0, st.Mmax);
+    guide(st.no, y(md, st.Mdo));
+    guide(st.nMmax, y(md, st.Mmax));
+
+    caption(xr + 6, ym, "Gт,", "кг/ч", colour(0x800000));
+    const ValueAxis gt = valueAxis(colour(0x800000), xr, ym, kLabelsRight, true, 0, st.Gtmax);
+
+    caption(xr - TextWidth(cv, "ge,") - 5, ya, "ge,", "г/кВт·ч", colour(0x800080));
+    const ValueAxis ge = valueAxis(colour(0x800080), xr, ya, kLabelsLeft, false, st.gemin, st.gemax);
+    guide(st.ngemin, y(ge, st.gemin));
+
+    const SkorCurves fine = SkorFineCurves(st, RoundPixel((st.nx - st.no) * kx / 15));
+    if (st.bAntiAliasing)
+        ImageToPixmap(cv, state().Pixmap);
+    const QPoint neLabel = curve(fine.n, fine.Ne, ne);
+    const QPoint mdLabel = curve(fine.n, fine.Md, md);
+    const QPoint gtLabel = curve(fine.n, fine.Gt, gt);
+    const QPoint geLabel = curve(fine.n, fine.ge, ge);
+    if (diesel) {
+        const double n[] = {st.nn, st.nx};
+        const double Ne[] = {st.Nen, 0}, Md[] = {st.Mn, 0}, Gt[] = {st.Gtn, st.Gtx};
+        curve(n, Ne, ne);
+        curve(n, Md, md);
+        curve(n, Gt, gt);
+        const SkorCurves regulator = SkorRegulatorGe(st);
+        curve(regulator.n, regulator.ge, ge);
+    }
+    if (testLines) {
+        const double n1[] = {900, 2400}, n2[] = {2400, 900}, g[] = {235, 305};
+        curve(n1, g, {0xFF0000, ge.top, ge.ky, ge.origin});
+        curve(n2, g, {0x00FF00, ge.top, ge.ky, ge.origin});
+    }
+    if (st.bAntiAliasing)
+        PixmapToImage(cv);
+
+    TextOutAt(cv, neLabel.x(), neLabel.y(), 2, 0, "Ne", ne.colour);
+    TextOutAt(cv, mdLabel.x(), mdLabel.y() - 1, 2, 0, "Mд", md.colour);
+    TextOutAt(cv, gtLabel.x(), gtLabel.y(), 2, 0, "Gт", gt.colour);
+    TextOutAt(cv, geLabel.x(), geLabel.y(), 3, 0, "ge", ge.colour);
+    if (!showPoints)
+        return;
+    const std::vector<int> first7{0, 1, 2, 3, 4, 5, 6};
+    marks(first7, st.Ne, ne);
+    marks(first7, st.Md, md);
+    marks(first7, st.Gt, gt);
+    if (diesel) {
+        marks({10}, st.Md, md);
+        marks({10}, st.Gt, gt);
+    }
+    std::vector<int> finiteGe;
+    for (int i = 0; i < static_cast<int>(st.ge.size()); ++i)
+        if (st.ge[i] != -1)
+            finiteGe.push_back(i);
+    marks(finiteGe, st.ge, ge);
+}
+
+} // namespace
+
+QRect SkorImageRect(int CW, int CH)
+{
+    int w = CW - 4, h = CH - 4;
+    if (RoundPixel(h * 1.414) < w)
+        w = RoundPixel(h * 1.414);
+    else
+        h = RoundPixel(w / 1.414);
+    int left = 0, top = 0;
+    if (h < CH - 4)
+        top = RoundPixel((CH - h - 4) / 2.0);
+    if (w < CW - 4) {
+        left = RoundPixel((CW - w - 4) / 2.0);
+        top = 0;
+    }
+    return {left, top, w, h};
+}
+
+TfmGrSkor::TfmGrSkor(QWidget* parent) : GraphWindow(parent)
+{
+    setWindowTitle("Скоростная характеристика двигателя");
+}
+
+void TfmGrSkor::DrawPicture()
+{
+    if (testPattern)
+        DrawGrTest();
+    else
+        DrawGr(state().bShowPoint);
+}
+
+void TfmGrSkor::DrawGr(bool bShowPoint1)
+{
+    BeginDrawGr();
+    const QRect image = SkorImageRect(ClientSize().width(), ClientSize().height());
+    SetImageSize(image.width(), image.height());
+    SetImagePosition(image.left(), image.top());
+    SkorPicture(imgGr->canvas(), state(), image.width(), image.height()).draw(bShowPoint1, testLines);
+    imgGr->update();
+}

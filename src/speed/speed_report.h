@@ -1,0 +1,15 @@
+// `tracauto --report speed …`: what the speed characteristic window shows
+// for the given engine, in the common report format.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Returns the exit status: 0, or 2 for a refused input or a bad argument.
+int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Nен as the wizards' demonstration tasks give it: the tractor's for a
+// diesel, the automobile's for a petrol engine (MotorType 0), each typed
+// value read in the unit Measure names.
+double DemoNen(int MotorType, int Measure);

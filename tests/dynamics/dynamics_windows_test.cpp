@@ -1,0 +1,222 @@
+#include "dynamics/motor_pv_window.h"
+#include "dynamics/motor_tsum_window.h"
+#include "dynamics/motor_tz_window.h"
+#include "dynamics_window_support.h"
+#include "gallery.h"
+#include "graphs/motor_pv_graph.h"
+#include "graphs/motor_tsum_graph.h"
+#include "graphs/motor_tz_graph.h"
+#include "shell/radio_group.h"
+#include "shell/string_grid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class IndicatorWindow : public DynamicsWindowTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IndicatorWindow, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "diesel" : "petrol"; });
+
+TEST_P(IndicatorWindow, ShowsTheTablesOfTheKind)
+{
+    const bool diesel = GetParam();
+    useEngine(diesel);
+    show(fmMotorPV);
+    EXPECT_EQ(fmMotorPV->windowTitle(), diesel ? "Индикаторная диаграмма дизельного двигателя"
+                                               : "Индикаторная диаграмма бензинового двигателя");
+    EXPECT_EQ(fmMotorPV->sgPoint->rowCount(), diesel ? 15 : 13);
+    EXPECT_EQ(fmMotorPV->sgPoli->rowCount(), diesel ? 10 : 9);
+    EXPECT_EQ(fmMotorPV->sgPj->rowCount(), 8);
+    EXPECT_EQ(fmMotorPV->sgPoint->cell(1, 4), "z");
+    EXPECT_EQ(fmMotorPV->sgPoint->item(4, 2)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(fmMotorPV->imgD->isVisible(), diesel);
+    EXPECT_EQ(fmMotorPV->imgB->isVisible(), !diesel);
+    EXPECT_FALSE(fmMotorPV->imgBN->isVisible());
+    EXPECT_FALSE(fmMotorPV->gbBezie->isVisible());
+    EXPECT_FALSE(fmMotorPV->cbTestGr->isVisible());
+    EXPECT_EQ(fmMotorPV->rgGrMotorPV->itemIndex(), 5);
+    EXPECT_TRUE(fmMotorPV->txtmCB->text().startsWith(' '));
+    EXPECT_EQ(fmMotorPV->size(), QSize(850, 591));
+    EXPECT_TRUE(SaveToGallery(diesel ? "dynamics_pv_diesel" : "dynamics_pv_petrol", fmMotorPV));
+}
+
+TEST_F(DynamicsWindowTest, IndicatorRefusalWarnsAndKeepsTheTables)
+{
+    useEngine(true);
+    show(fmMotorPV);
+    const QString before = fmMotorPV->sgPoint->cell(3, 9);
+    fmMotorPV->hide();
+    state().mFiPsi = 0;
+    state().Pz *= 1.1;
+    show(fmMotorPV);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].contains("вне такта расширения"));
+    EXPECT_EQ(fmMotorPV->sgPoint->cell(3, 9), before);
+}
+
+TEST_F(DynamicsWindowTest, EachGraphButtonMarksItsPageDoneAndRunsTheHooks)
+{
+    useEngine(false);
+    show(fmMotorPV);
+    int forward = 0;
+    fmMotorPV->bbtnMotorPVForward.add([&] { ++forward; });
+    fmMotorTZ->bbtnMotorTZForward.add([&] { ++forward; });
+    fmMotorTsum->bbtnMotorTsumForward.add([&] { ++forward; });
+    QString shownTitle;
+    onModal([&](QDialog* graph) { shownTitle = graph->windowTitle(); });
+    fmMotorPV->rgGrMotorPV->setItemIndex(2);
+    fmMotorPV->bbtnGrMotorPV->click();
+    EXPECT_TRUE(state().bMotorPV);
+    EXPECT_EQ(fmGrMotorPV->Item, 2);
+    EXPECT_EQ(shownTitle, fmMotorPV->windowTitle());
+    EXPECT_EQ(forward, 1);
+
+    show(fmMotorTZ);
+    fmMotorTZ->bbtnGrMotorTZ->click();
+    EXPECT_TRUE(state().bMotorTZ);
+    EXPECT_EQ(shownTitle, "Диаграммы тангенциальных и нормальных сил");
+
+    show(fmMotorTsum);
+    fmMotorTsum->cbGrMotorTsumOnly->click();
+    fmMotorTsum->bbtnGrMotorTSum->click();
+    EXPECT_TRUE(state().bMotorTsum);
+    EXPECT_TRUE(fmGrMotorTsum->OnlySum);
+    EXPECT_FALSE(fmGrMotorTsum->AlternateEnabled);
+    EXPECT_EQ(shownTitle, "Диаграммы суммарных тангенциальных сил");
+    EXPECT_EQ(forward, 3);
+}
+
+TEST_F(DynamicsWindowTest, ForcesWithoutZHideTheirColumnsAndChooseTAlone)
+{
+    useEngine(true);
+    computeAll();
+    state().bNoZ = true;
+    show(fmMotorTZ);
+    EXPECT_EQ(fmMotorTZ->sgTZ->rowCount(), 27);
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_TRUE(fmMotorTZ->sgTZ->isColumnHidden(c));
+    EXPECT_FALSE(fmMotorTZ->sgTZ->isColumnHidden(3));
+    EXPECT_FALSE(fmMotorTZ->rgGrMotorTZ->isVisible());
+    EXPECT_EQ(fmMotorTZ->rgGrMotorTZ->itemIndex(), 1);
+    EXPECT_TRUE(fmMotorTZ->bbtnGrMotorTZ->isVisible());
+    EXPECT_FALSE(state().bMotorTZ);
+    EXPECT_EQ(fmMotorTZ->sgTZ->cell(0, 14), "375");
+    EXPECT_TRUE(SaveToGallery("dynamics_tz_without_z", fmMotorTZ));
+}
+
+TEST_F(DynamicsWindowTest, NoForcesGraphForATwinOrAVEngineWithoutZ)
+{
+    for (auto [cylinders, vee, noZ] : {std::tuple{2, false, false}, std::tuple{8, true, true}}) {
+        useEngine(false);
+        computeAll();
+        state().icil = cylinders;
+        state().bVobr = vee;
+        state().bNoZ = noZ;
+        int forward = 0;
+        fmMotorTZ->bbtnMotorTZForward = {};
+        fmMotorTZ->bbtnMotorTZForward.add([&] { ++forward; });
+        fmMotorTZ->hide();
+        show(fmMotorTZ);
+        EXPECT_FALSE(fmMotorTZ->bbtnGrMotorTZ->isVisible()) << cylinders;
+        EXPECT_TRUE(state().bMotorTZ);
+        EXPECT_EQ(forward, 1);
+    }
+}
+
+TEST_F(DynamicsWindowTest, FlywheelEditsStoreOnLeavingOrRefuse)
+{
+    useEngine(true);
+    computeAll();
+    show(fmMotorTZ);
+    state().mDeln = 0.01;
+    fmMotorTZ->emDeln->setText("abc");
+    fmMotorTZ->emDelnExit();
+    EXPECT_EQ(state().mDeln, 0.01);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].startsWith("abc"));
+
+    Seam::clearMessages();
+    fmMotorTZ->emDeln->setText("0");
+    fmMotorTZ->emDelnExit();
+    EXPECT_EQ(state().mDeln, 0.01);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].contains("δн"));
+
+    Seam::clearMessages();
+    fmMotorTZ->emkIm->setText("1,5");
+    fmMotorTZ->emkImExit();
+    EXPECT_EQ(messageTexts().size(), 1);
+    fmMotorTZ->emkIm->setText("0.85");
+    fmMotorTZ->emkImExit();
+    EXPECT_DOUBLE_EQ(state().mkIm, 0.85);
+    fmMotorTZ->emkDm->setText("");
+    fmMotorTZ->emkDmExit();
+    EXPECT_EQ(state().mkDm, -1.0);
+    EXPECT_TRUE(state().bEmptyInput);
+}
+
+TEST_F(DynamicsWindowTest, TotalForceForInLineAndVEngines)
+{
+    useEngine(true);
+    computeAll();
+    show(fmMotorTsum);
+    EXPECT_EQ(fmMotorTsum->sgTsum->columnCount(), 6);
+    EXPECT_EQ(fmMotorTsum->sgTsum->rowCount(), 14);
+    EXPECT_FALSE(fmMotorTsum->sgVobr->isVisible());
+    EXPECT_FALSE(fmMotorTsum->cbAlternate->isVisible());
+    EXPECT_FALSE(fmMotorTsum->txtmmm->text().isEmpty());
+    EXPECT_FALSE(fmMotorTsum->lmFizb->isVisible());
+    EXPECT_TRUE(SaveToGallery("dynamics_tsum_diesel", fmMotorTsum));
+
+    fmMotorTsum->hide();
+    useEngine(false);
+    computeAll();
+    show(fmMotorTsum);
+    EXPECT_TRUE(fmMotorTsum->sgVobr->isVisible());
+    EXPECT_EQ(fmMotorTsum->sgVobr->cell(0, 18), "465");
+    EXPECT_TRUE(fmMotorTsum->cbAlternate->isEnabled());
+    fmMotorTsum->cbGrMotorTsumOnly->click();
+    EXPECT_FALSE(fmMotorTsum->cbAlternate->isEnabled());
+    fmMotorTsum->cbGrMotorTsumOnly->click();
+    EXPECT_TRUE(fmMotorTsum->cbAlternate->isEnabled());
+    EXPECT_TRUE(SaveToGallery("dynamics_tsum_petrol_v8", fmMotorTsum));
+}
+
+TEST_F(DynamicsWindowTest, RefusedFlywheelWarnsAndKeepsTheForce)
+{
+    useEngine(true);
+    computeAll();
+    state().mkDm = 0;
+    show(fmMotorTsum);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].contains("диаметра маховика"));
+    EXPECT_FALSE(fmMotorTsum->txtmNe->text().isEmpty());
+}
+
+class DeveloperDynamicsWindow : public DynamicsWindowTest {
+    QStringList arguments() const override { return {"tracauto", "dd"}; }
+};
+
+TEST_F(DeveloperDynamicsWindow, BezierGroupAndTestPlotShown)
+{
+    state().bDevMode = true;
+    useEngine(false);
+    show(fmMotorPV);
+    EXPECT_TRUE(fmMotorPV->gbBezie->isVisible());
+    EXPECT_TRUE(fmMotorPV->cbTestGr->isVisible());
+    const double before = state().PgFi[(state().FiC1 + 360) / 2];
+    fmMotorPV->eKmPc1->setText("0.1");
+    fmMotorPV->bbtnCalcP->click();
+    EXPECT_NE(state().PgFi[(state().FiC1 + 360) / 2], before);
+    fmMotorPV->bbtnReset->click();
+    EXPECT_EQ(fmMotorPV->eKmPc1->text(), "0.55");
+    EXPECT_DOUBLE_EQ(state().PgFi[(state().FiC1 + 360) / 2], before);
+    EXPECT_TRUE(SaveToGallery("dynamics_pv_developer", fmMotorPV));
+}
+
+} // namespace
