@@ -30,6 +30,14 @@ std::string names()
 
 } // namespace
 
+std::vector<std::string> ReportNames()
+{
+    std::vector<std::string> list;
+    for (const Report& r : reports)
+        list.push_back(r.name);
+    return list;
+}
+
 std::string ReportList()
 {
     std::string list;

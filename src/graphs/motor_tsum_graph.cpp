@@ -56,6 +56,11 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     }
 
     BeginDrawGr();
+    // Nothing to draw until the page has summed the forces for this engine.
+    const bool summed = period > 0 && st.TsumFi.size() == static_cast<std::size_t>(period) + 1 &&
+                        st.Tcyl.size() == static_cast<std::size_t>(st.nT) && (!st.bVobr || st.TlFi.size() == 721);
+    if (!summed)
+        return;
     const int CW = ClientSize().width(), CH = ClientSize().height();
     const int W = CW - 4, H = CH - 4;
     Canvas& canvas = imgGr->canvas();

@@ -17,7 +17,7 @@ QStringList ClippedCaptions(QWidget* window)
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
             continue;
-        const int need = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() +
+        const int need = label->fontMetrics().size(0, label->text()).width() + 2 * label->frameWidth() +
                          2 * label->margin();
         if (need > label->contentsRect().width() + 2 * label->frameWidth())
             clipped << label->text() + QString(" (%1 > %2)").arg(need).arg(label->width());
