@@ -18,6 +18,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 // The folder of the last graph saved, for the next proposal.
