@@ -69,4 +69,28 @@ TEST_F(ProgramGraphsExport, EngineDynamics)
     CheckPrintPage(fmGrMotorTsum);
 }
 
+// Every graph window the program creates lays its graph out in ClientSize():
+// drawn for a page twice the window's size, the picture grows with it.
+TEST_F(ProgramGraphsExport, EveryGraphWindowIsLaidOutForThePage)
+{
+    int graphs = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* graph = qobject_cast<GraphWindow*>(widget);
+        if (!graph)
+            continue;
+        ++graphs;
+        SCOPED_TRACE(graph->metaObject()->className());
+        graph->setWindowState(Qt::WindowNoState);
+        graph->resize(700, 500);
+        graph->imgGrDblClick();
+        const QSize shown = graph->imgGr->canvas().image.size();
+        const QSize page = graph->RenderGraph(QSize(1400, 1000), 96).size();
+        EXPECT_TRUE(page.width() > shown.width() * 3 / 2 || page.height() > shown.height() * 3 / 2)
+            << "shown " << shown.width() << "x" << shown.height() << ", page " << page.width() << "x"
+            << page.height();
+        EXPECT_EQ(graph->imgGr->canvas().image.size(), shown);
+    }
+    EXPECT_GE(graphs, 4);
+}
+
 } // namespace
