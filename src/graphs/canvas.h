@@ -21,7 +21,9 @@ struct Canvas {
     QBrush brush{Qt::white};
     // Pens and anti-aliased lines are drawn this many pixels per pixel of
     // width: more than 1 only for a page drawn at print resolution, so that
-    // lines keep their weight on paper as the text keeps its size.
+    // lines keep their weight on paper as the text keeps its size. A layout
+    // with fixed pixel offsets multiplies them by it, or the point-sized
+    // text outgrows them on the page.
     int lineScale = 1;
 };
 
