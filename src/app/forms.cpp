@@ -13,12 +13,14 @@
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
+#include "tractor/trac_window.h"
 
 void CreateForms(const QStringList& arguments)
 {
     fmMain = new TfmMain(arguments);
     fmMotor = new TfmMotor;
     fmMiniAT = new TfmMiniAT;
+    fmTrac = new TfmTrac;
     fmSkor = new TfmSkor;
     fmTag = new TfmTag;
     fmGrSkor = new TfmGrSkor;
@@ -43,8 +45,10 @@ void DestroyForms()
     delete fmSkor;
     delete fmGrTag;
     delete fmTag;
+    delete fmTrac;
     fmGrTag = nullptr;
     fmTag = nullptr;
+    fmTrac = nullptr;
     delete fmMiniAT;
     delete fmMotor;
     delete fmMain;

@@ -6,6 +6,7 @@
 #include "shell/state.h"
 #include "shell/styles.h"
 #include "thermal/motor_window.h"
+#include "tractor/trac_window.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -63,7 +64,6 @@ void TfmMain::buildControls()
     bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", ":/pictures/automobile.png", this);
     bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", ":/pictures/engine.png", this);
     // The wizards come later; until then their buttons are shown but idle.
-    bbtnTrac->setEnabled(false);
     bbtnAuto->setEnabled(false);
 
     Label1 = new QLabel("Тяговый расчет трактора", this);
@@ -112,6 +112,7 @@ void TfmMain::buildControls()
     connect(cbAntiAliasing, &QCheckBox::clicked, this, &TfmMain::cbAntiAliasingClick);
     connect(cbColorLines, &QCheckBox::clicked, this, &TfmMain::cbColorLinesClick);
     connect(bbtnMotor, &QToolButton::clicked, this, &TfmMain::bbtnMotorClick);
+    connect(bbtnTrac, &QToolButton::clicked, this, &TfmMain::bbtnTracClick);
 }
 
 void TfmMain::FormCreate(const QStringList& arguments)
@@ -166,4 +167,11 @@ void TfmMain::bbtnMotorClick()
     fmMotor->cbDemo->setEnabled(true);
     fmMotor->pInput->setEnabled(true);
     Seam::showModal(fmMotor);
+}
+
+void TfmMain::bbtnTracClick()
+{
+    state().bCalcMotor = cbCalcMotorTrac->isChecked();
+    state().bNoZ = cbNoZ->isChecked();
+    Seam::showModal(fmTrac);
 }
