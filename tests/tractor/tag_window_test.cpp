@@ -175,3 +175,19 @@ TEST_F(DevTagWindow, DeveloperModeOpensAtTheSheetsOwnSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TagWindow, EveryEngineAndRunningGearForTheGallery)
+{
+    for (bool diesel : {true, false})
+        for (int Trac : {0, 1}) {
+            variant(diesel, Trac);
+            fmTag->show();
+            EXPECT_EQ(fmTag->sgTag->rowCount(), 41);
+            SaveToGallery(QString("tag_%1_%2").arg(diesel ? "diesel" : "petrol", Trac ? "tracked" : "wheeled"), fmTag);
+            fmTag->hide();
+        }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "dynamics/motor_tz_window.h"
 #include "gallery.h"
 #include "gui_fixture.h"
+#include "shell/detail_forms.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 #include "speed/speed_window.h"
@@ -34,6 +35,8 @@ protected:
     void TearDown() override
     {
         Seam::setRecording(false);
+        // The embedded window goes with the others; the next test starts with none.
+        ActiveDetailForm = nullptr;
         WindowTest::TearDown();
     }
 
@@ -264,6 +267,52 @@ TEST_F(TracWizard, UnitsSwitchCaptionsAtOnce)
     EXPECT_TRUE(fmTrac->pTagDiap->isHidden());
     fmTrac->rgTyrB->setItemIndex(1);
     EXPECT_EQ(fmTrac->lTyrBMeas->text(), "мм");
+}
+
+} // namespace
+
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+TEST_F(TracWizard, TabsAreNotClickedOutsideDeveloperMode)
+{
+    open(false);
+    EXPECT_TRUE(fmTrac->bbtnSkor->isHidden());
+    EXPECT_TRUE(fmTrac->bbtnTag->isHidden());
+    QTabBar* tabs = fmTrac->pcAT->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(fmTrac->pcAT->indexOf(fmTrac->tsCalc)).center());
+    EXPECT_EQ(page(), "Задание");
+}
+
+class DevTracWizard : public TracWizard {
+protected:
+    QStringList arguments() const override { return {"tracauto", "dd"}; }
+};
+
+TEST_F(DevTracWizard, ShortcutsAndTabsWork)
+{
+    open(false);
+    EXPECT_FALSE(fmTrac->bbtnSkor->isHidden());
+    EXPECT_FALSE(fmTrac->bbtnTag->isHidden());
+    EXPECT_TRUE(fmTrac->bbtnMotor->isHidden()); // only with the thermal calculation
+    QTabBar* tabs = fmTrac->pcAT->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(fmTrac->pcAT->indexOf(fmTrac->tsCalc)).center());
+    EXPECT_EQ(page(), "Расчет");
+
+    // A petrol traction characteristic needs a speed table of this engine.
+    fmTrac->rgMotor->setItemIndex(0);
+    fmTrac->bbtnInputForwardClick();
+    fmTrac->bbtnTagClick();
+    EXPECT_EQ(messageTexts(), QStringList({"Не выполнен расчет скоростной характеристики двигателя!"}));
+    EXPECT_EQ(fmTrac->visibleIndex(), 3);
+    Seam::clearMessages();
+    fmTrac->selectVisiblePage(1);
+    fmTrac->bbtnDataForwardClick(); // the speed characteristic page builds the petrol table
+    fmTrac->bbtnTagClick(); // the table is the petrol one now: the window opens
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    EXPECT_FALSE(fmTag->sgTag->cell(2, 1).isEmpty());
 }
 
 } // namespace
