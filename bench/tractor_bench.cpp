@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace tractor;
+
 namespace {
 
 void DemoTractor(SharedState& st)

@@ -1,15 +1,20 @@
 #include "app/forms.h"
 
 #include "app/main_window.h"
-#include "graphs/speed_graph.h"
-#include "speed/speed_window.h"
+#include "automobile/auto_wizard.h"
+#include "automobile/din_window.h"
+#include "automobile/econ_window.h"
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
+#include "graphs/dynamic_graph.h"
+#include "graphs/economy_graph.h"
 #include "graphs/motor_pv_graph.h"
 #include "graphs/motor_tsum_graph.h"
 #include "graphs/motor_tz_graph.h"
+#include "graphs/speed_graph.h"
 #include "graphs/traction_graph.h"
+#include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
@@ -20,11 +25,16 @@ void CreateForms(const QStringList& arguments)
     fmMain = new TfmMain(arguments);
     fmMotor = new TfmMotor;
     fmMiniAT = new TfmMiniAT;
+    fmAuto = new TfmAuto;
     fmTrac = new TfmTrac;
     fmSkor = new TfmSkor;
     fmTag = new TfmTag;
+    fmDin = new TfmDin;
+    fmEcon = new TfmEcon;
     fmGrSkor = new TfmGrSkor;
     fmGrTag = new TfmGrTag;
+    fmGrDin = new TfmGrDin;
+    fmGrEcon = new TfmGrEcon;
     fmMotorPV = new TfmMotorPV;
     fmGrMotorPV = new TfmGrMotorPV;
     fmMotorTZ = new TfmMotorTZ;
@@ -33,34 +43,38 @@ void CreateForms(const QStringList& arguments)
     fmGrMotorTsum = new TfmGrMotorTsum;
 }
 
+namespace {
+
+// Deletes a window and forgets it.
+template <class Form>
+void release(Form*& form)
+{
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
 void DestroyForms()
 {
-    delete fmGrMotorTsum;
-    delete fmMotorTsum;
-    delete fmGrMotorTZ;
-    delete fmMotorTZ;
-    delete fmGrMotorPV;
-    delete fmMotorPV;
-    delete fmGrSkor;
-    delete fmSkor;
-    delete fmGrTag;
-    delete fmTag;
-    delete fmTrac;
-    fmGrTag = nullptr;
-    fmTag = nullptr;
-    fmTrac = nullptr;
-    delete fmMiniAT;
-    delete fmMotor;
-    delete fmMain;
-    fmGrMotorTsum = nullptr;
-    fmMotorTsum = nullptr;
-    fmGrMotorTZ = nullptr;
-    fmMotorTZ = nullptr;
-    fmGrMotorPV = nullptr;
-    fmMotorPV = nullptr;
-    fmGrSkor = nullptr;
-    fmSkor = nullptr;
-    fmMiniAT = nullptr;
-    fmMotor = nullptr;
-    fmMain = nullptr;
+    // The reverse of the start order.
+    release(fmGrMotorTsum);
+    release(fmMotorTsum);
+    release(fmGrMotorTZ);
+    release(fmMotorTZ);
+    release(fmGrMotorPV);
+    release(fmMotorPV);
+    release(fmGrEcon);
+    release(fmGrDin);
+    release(fmGrTag);
+    release(fmGrSkor);
+    release(fmEcon);
+    release(fmDin);
+    release(fmTag);
+    release(fmSkor);
+    release(fmTrac);
+    release(fmAuto);
+    release(fmMiniAT);
+    release(fmMotor);
+    release(fmMain);
 }

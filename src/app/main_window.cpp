@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/dev_modes.h"
+#include "automobile/auto_wizard.h"
 #include "shell/detail_forms.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
@@ -63,8 +64,6 @@ void TfmMain::buildControls()
     bbtnTrac = bigButton("Трактор", "Тяговый расчет трактора", ":/pictures/tractor.png", this);
     bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", ":/pictures/automobile.png", this);
     bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", ":/pictures/engine.png", this);
-    // The wizards come later; until then their buttons are shown but idle.
-    bbtnAuto->setEnabled(false);
 
     Label1 = new QLabel("Тяговый расчет трактора", this);
     cbCalcMotorTrac = checkBox("вместе с тепловым расчетом ДВС", QString(), this);
@@ -113,6 +112,7 @@ void TfmMain::buildControls()
     connect(cbColorLines, &QCheckBox::clicked, this, &TfmMain::cbColorLinesClick);
     connect(bbtnMotor, &QToolButton::clicked, this, &TfmMain::bbtnMotorClick);
     connect(bbtnTrac, &QToolButton::clicked, this, &TfmMain::bbtnTracClick);
+    connect(bbtnAuto, &QToolButton::clicked, this, &TfmMain::bbtnAutoClick);
 }
 
 void TfmMain::FormCreate(const QStringList& arguments)
@@ -174,4 +174,12 @@ void TfmMain::bbtnTracClick()
     state().bCalcMotor = cbCalcMotorTrac->isChecked();
     state().bNoZ = cbNoZ->isChecked();
     Seam::showModal(fmTrac);
+}
+
+// The wizard takes the thermal calculation switches as they are now.
+void TfmMain::bbtnAutoClick()
+{
+    state().bCalcMotor = cbCalcMotorAuto->isChecked();
+    state().bNoZ = cbNoZ->isChecked();
+    Seam::showModal(fmAuto);
 }

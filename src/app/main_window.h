@@ -35,6 +35,7 @@ public:
     void cbColorLinesClick();
     void bbtnMotorClick();
     void bbtnTracClick();
+    void bbtnAutoClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override; // FormPaint

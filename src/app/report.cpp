@@ -1,5 +1,6 @@
 #include "app/report.h"
 
+#include "automobile/auto_report.h"
 #include "dynamics/dynamics_report.h"
 #include "speed/speed_report.h"
 #include "thermal/thermal_report.h"
@@ -17,6 +18,7 @@ struct Report {
 
 const Report reports[] = {
     {"thermal", "thermal calculation of the engine", ThermalReport},
+    {"automobile", "traction calculation of the automobile", AutomobileReport},
     {"dynamics", "indicator diagram, forces, total tangential force and flywheel", DynamicsReport},
     {"speed", "external speed characteristic of the engine", SpeedReport},
     {"tractor", "traction calculation of a tractor", TractorReport},
@@ -31,6 +33,14 @@ std::string names()
 }
 
 } // namespace
+
+std::vector<std::string> ReportNames()
+{
+    std::vector<std::string> list;
+    for (const Report& r : reports)
+        list.push_back(r.name);
+    return list;
+}
 
 std::string ReportList()
 {

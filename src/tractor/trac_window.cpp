@@ -746,7 +746,7 @@ void TfmTrac::InputKol()
 
 bool TfmTrac::CalcNe()
 {
-    const NeOutcome out = ::CalcNe(state());
+    const tractor::NeOutcome out = tractor::CalcNe(state());
     if (!out.refusal.empty()) {
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
         return false;
@@ -770,12 +770,12 @@ bool TfmTrac::CalcSkor()
 bool TfmTrac::CalcKol()
 {
     SharedState& st = state();
-    const KolOutcome out = ::CalcKol(st, rgDelTag->itemIndex());
+    const tractor::KolOutcome out = tractor::CalcKol(st, rgDelTag->itemIndex());
     if (!out.refusal.empty()) {
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
         return false;
     }
-    const KolTexts& t = out.texts;
+    const tractor::KolTexts& t = out.texts;
     txtDelTag->setText(QString::fromStdString(t.txtDelTag));
     txtDelOsn->setText(QString::fromStdString(t.txtDelOsn));
     txtqz->setText(QString::fromStdString(t.txtqz));
@@ -1135,7 +1135,7 @@ void TfmTrac::rgMeasureClick()
     lnnMeas->setText(m == 1 ? "рад/с" : "мин-¹");
     lnn->setText(m == 1 ? "Номинальная угловая скорость коленчатого вала ωн"
                         : "Номинальная частота вращения коленчатого вала nн");
-    sgTrans->setCell(3, 0, TransSpeedHeader(m));
+    sgTrans->setCell(3, 0, tractor::TransSpeedHeader(m));
 }
 
 void TfmTrac::rgmVobrClick()

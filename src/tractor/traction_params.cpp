@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-using namespace tractor;
+namespace tractor {
 
 namespace {
 
@@ -175,3 +175,5 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem)
                              RoundToStr(2, vt[j])});
     return out;
 }
+
+} // namespace tractor

@@ -10,6 +10,9 @@
 
 #include <string>
 
+// The automobile has steps of the same names.
+namespace tractor {
+
 struct NeTexts {
     std::string txtKm, txtXp, txtmt, txtNen; // with their leading blank
     std::string E_Nen;                       // the thermal window's power edit
@@ -41,3 +44,5 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem);
 
 // The speed header of sgTrans by Measure.
 const char* TransSpeedHeader(int Measure);
+
+} // namespace tractor

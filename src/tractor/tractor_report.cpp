@@ -15,6 +15,8 @@
 #include <set>
 #include <sstream>
 
+using namespace tractor;
+
 namespace {
 
 // The wizard's demonstration texts of every edit the report reads.

@@ -6,7 +6,6 @@
 
 #include <QImage>
 
-#include <set>
 
 namespace {
 

@@ -14,6 +14,8 @@
 
 #include <set>
 
+using namespace tractor;
+
 namespace {
 
 class TagWindow : public WindowTest {

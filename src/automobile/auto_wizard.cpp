@@ -1,0 +1,872 @@
+#include "automobile/auto_wizard.h"
+
+#include "automobile/auto_params.h"
+#include "automobile/auto_units.h"
+#include "automobile/din_window.h"
+#include "automobile/econ_window.h"
+#include "automobile/economy_model.h"
+#include "automobile/grid_texts.h"
+#include "dynamics/motor_pv_window.h"
+#include "dynamics/motor_tsum_window.h"
+#include "dynamics/motor_tz_window.h"
+#include "shell/detail_forms.h"
+#include "shell/edit_readers.h"
+#include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
+#include "shell/radio_group.h"
+#include "shell/state.h"
+#include "shell/string_grid.h"
+#include "thermal/mini_at_window.h"
+#include "speed/speed_model.h"
+#include "speed/speed_window.h"
+#include "thermal/motor_window.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QShowEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <cmath>
+
+TfmAuto* fmAuto = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 858;
+constexpr int kClientHeight = 616;
+const char* const kLoadText[] = {"порожнего автомобиля", "груженого автомобиля"};
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void warn(const QString& text, QWidget* parent)
+{
+    Seam::message(Seam::MessageKind::Warning, text, parent);
+}
+
+int whole(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// The tabs move nothing outside developer mode: only the buttons do.
+class InertTabs : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        const bool input = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+                           t == QEvent::KeyPress || t == QEvent::Wheel;
+        return input && !state().bDevMode;
+    }
+};
+
+} // namespace
+
+TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Тяговый расчет автомобиля");
+    setFixedSize(kClientWidth, kClientHeight);
+    pcAT = new QTabWidget(this);
+    pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
+    pcAT->setFocusPolicy(Qt::NoFocus);
+    pcAT->tabBar()->installEventFilter(new InertTabs(this));
+    const auto page = [this](const QString& caption, const char* name) {
+        auto* w = new QWidget;
+        w->setObjectName(name);
+        pcAT->addTab(w, caption);
+        return w;
+    };
+    tsInput = page("Задание", "tsInput");
+    tsMotor = page("Тепловой расчет", "tsMotor");
+    tsMotorPV = page("p-V, p-φ", "tsMotorPV");
+    tsMotorTZ = page("T, Z", "tsMotorTZ");
+    tsMotorTsum = page("ΣT", "tsMotorTsum");
+    tsData = page("Данные", "tsData");
+    tsSkor = page("Скоростная характеристика", "tsSkor");
+    tsCalc = page("Расчет", "tsCalc");
+    tsDin = page("Динамическая характеристика", "tsDin");
+    tsEcon = page("Экономическая характеристика", "tsEcon");
+    buildInputPage();
+    buildDataPage();
+    buildCalcPage();
+    buildPageButtons();
+
+    connect(rgMotor, &RadioGroup::clicked, this, &TfmAuto::rgMotorClick);
+    connect(rgKamera, &RadioGroup::clicked, this, &TfmAuto::rgKameraClick);
+    connect(rgMeasure, &RadioGroup::clicked, this, &TfmAuto::rgMeasureClick);
+    connect(rgPramUskor, &RadioGroup::clicked, this, &TfmAuto::rgPramUskorClick);
+    connect(rgUskor, &RadioGroup::clicked, this, &TfmAuto::rgUskorClick);
+    connect(rgmVobr, &RadioGroup::clicked, this, &TfmAuto::rgmVobrClick);
+    connect(cbNadduv, &QCheckBox::clicked, this, &TfmAuto::cbNadduvClick);
+    connect(emFPsi, &QLineEdit::editingFinished, this, &TfmAuto::emFPsiExit);
+    connect(emFTeta, &QLineEdit::editingFinished, this, &TfmAuto::emFTetaExit);
+    connect(emmp, &QLineEdit::editingFinished, this, &TfmAuto::emmpExit);
+    connect(emms, &QLineEdit::editingFinished, this, &TfmAuto::emmsExit);
+    connect(rgTyrB, &RadioGroup::clicked, this, &TfmAuto::rgTyrBClick);
+    connect(rgTyrD, &RadioGroup::clicked, this, &TfmAuto::rgTyrDClick);
+    connect(rgLinEcon, &RadioGroup::clicked, this, &TfmAuto::rgLinEconClick);
+    const std::pair<QPushButton*, void (TfmAuto::*)()> buttons[] = {
+        {bbtnInputForward, &TfmAuto::bbtnInputForwardClick},
+        {bbtnMotor, &TfmAuto::bbtnMotorClick},
+        {bbtnMotorBack, &TfmAuto::bbtnMotorBackClick},
+        {bbtnMotorForward, &TfmAuto::bbtnMotorForwardClick},
+        {bbtnMotorPVBack, &TfmAuto::bbtnMotorPVBackClick},
+        {bbtnMotorPVForward, &TfmAuto::bbtnMotorPVForwardClick},
+        {bbtnMotorTZBack, &TfmAuto::bbtnMotorTZBackClick},
+        {bbtnMotorTZForward, &TfmAuto::bbtnMotorTZForwardClick},
+        {bbtnMotorTsumBack, &TfmAuto::bbtnMotorTsumBackClick},
+        {bbtnMotorTsumForward, &TfmAuto::bbtnMotorTsumForwardClick},
+        {bbtnDataBack, &TfmAuto::bbtnDataBackClick},
+        {bbtnDataForward, &TfmAuto::bbtnDataForwardClick},
+        {bbtnSkor, &TfmAuto::bbtnSkorClick},
+        {bbtnSkorBack, &TfmAuto::bbtnSkorBackClick},
+        {bbtnSkorForward, &TfmAuto::bbtnSkorForwardClick},
+        {bbtnCalcBack, &TfmAuto::bbtnCalcBackClick},
+        {bbtnCalcForward, &TfmAuto::bbtnCalcForwardClick},
+        {bbtnDin, &TfmAuto::bbtnDinClick},
+        {bbtnEcon, &TfmAuto::bbtnEconClick},
+        {bbtnDinBack, &TfmAuto::bbtnDinBackClick},
+        {bbtnDinForward, &TfmAuto::bbtnDinForwardClick},
+        {bbtnEconBack, &TfmAuto::bbtnEconBackClick},
+        {bbtnEconForward, &TfmAuto::bbtnEconForwardClick},
+    };
+    for (const auto& [b, handler] : buttons)
+        connect(b, &QPushButton::clicked, this, handler);
+    FormCreate();
+}
+
+// The embedded windows live on after the wizard.
+TfmAuto::~TfmAuto()
+{
+    for (int i = 0; i < pcAT->count(); ++i)
+        for (QDialog* window : pcAT->widget(i)->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            unSetActiveDetailForm(window, nullptr);
+}
+
+void TfmAuto::FormCreate()
+{
+    pcAT->setCurrentIndex(0);
+    gbKarb->move(gbDiz->pos());
+    SharedState& st = state();
+    st.Measure = 0;
+    st.TyrB = 0;
+    st.TyrD = 0;
+    st.MotorType = 0;
+    st.PramUskor = 2;
+    st.bGruzDin = false;
+    st.bGruzEcon = true;
+    const QStringList headers{"Передача", "iк", "iтр", "v, км/ч"};
+    GridInit(sgTrans, headers, 1);
+    GridAutoWidth(sgTrans, {"Передача", "55,555", "555,555", "v, км/ч"}, 0, 0);
+    rgMotorClick();
+    rgPramUskorClick();
+    rgLinEconClick();
+    txtGgRealy->hide();
+}
+
+// The page windows are created after the wizard: they are tied to its
+// Forward buttons on the first show.
+void TfmAuto::connectPageWindows()
+{
+    if (pageWindowsConnected_)
+        return;
+    pageWindowsConnected_ = true;
+    fmDin->onGraphShown = [this] { bbtnDinForward->setEnabled(true); };
+    fmEcon->onGraphShown = [this] { bbtnEconForward->setEnabled(true); };
+    fmMotorPV->bbtnMotorPVForward.add([this] { bbtnMotorPVForward->setEnabled(true); });
+    fmMotorTZ->bbtnMotorTZForward.add([this] { bbtnMotorTZForward->setEnabled(true); });
+    fmMotorTsum->bbtnMotorTsumForward.add([this] { bbtnMotorTsumForward->setEnabled(true); });
+}
+
+void TfmAuto::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfmAuto::placePanels()
+{
+    if (state().bCalcMotor) {
+        pnn->move(8, 240);
+        pAT->move(8, 270);
+        pgen->move(485, 270);
+    } else {
+        pAT->move(8, 120);
+        pnn->move(8, 270);
+        pgen->move(8, 300);
+    }
+}
+
+void TfmAuto::FormShow()
+{
+    connectPageWindows();
+    SharedState& st = state();
+    if (!st.bDevMode)
+        pcAT->setCurrentIndex(0);
+    const bool motor = st.bCalcMotor;
+    egen->setEnabled(!motor);
+    for (QWidget* w : std::initializer_list<QWidget*>{pMotor, cbNadduv, rgmVobr, lFPsi, emFPsi, lFPsiMeas, lmp,
+                                                      emmp, lmpMeas, lms, emms, lmsMeas})
+        w->setVisible(motor);
+    for (QWidget* page : {tsMotor, tsMotorPV, tsMotorTZ, tsMotorTsum})
+        pcAT->setTabVisible(pcAT->indexOf(page), motor);
+    pgen->setVisible(!motor);
+    bbtnMotor->setVisible(motor && st.bDevMode);
+    for (QWidget* w : {bbtnSkor, bbtnDin, bbtnEcon})
+        w->setVisible(st.bDevMode);
+    cbOhl->setVisible(cbNadduv->isVisible() && cbNadduv->isChecked());
+    placePanels();
+
+    if (st.bDemo && motor)
+        rgmVobr->setItemIndex(1);
+    rgmVobrClick();
+
+    if (st.bDemo) {
+        const std::pair<QLineEdit*, const char*> demo[] = {
+            {eicil, "8"},     {ee, "6.7"},      {eSD, "0.87"},   {eRL, "0.254"},   {evp, "8.5"},
+            {enn, "3200"},    {ez, "5"},        {emg, "4.2"},    {eGmax, "2.25"},  {evmax, "81"},
+            {ePsipr, "0.019"}, {ePsimax, "0.33"}, {eKPDtr, "0.9"}, {eK, "0.65"},     {eB, "1.69"},
+            {eH, "2.22"},     {elamkol, "0.9"}, {edelkol, "1"},  {ebkol, "8.25"},  {edkol, "20"},
+            {emFPsi, "50"},   {emmp, "120"},    {emms, "150"},   {emFTeta, "90"},
+        };
+        for (const auto& [e, text] : demo)
+            e->setText(QString::fromUtf8(text).replace(".", qs(DecSepOrDot())));
+        const std::pair<QLineEdit*, const char*> forces[] = {
+            {fmMotorTZ->emDeln, "0.015"}, {fmMotorTZ->emkIm, "0.9"}, {fmMotorTZ->emkDm, "2.5"}};
+        for (const auto& [e, text] : forces)
+            e->setText(QString::fromUtf8(text).replace(".", qs(DecSepOrDot())));
+        if (!motor)
+            egen->setText("326");
+        const std::pair<QLineEdit*, QLineEdit*> estimate[] = {
+            {fmMiniAT->emg, emg},       {fmMiniAT->eGmax, eGmax},       {fmMiniAT->eVmax, evmax},
+            {fmMiniAT->ePsipr, ePsipr}, {fmMiniAT->eKPDtrauto, eKPDtr}, {fmMiniAT->eK, eK},
+            {fmMiniAT->eB, eB},         {fmMiniAT->eH, eH},
+        };
+        for (const auto& [to, from] : estimate)
+            to->setText(from->text());
+    }
+    if (st.bDevMode) {
+        txtGgRealy->show();
+        egen->setText("326");
+        if (auto* gen = fmMotor->findChild<QLabel*>("S_gen"))
+            gen->setText("326");
+    }
+}
+
+// --- reading and computing ------------------------------------------------
+
+void TfmAuto::InputMotor()
+{
+    SharedState& st = state();
+    st.icil = whole(EditToFloat(eicil));
+    st.e = EditToFloat(ee);
+    st.SD = EditToFloat(eSD);
+    st.RL = EditToFloat(eRL);
+    st.vp = EditToFloat(evp);
+}
+
+void TfmAuto::InputNe()
+{
+    SharedState& st = state();
+    st.Measure = rgMeasure->itemIndex();
+    st.bDiz = rgMotor->itemIndex() == 1;
+    st.iDiz = st.bDiz ? 1 : 0;
+    st.MotorType = st.bDiz ? (rgKamera->itemIndex() == 1 ? 2 : 1) : 0;
+    st.nn = EditToFloat(enn);
+    st.z = whole(EditToFloat(ez));
+    st.mg = EditToFloat(emg);
+    st.Gmax = EditToFloat(eGmax);
+    st.vmax = EditToFloat(evmax);
+    st.Psipr = EditToFloat(ePsipr);
+    st.Psimax = EditToFloat(ePsimax);
+    st.KPDtr = EditToFloat(eKPDtr);
+    st.K = EditToFloat(eK);
+    st.B = EditToFloat(eB);
+    st.H = EditToFloat(eH);
+}
+
+void TfmAuto::InputSkor()
+{
+    SharedState& st = state();
+    if (rgMotor->itemIndex() == 0) {
+        st.Delno = EditToFloat(eDelnoKarb);
+        st.Deltareg = EditToFloat(eDelnx);
+    } else {
+        st.Delno = EditToFloat(eDelnoDiz);
+        st.Deltareg = EditToFloat(eDeltareg);
+        st.DelGtx = EditToFloat(eDelGtx);
+    }
+}
+
+void TfmAuto::InputKol()
+{
+    SharedState& st = state();
+    st.TyrB = rgTyrB->itemIndex();
+    st.TyrD = rgTyrD->itemIndex();
+    st.lamkol = EditToFloat(elamkol);
+    st.delkol = EditToFloat(edelkol);
+    st.bkol = EditToFloat(ebkol);
+    st.dkol = EditToFloat(edkol);
+}
+
+void TfmAuto::CalcNe()
+{
+    const CalcNeTexts t = ::CalcNe(state());
+    txtma->setText(qs(t.txtma));
+    txtGa->setText(qs(t.txtGa));
+    txtGgRealy->setText(qs(t.txtGgRealy));
+    txtGo->setText(qs(t.txtGo));
+    txtGg->setText(qs(t.txtGg));
+    txtFlob->setText(qs(t.txtFlob));
+    txtNen->setText(qs(t.txtNen));
+    if (auto* power = fmMotor->findChild<QLineEdit*>("E_Nen"))
+        power->setText(qs(t.E_Nen));
+}
+
+bool TfmAuto::CalcSkor()
+{
+    const SkorOutcome outcome = ::CalcSkor(state());
+    if (!outcome.ok)
+        warn(qs(outcome.refusal), this);
+    return outcome.ok;
+}
+
+void TfmAuto::CalcKol()
+{
+    const CalcKolTexts t = ::CalcKol(state(), rgUskor->itemIndex() == 1);
+    txtrk->setText(qs(t.txtrk));
+    txtio->setText(qs(t.txtio));
+    txtik1->setText(qs(t.txtik1));
+    txtqz->setText(qs(t.txtqz));
+    ShowGridTexts(sgTrans, t.sgTrans);
+    GridFitSize(sgTrans, 0, gbEcon->y() - sgTrans->y());
+}
+
+bool TfmAuto::readingFailed()
+{
+    const SharedState& st = state();
+    if (st.bBadInput)
+        return true;
+    if (st.bEmptyInput) {
+        warn("Не все данные введены!", this);
+        return true;
+    }
+    return false;
+}
+
+// --- moving between pages -------------------------------------------------
+
+void TfmAuto::goNext()
+{
+    for (int i = pcAT->currentIndex() + 1; i < pcAT->count(); ++i)
+        if (pcAT->isTabVisible(i)) {
+            pcAT->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TfmAuto::goPrevious()
+{
+    for (int i = pcAT->currentIndex() - 1; i >= 0; --i)
+        if (pcAT->isTabVisible(i)) {
+            pcAT->setCurrentIndex(i);
+            return;
+        }
+}
+
+// The page's own buttons stay in front of the embedded window.
+void TfmAuto::embed(QWidget* window, QWidget* page)
+{
+    SetActiveDetailForm(window, page);
+    for (QPushButton* b : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        b->raise();
+}
+
+void TfmAuto::release(QWidget* window)
+{
+    unSetActiveDetailForm(window, nullptr);
+}
+
+// --- page "Задание" -------------------------------------------------------
+
+void TfmAuto::rgMotorClick()
+{
+    const bool diesel = rgMotor->itemIndex() == 1;
+    fmMotor->rgMotor->setItemIndex(rgMotor->itemIndex());
+    rgKamera->setVisible(diesel);
+    gbDiz->setVisible(diesel);
+    gbKarb->setVisible(!diesel);
+    ero->setText(qs(FloatToStrSep(diesel ? 0.835 : 0.725)));
+}
+
+void TfmAuto::rgKameraClick()
+{
+    fmMotor->rgKamera->setItemIndex(rgKamera->itemIndex());
+}
+
+void TfmAuto::rgMeasureClick()
+{
+    const int m = rgMeasure->itemIndex();
+    state().Measure = m;
+    lvmaxMeas->setText(Auto::SpeedUnit(m));
+    lnnMeas->setText(m == 0 ? "мин-¹" : "рад/с");
+    lnn->setText(m == 0 ? "Номинальная частота вращения коленчатого вала nн"
+                        : "Номинальная угловая скорость коленчатого вала ωн");
+    sgTrans->setCell(3, 0, Auto::SpeedHeader(m));
+}
+
+void TfmAuto::rgPramUskorClick()
+{
+    const bool overdrive = rgPramUskor->itemIndex() == 1;
+    state().PramUskor = overdrive ? 3 : 2;
+    rgUskor->setVisible(overdrive);
+    eUskor->setVisible(overdrive && rgUskor->itemIndex() == 1);
+}
+
+void TfmAuto::rgUskorClick()
+{
+    eUskor->setVisible(rgUskor->itemIndex() == 1);
+}
+
+void TfmAuto::rgmVobrClick()
+{
+    const bool v = rgmVobr->isVisibleTo(tsInput) && rgmVobr->itemIndex() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{lFTeta, emFTeta, lFTetaMeas})
+        w->setVisible(v);
+}
+
+void TfmAuto::cbNadduvClick()
+{
+    cbOhl->setVisible(cbNadduv->isChecked());
+}
+
+void TfmAuto::emFPsiExit()
+{
+    if (EditIsFloat(emFPsi))
+        state().mFiPsi = whole(StrToFloatZero(emFPsi->text().toStdString()));
+}
+
+void TfmAuto::emFTetaExit()
+{
+    if (EditIsFloat(emFTeta))
+        state().mFiTeta = whole(StrToFloatZero(emFTeta->text().toStdString()));
+}
+
+void TfmAuto::emmpExit()
+{
+    if (EditIsFloat(emmp))
+        state().mmp = StrToFloatZero(emmp->text().toStdString());
+}
+
+void TfmAuto::emmsExit()
+{
+    if (EditIsFloat(emms))
+        state().mms = StrToFloatZero(emms->text().toStdString());
+}
+
+// The thermal window works on the wizard's engine and power.
+void TfmAuto::prepareMotorWindow()
+{
+    fmMotor->bbtnMiniAT->hide();
+    fmMotor->L_Nen->show();
+    fmMotor->rgMotor->setItemIndex(rgMotor->itemIndex());
+    fmMotor->rgKamera->setItemIndex(rgKamera->itemIndex());
+    const std::pair<const char*, QLineEdit*> copies[] = {
+        {"E_i", eicil}, {"E_E", ee}, {"E_SD", eSD}, {"E_RL", eRL}, {"E_Vp", evp}, {"E_nd", enn},
+    };
+    for (const auto& [name, from] : copies)
+        if (auto* to = fmMotor->findChild<QLineEdit*>(name))
+            to->setText(from->text());
+    fmMotor->L_nd->setText(state().Measure == 0 ? "Частота вращения nн, мин-¹" : "Угловая скорость ωн, рад/с");
+    fmMotor->pInput->setEnabled(false);
+    fmMotor->cbDemo->setChecked(true);
+    fmMotor->cbDemo->setEnabled(false);
+}
+
+void TfmAuto::bbtnInputForwardClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    InputNe();
+    if (rgUskor->itemIndex() == 1)
+        st.Uskor = EditToFloat(eUskor);
+    if (st.bCalcMotor) {
+        st.mFiPsi = whole(EditToFloat(emFPsi));
+        st.mmp = EditToFloat(emmp);
+        st.mms = EditToFloat(emms);
+        st.bVobr = rgmVobr->itemIndex() == 1;
+        if (st.bVobr)
+            st.mFiTeta = whole(EditToFloat(emFTeta));
+        fmMotor->cbNadduv->setChecked(cbNadduv->isChecked());
+        cbOhl->setVisible(cbNadduv->isChecked());
+        fmMotor->cbOhl->setChecked(cbOhl->isChecked());
+        InputMotor();
+        prepareMotorWindow();
+    } else {
+        st.gen = EditToFloat(egen);
+    }
+    if (readingFailed())
+        return;
+    if (st.z < st.PramUskor) {
+        warn("Неверно введено число передач!", this);
+        ez->setFocus();
+        return;
+    }
+    if (st.bCalcMotor && st.bVobr && st.icil % 2 != 0) {
+        warn("Для  V-образного двигателя\nчисло цилиндров должно быть чётным!", this);
+        eicil->setFocus();
+        return;
+    }
+    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
+    CalcNe();
+    goNext();
+    if (st.bCalcMotor) {
+        if (fmMotor->isVisible() || !fmMotor->isWindow())
+            release(fmMotor);
+        embed(fmMotor, tsMotor);
+    }
+}
+
+void TfmAuto::bbtnMotorClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    InputMotor();
+    InputNe();
+    if (readingFailed())
+        return;
+    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
+    CalcNe();
+    prepareMotorWindow();
+    if (!fmMotor->isWindow())
+        release(fmMotor);
+    Seam::showModal(fmMotor);
+    const QLabel* gen = fmMotor->findChild<QLabel*>("S_gen");
+    if (gen && !gen->text().trimmed().isEmpty())
+        egen->setText(gen->text().trimmed());
+}
+
+// --- thermal calculation page ---------------------------------------------
+
+void TfmAuto::bbtnMotorBackClick()
+{
+    release(fmMotor);
+    goPrevious();
+}
+
+void TfmAuto::bbtnMotorForwardClick()
+{
+    SharedState& st = state();
+    fmMotor->cbDemo->setEnabled(true);
+    fmMotor->pInput->setEnabled(true);
+    const QLabel* gen = fmMotor->findChild<QLabel*>("S_gen");
+    const QString genText = gen ? gen->text().trimmed() : QString();
+    if (!genText.isEmpty())
+        egen->setText(genText);
+    const bool done = !genText.isEmpty() && st.bMotor;
+    if (!done && !st.bDevMode) {
+        warn("Не выполнен тепловой расчет двигателя!", this);
+        return;
+    }
+    st.gen = EditToFloat(egen);
+    release(fmMotor);
+    goNext();
+    embed(fmMotorPV, tsMotorPV);
+    bbtnMotorPVForward->setEnabled(st.bMotorPV);
+}
+
+void TfmAuto::bbtnMotorPVBackClick()
+{
+    release(fmMotorPV);
+    goPrevious();
+    fmMotor->pInput->setEnabled(false);
+    fmMotor->cbDemo->setEnabled(false);
+    embed(fmMotor, tsMotor);
+}
+
+void TfmAuto::bbtnMotorPVForwardClick()
+{
+    release(fmMotorPV);
+    goNext();
+    embed(fmMotorTZ, tsMotorTZ);
+    bbtnMotorTZForward->setEnabled(state().bMotorTZ);
+}
+
+void TfmAuto::bbtnMotorTZBackClick()
+{
+    release(fmMotorTZ);
+    goPrevious();
+    embed(fmMotorPV, tsMotorPV);
+}
+
+void TfmAuto::bbtnMotorTZForwardClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    st.mDeln = EditToFloat(fmMotorTZ->emDeln);
+    st.mkIm = EditToFloat(fmMotorTZ->emkIm);
+    st.mkDm = EditToFloat(fmMotorTZ->emkDm);
+    if (readingFailed())
+        return;
+    release(fmMotorTZ);
+    goNext();
+    embed(fmMotorTsum, tsMotorTsum);
+    bbtnMotorTsumForward->setEnabled(st.bMotorTsum);
+}
+
+void TfmAuto::bbtnMotorTsumBackClick()
+{
+    release(fmMotorTsum);
+    goPrevious();
+    embed(fmMotorTZ, tsMotorTZ);
+}
+
+void TfmAuto::bbtnMotorTsumForwardClick()
+{
+    release(fmMotorTsum);
+    goNext();
+}
+
+// --- page "Данные" and the speed characteristic -----------------------------
+
+void TfmAuto::rgTyrBClick()
+{
+    state().TyrB = rgTyrB->itemIndex();
+    lTyrBMeas->setText(state().TyrB == 0 ? "дюйм." : "мм");
+}
+
+void TfmAuto::rgTyrDClick()
+{
+    state().TyrD = rgTyrD->itemIndex();
+    lTyrDMeas->setText(state().TyrD == 0 ? "дюйм." : "мм");
+}
+
+void TfmAuto::bbtnDataBackClick()
+{
+    goPrevious();
+    if (state().bCalcMotor)
+        embed(fmMotorTsum, tsMotorTsum);
+}
+
+void TfmAuto::bbtnDataForwardClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    InputSkor();
+    InputKol();
+    if (readingFailed())
+        return;
+    const std::string refusal = DataRefusal(st);
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
+    if (!CalcSkor())
+        return;
+    CalcKol();
+    goNext();
+    embedSkor();
+}
+
+void TfmAuto::embedSkor()
+{
+    embed(fmSkor, tsSkor);
+    fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
+    bbtnSkorForward->setEnabled(state().bSkor);
+}
+
+void TfmAuto::bbtnSkorClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    InputSkor();
+    if (readingFailed())
+        return;
+    const std::string refusal = DataRefusal(st);
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
+    if (!CalcSkor())
+        return;
+    if (!fmSkor->isWindow())
+        release(fmSkor);
+    fmSkor->onGraphSeen = nullptr;
+    Seam::showModal(fmSkor);
+}
+
+void TfmAuto::bbtnSkorBackClick()
+{
+    release(fmSkor);
+    goPrevious();
+}
+
+void TfmAuto::bbtnSkorForwardClick()
+{
+    release(fmSkor);
+    goNext();
+}
+
+// --- page "Расчет" and the characteristics --------------------------------
+
+void TfmAuto::rgLinEconClick()
+{
+    pLinEcon->setVisible(rgLinEcon->itemIndex() == 1);
+}
+
+void TfmAuto::bbtnCalcBackClick()
+{
+    goPrevious();
+    embedSkor();
+}
+
+void TfmAuto::setDinOptions()
+{
+    SharedState& st = state();
+    const int load = rgGruzDin->itemIndex();
+    st.bGruzDin = load == 1;
+    st.bUniversDin = cbUniversDin->isChecked();
+    fmDin->setWindowTitle(QString(st.bUniversDin ? "Универсальная динамическая характеристика "
+                                                 : "Динамическая характеристика ") +
+                          kLoadText[load]);
+}
+
+// Reads the economy options; false when the reading stopped.
+bool TfmAuto::setEconOptions()
+{
+    SharedState& st = state();
+    st.bGruzEcon = rgGruzEcon->itemIndex() == 1;
+    st.ro = EditToFloat(ero);
+    if (rgLinEcon->itemIndex() == 0) {
+        st.LinEcon = 1;
+        st.PsiEcon = {st.Psipr};
+    } else {
+        st.LinEcon = 3;
+        st.PsiEcon.clear();
+        for (QLineEdit* e : {eDelPsi1, eDelPsi2, eDelPsi3})
+            st.PsiEcon.push_back(EditToFloat(e) * st.Psipr);
+    }
+    if (readingFailed())
+        return false;
+    const std::string refusal = EconOptionsRefusal(st);
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return false;
+    }
+    for (std::vector<double>* line : {&st.QsnLin, &st.QsmaxLin, &st.vmaxLin, &st.QsminLin, &st.vQsminLin, &st.Qs0Lin})
+        line->assign(st.LinEcon, 0.0);
+    return true;
+}
+
+void TfmAuto::setEconCaption()
+{
+    fmEcon->setWindowTitle(QString("Экономическая характеристика ") + kLoadText[rgGruzEcon->itemIndex()]);
+}
+
+void TfmAuto::bbtnCalcForwardClick()
+{
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    setDinOptions();
+    if (!setEconOptions())
+        return;
+    goNext();
+    embed(fmDin, tsDin);
+    bbtnDinForward->setEnabled(st.bDin);
+}
+
+bool TfmAuto::SpeedCharacteristicCurrent() const
+{
+    const SharedState& st = state();
+    const std::size_t points = st.bDiz ? 11 : 7;
+    if (st.nd.size() != points || st.Ne.size() != points || st.Gt.size() != points)
+        return false;
+    const std::size_t k = st.bDiz ? 6 : 5;
+    return RoundN(7, st.nd[k]) == RoundN(7, st.nn) && RoundN(7, st.Ne[k]) == RoundN(7, st.Nen) &&
+           RoundN(7, st.Gt[k]) == RoundN(7, st.Gtn);
+}
+
+void TfmAuto::bbtnDinClick()
+{
+    if (!SpeedCharacteristicCurrent()) {
+        warn("Не выполнен расчет скоростной характеристики двигателя!", this);
+        pcAT->setCurrentIndex(0); // then the second of the shown pages
+        goNext();
+        return;
+    }
+    setDinOptions();
+    if (!fmDin->isWindow())
+        release(fmDin);
+    Seam::showModal(fmDin);
+}
+
+void TfmAuto::bbtnEconClick()
+{
+    if (!SpeedCharacteristicCurrent()) {
+        warn("Не выполнен расчет скоростной характеристики двигателя!", this);
+        pcAT->setCurrentIndex(0);
+        goNext();
+        return;
+    }
+    SharedState& st = state();
+    st.bEmptyInput = st.bBadInput = false;
+    if (!setEconOptions())
+        return;
+    setEconCaption();
+    if (!fmEcon->isWindow())
+        release(fmEcon);
+    Seam::showModal(fmEcon);
+}
+
+void TfmAuto::bbtnDinBackClick()
+{
+    release(fmDin);
+    goPrevious();
+}
+
+void TfmAuto::bbtnDinForwardClick()
+{
+    release(fmDin);
+    goNext();
+    setEconCaption();
+    embed(fmEcon, tsEcon);
+    bbtnEconForward->setEnabled(state().bEcon);
+}
+
+void TfmAuto::bbtnEconBackClick()
+{
+    release(fmEcon);
+    goPrevious();
+    embed(fmDin, tsDin);
+}
+
+void TfmAuto::bbtnEconForwardClick()
+{
+    SharedState& st = state();
+    release(fmEcon);
+    if (!st.bDevMode) {
+        st.bSkor = st.bDin = st.bEcon = false;
+        if (st.bCalcMotor)
+            st.bMotor = st.bMotorPV = false;
+    }
+    accept();
+}

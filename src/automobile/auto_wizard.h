@@ -1,0 +1,148 @@
+// The automobile traction calculation wizard: the task, optionally the
+// engine's thermal calculation and dynamics, the speed characteristic and
+// tyre data, the traction parameters with the gear table, the dynamic and
+// the fuel economy characteristics, page by page.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class RadioGroup;
+class StringGrid;
+
+class TfmAuto : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmAuto(QWidget* parent = nullptr);
+    ~TfmAuto() override;
+
+    QTabWidget* pcAT;
+    QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsDin, *tsEcon;
+
+    // Page "Задание".
+    RadioGroup *rgPramUskor, *rgUskor, *rgMotor, *rgKamera, *rgMeasure, *rgmVobr;
+    QLineEdit* eUskor;
+    QCheckBox *cbNadduv, *cbOhl;
+    QLabel *lFPsi, *lFPsiMeas, *lFTeta, *lFTetaMeas, *lmp, *lmpMeas, *lms, *lmsMeas;
+    QLineEdit *emFPsi, *emFTeta, *emmp, *emms;
+    QFrame *pMotor, *pnn, *pAT, *pgen;
+    QLineEdit *eicil, *ee, *eSD, *eRL, *evp;
+    QLabel *lnn, *lnnMeas, *lvmaxMeas;
+    QLineEdit *enn, *ez, *emg, *eGmax, *evmax, *ePsipr, *ePsimax, *eKPDtr, *eK, *eB, *eH, *egen;
+    QPushButton* bbtnMotor;
+
+    // Page "Данные".
+    QLineEdit *elamkol, *edelkol, *ebkol, *edkol;
+    QLabel *lTyrBMeas, *lTyrDMeas;
+    RadioGroup *rgTyrB, *rgTyrD;
+    QGroupBox *gbKarb, *gbDiz;
+    QLineEdit *eDelnoKarb, *eDelnx, *eDelnoDiz, *eDeltareg, *eDelGtx;
+    QPushButton* bbtnSkor;
+
+    // Page "Расчет".
+    QLabel *txtma, *txtGa, *txtGg, *txtGgRealy, *txtGo, *txtFlob, *txtNen, *txtio, *txtik1, *txtqz, *txtrk;
+    StringGrid* sgTrans;
+    QCheckBox* cbUniversDin;
+    RadioGroup *rgGruzDin, *rgGruzEcon, *rgLinEcon;
+    QGroupBox *gbDin, *gbEcon;
+    QFrame *pEcon, *pLinEcon;
+    QLineEdit *ero, *eDelPsi1, *eDelPsi2, *eDelPsi3;
+    QPushButton *bbtnDin, *bbtnEcon;
+
+    // Back and forward buttons of every page.
+    QPushButton* bbtnInputForward;
+    QPushButton *bbtnMotorBack, *bbtnMotorForward, *bbtnMotorPVBack, *bbtnMotorPVForward;
+    QPushButton *bbtnMotorTZBack, *bbtnMotorTZForward, *bbtnMotorTsumBack, *bbtnMotorTsumForward;
+    QPushButton *bbtnDataBack, *bbtnDataForward, *bbtnSkorBack, *bbtnSkorForward;
+    QPushButton *bbtnCalcBack, *bbtnCalcForward, *bbtnDinBack, *bbtnDinForward, *bbtnEconBack, *bbtnEconForward;
+
+    // Reading and computing methods of the traction calculation.
+    void InputMotor();
+    void InputNe();
+    void InputSkor();
+    void InputKol();
+    void CalcNe();
+    bool CalcSkor(); // false when the speed characteristic refused (the user was told)
+    void CalcKol();
+
+    void FormShow();
+
+    // Page "Задание".
+    void rgMotorClick();
+    void rgKameraClick();
+    void rgMeasureClick();
+    void rgPramUskorClick();
+    void rgUskorClick();
+    void rgmVobrClick();
+    void cbNadduvClick();
+    void emFPsiExit();
+    void emFTetaExit();
+    void emmpExit();
+    void emmsExit();
+    void bbtnInputForwardClick();
+    void bbtnMotorClick();
+    // Thermal calculation and engine dynamics pages.
+    void bbtnMotorBackClick();
+    void bbtnMotorForwardClick();
+    void bbtnMotorPVBackClick();
+    void bbtnMotorPVForwardClick();
+    void bbtnMotorTZBackClick();
+    void bbtnMotorTZForwardClick();
+    void bbtnMotorTsumBackClick();
+    void bbtnMotorTsumForwardClick();
+    // Page "Данные" and the speed characteristic.
+    void rgTyrBClick();
+    void rgTyrDClick();
+    void bbtnDataBackClick();
+    void bbtnDataForwardClick();
+    void bbtnSkorClick();
+    void bbtnSkorBackClick();
+    void bbtnSkorForwardClick();
+    // Page "Расчет" and the characteristics.
+    void rgLinEconClick();
+    void bbtnCalcBackClick();
+    void bbtnCalcForwardClick();
+    void bbtnDinClick();
+    void bbtnEconClick();
+    void bbtnDinBackClick();
+    void bbtnDinForwardClick();
+    void bbtnEconBackClick();
+    void bbtnEconForwardClick();
+
+    // The speed characteristic belongs to the current data.
+    bool SpeedCharacteristicCurrent() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildInputPage();
+    void buildDataPage();
+    void buildCalcPage();
+    void buildPageButtons();
+    void placePanels();
+    void goNext();
+    void goPrevious();
+    void embed(QWidget* window, QWidget* page);
+    void release(QWidget* window);
+    void embedSkor();
+    void prepareMotorWindow();
+    bool readingFailed(); // a message was shown or is due
+    void setDinOptions();
+    bool setEconOptions();
+    void setEconCaption();
+    void showCalcTexts();
+
+    void connectPageWindows();
+
+    bool pageWindowsConnected_ = false;
+};
+
+extern TfmAuto* fmAuto;

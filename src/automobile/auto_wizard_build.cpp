@@ -1,0 +1,326 @@
+// The controls of the automobile wizard's own pages, placed by hand.
+#include "automobile/auto_wizard.h"
+
+#include "shell/radio_group.h"
+#include "shell/string_grid.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QLineEdit* edit(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setFixedWidth(64);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(x, y);
+    if (w > 0)
+        l->setFixedWidth(w);
+    return l;
+}
+
+QFrame* panel(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameStyle(QFrame::NoFrame); // panels without bevels
+    p->setGeometry(geometry);
+    return p;
+}
+
+// Caption, edit and unit in one row of a grid.
+void row(QGridLayout* grid, int r, int c, const QString& caption, QLineEdit* e, const QString& unit,
+         QLabel** unitLabel = nullptr)
+{
+    auto* cap = new QLabel(caption);
+    cap->setWordWrap(true);
+    grid->addWidget(cap, r, c);
+    grid->addWidget(e, r, c + 1);
+    auto* u = new QLabel(unit);
+    grid->addWidget(u, r, c + 2);
+    if (unitLabel)
+        *unitLabel = u;
+}
+
+QGridLayout* gridOf(QWidget* w)
+{
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(4, 2, 4, 2);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(2);
+    return g;
+}
+
+QLabel* resultField(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setFixedWidth(80);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const char* name)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+void TfmAuto::buildInputPage()
+{
+    QWidget* p = tsInput;
+    rgPramUskor = new RadioGroup("Высшая передача", {"Прямая", "Ускоряющая"}, false, p);
+    rgPramUskor->setGeometry(8, 4, 150, 62);
+    rgUskor = new RadioGroup("Ускоряющая", {"Рассчитать", "Задать"}, false, p);
+    rgUskor->setGeometry(164, 4, 120, 62);
+    rgUskor->setToolTip("Передаточное число КПП\nускоряющей передачи\nрассчитывается автоматически\nили задается вручную");
+    eUskor = edit(p, "eUskor", "0.8");
+    eUskor->move(290, 38);
+    rgMeasure = new RadioGroup("Скорость движения, частота вращения",
+                               {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, p);
+    rgMeasure->setGeometry(400, 4, 250, 62);
+    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, p);
+    rgMotor->setGeometry(8, 64, 150, 54);
+    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, p);
+    rgKamera->setGeometry(164, 64, 130, 54);
+    cbNadduv = new QCheckBox("Турбонаддув", p);
+    cbNadduv->move(304, 74);
+    cbOhl = new QCheckBox("Промежуточное охлаждение", p);
+    cbOhl->move(304, 96);
+    rgmVobr = new RadioGroup("Двигатель", {"Рядный", "V-образный"}, false, p);
+    rgmVobr->setGeometry(660, 4, 120, 62);
+    for (RadioGroup* g : {rgPramUskor, rgUskor, rgMeasure, rgMotor, rgKamera, rgmVobr})
+        g->setItemIndex(0);
+
+    // Engine dynamics data beside the engine panel.
+    lFPsi = label(p, "Угол открытия\nвыпускного клапана ψ", 485, 124, 150);
+    emFPsi = edit(p, "emFPsi");
+    emFPsi->move(640, 128);
+    lFPsiMeas = label(p, "º", 708, 130);
+    lFTeta = label(p, "Угол развала\nблока цилиндров θ", 485, 154, 150);
+    emFTeta = edit(p, "emFTeta");
+    emFTeta->move(640, 158);
+    lFTetaMeas = label(p, "º", 708, 160);
+    lmp = label(p, "Масса поршня mп", 485, 190, 150);
+    emmp = edit(p, "emmp");
+    emmp->move(640, 186);
+    lmpMeas = label(p, "кг/м²", 708, 190);
+    lms = label(p, "Масса шатуна mш", 485, 216, 150);
+    emms = edit(p, "emms");
+    emms->move(640, 212);
+    lmsMeas = label(p, "кг/м²", 708, 216);
+
+    pMotor = panel(p, "pMotor", {8, 120, 470, 118});
+    QGridLayout* gm = gridOf(pMotor);
+    eicil = edit(pMotor, "eicil");
+    ee = edit(pMotor, "ee");
+    eSD = edit(pMotor, "eSD");
+    eRL = edit(pMotor, "eRL");
+    evp = edit(pMotor, "evp");
+    row(gm, 0, 0, "Число цилиндров i", eicil, "");
+    row(gm, 1, 0, "Степень сжатия ε", ee, "");
+    row(gm, 2, 0, "Отношение хода поршня к диаметру цилиндра S/D", eSD, "");
+    row(gm, 3, 0, "Отношение радиуса кривошипа к длине шатуна R/L", eRL, "");
+    row(gm, 4, 0, "Скорость поршня при номинальной мощности vп", evp, "м/с");
+    gm->setColumnStretch(0, 1);
+
+    pnn = panel(p, "pnn", {8, 270, 470, 28});
+    QGridLayout* gn = gridOf(pnn);
+    enn = edit(pnn, "enn");
+    row(gn, 0, 0, "Номинальная частота вращения коленчатого вала nн", enn, "мин-¹", &lnnMeas);
+    lnn = qobject_cast<QLabel*>(gn->itemAtPosition(0, 0)->widget());
+    lnn->setObjectName("lnn");
+    gn->setColumnStretch(0, 1);
+
+    pAT = panel(p, "pAT", {8, 120, 842, 148});
+    QGridLayout* ga = gridOf(pAT);
+    ez = edit(pAT, "ez");
+    emg = edit(pAT, "emg");
+    eGmax = edit(pAT, "eGmax");
+    evmax = edit(pAT, "evmax");
+    ePsipr = edit(pAT, "ePsipr");
+    ePsimax = edit(pAT, "ePsimax");
+    eKPDtr = edit(pAT, "eKPDtr");
+    eK = edit(pAT, "eK");
+    eB = edit(pAT, "eB");
+    eH = edit(pAT, "eH");
+    row(ga, 0, 0, "Число передач", ez, "");
+    row(ga, 1, 0, " Номинальная грузоподъемность mг", emg, "т");
+    row(ga, 2, 0, "Максимальный коэффициент нагрузки автомобиля Гmax", eGmax, "");
+    row(ga, 3, 0, "Расчетная скорость движения на высшей передаче Vmax", evmax, "км/ч", &lvmaxMeas);
+    row(ga, 4, 0, "Приведенный коэффициент дорожного сопротивления ψпр", ePsipr, "");
+    row(ga, 0, 3, "Максимальный приведенный коэффициент дорожного сопротивления ψmax", ePsimax, "");
+    row(ga, 1, 3, "КПД трансмиссии ηтр", eKPDtr, "");
+    row(ga, 2, 3, "Коэффициент сопротивления воздуха k", eK, "Н·с²/м4");
+    row(ga, 3, 3, "Ширина колеи B", eB, "м");
+    row(ga, 4, 3, "Габаритная высота автомобиля H", eH, "м");
+    ga->setColumnStretch(0, 1);
+    ga->setColumnStretch(3, 1);
+
+    pgen = panel(p, "pgen", {8, 300, 470, 28});
+    QGridLayout* gg = gridOf(pgen);
+    egen = edit(pgen, "egen");
+    row(gg, 0, 0, "Удельный расход топлива gен", egen, "г/кВт·ч");
+    gg->setColumnStretch(0, 1);
+
+    bbtnMotor = button(p, "Тепловой\nрасчет\nдвигателя", "bbtnMotor");
+    bbtnMotor->setGeometry(8, 470, 110, 56);
+}
+
+void TfmAuto::buildDataPage()
+{
+    QWidget* p = tsData;
+    auto* tyres = new QGroupBox("Шины", p);
+    tyres->setGeometry(8, 8, 520, 200);
+    auto* gt = gridOf(tyres);
+    gt->setContentsMargins(8, 16, 8, 8);
+    elamkol = edit(tyres, "elamkol");
+    edelkol = edit(tyres, "edelkol");
+    ebkol = edit(tyres, "ebkol");
+    edkol = edit(tyres, "edkol");
+    row(gt, 0, 0, "Коэффициент деформации шины λд", elamkol, "");
+    row(gt, 1, 0, "Отношение высоты шины к ширине δв", edelkol, "");
+    row(gt, 2, 0, "Ширина профиля шины b", ebkol, "дюйм.", &lTyrBMeas);
+    row(gt, 3, 0, "Диаметр обода d", edkol, "дюйм.", &lTyrDMeas);
+    rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"});
+    rgTyrD = new RadioGroup("Диаметр обода", {"дюймы", "мм"});
+    gt->addWidget(rgTyrB, 0, 3, 2, 1);
+    gt->addWidget(rgTyrD, 2, 3, 2, 1);
+    rgTyrB->setItemIndex(0);
+    rgTyrD->setItemIndex(0);
+
+    gbDiz = new QGroupBox("Двигатель", p);
+    gbDiz->setGeometry(540, 8, 310, 150);
+    auto* gd = gridOf(gbDiz);
+    gd->setContentsMargins(8, 16, 8, 8);
+    eDelnoDiz = edit(gbDiz, "eDelnoDiz", "0.4");
+    eDeltareg = edit(gbDiz, "eDeltareg", "0.075");
+    eDelGtx = edit(gbDiz, "eDelGtx", "0.25");
+    row(gd, 0, 0, "Множитель для nmin", eDelnoDiz, "0.2...0.4");
+    row(gd, 1, 0, "Степень неравномерности регулятора δр", eDeltareg, "0.07...0.08");
+    row(gd, 2, 0, "Множитель для Gтх", eDelGtx, "0.2...0.3");
+
+    gbKarb = new QGroupBox("Двигатель", p);
+    gbKarb->setGeometry(540, 8, 310, 110);
+    auto* gk = gridOf(gbKarb);
+    gk->setContentsMargins(8, 16, 8, 8);
+    eDelnoKarb = edit(gbKarb, "eDelnoKarb", "0.2");
+    eDelnx = edit(gbKarb, "eDelnx", "1.2");
+    row(gk, 0, 0, "Множитель для nmin", eDelnoKarb, "0.2...0.4");
+    row(gk, 1, 0, "Множитель для nх", eDelnx, "1.1...1.2");
+
+    bbtnSkor = button(p, "Скоростная\nхарактеристика\nдвигателя", "bbtnSkor");
+    bbtnSkor->setGeometry(8, 470, 120, 56);
+}
+
+void TfmAuto::buildCalcPage()
+{
+    QWidget* p = tsCalc;
+    auto* results = new QWidget(p);
+    results->setGeometry(8, 4, 430, 290);
+    QGridLayout* gr = gridOf(results);
+    const auto line = [&](int r, const QString& caption, const char* name, const QString& unit) {
+        QLabel* field = resultField(results, name);
+        auto* cap = new QLabel(caption);
+        cap->setWordWrap(true);
+        gr->addWidget(cap, r, 0);
+        gr->addWidget(field, r, 1);
+        gr->addWidget(new QLabel(unit), r, 2);
+        return field;
+    };
+    txtma = line(0, "Масса  автомобиля mа", "txtma", "кг");
+    txtGa = line(1, "Сила тяжести порожнего  автомобиля Gа", "txtGa", "Н");
+    txtGg = line(2, "Сила тяжести груза Gг", "txtGg", "Н");
+    txtGgRealy = resultField(results, "txtGgRealy");
+    gr->addWidget(txtGgRealy, 2, 3);
+    txtGo = line(3, "Сила тяжести автомобиля с грузом Gо", "txtGo", "Н");
+    txtFlob = line(4, "Площадь лобового сопротивления F", "txtFlob", "м²");
+    txtNen = line(5, "Номинальная мощность двигателя Nен", "txtNen", "кВт");
+    txtio = line(6, "Передаточное число главной передачи iо", "txtio", "");
+    txtik1 = line(7, "Передаточное число КПП на первой передаче iк1", "txtik1", "");
+    txtqz = line(8, "Знаменатель геометрической прогрессии q", "txtqz", "");
+    txtrk = line(9, "Радиус колеса rк", "txtrk", "м");
+    gr->setColumnStretch(0, 1);
+
+    label(p, "Передаточные числа и скорости движения", 450, 6);
+    sgTrans = new StringGrid(p);
+    sgTrans->move(450, 24);
+
+    gbDin = new QGroupBox("Динамическая характеристика", p);
+    gbDin->setGeometry(8, 300, 300, 120);
+    cbUniversDin = new QCheckBox("Универсальная", gbDin);
+    cbUniversDin->move(10, 20);
+    cbUniversDin->setChecked(true);
+    rgGruzDin = new RadioGroup("Динамическая характеристика", {"порожнего автомобиля", "груженого автомобиля"},
+                               false, gbDin);
+    rgGruzDin->setGeometry(8, 44, 280, 66);
+    rgGruzDin->setItemIndex(0);
+
+    gbEcon = new QGroupBox("Экономическая характеристика", p);
+    gbEcon->setGeometry(450, 300, 400, 190);
+    pEcon = panel(gbEcon, "pEcon", {4, 16, 392, 170});
+    rgGruzEcon = new RadioGroup("Экономическая характеристика", {"порожнего автомобиля", "груженого автомобиля"},
+                                false, pEcon);
+    rgGruzEcon->setGeometry(0, 0, 220, 66);
+    rgGruzEcon->setItemIndex(1);
+    label(pEcon, "Плотность топлива ρ", 230, 8);
+    ero = edit(pEcon, "ero", "0.725");
+    ero->move(230, 26);
+    label(pEcon, "кг/л", 300, 30);
+    rgLinEcon = new RadioGroup("Число линий", {"Одна линия", "Три линии"}, false, pEcon);
+    rgLinEcon->setGeometry(0, 72, 140, 62);
+    rgLinEcon->setItemIndex(1);
+    pLinEcon = panel(pEcon, "pLinEcon", {150, 72, 200, 90});
+    QGridLayout* gl = gridOf(pLinEcon);
+    eDelPsi1 = edit(pLinEcon, "eDelPsi1", "0.8");
+    eDelPsi2 = edit(pLinEcon, "eDelPsi2", "1");
+    eDelPsi3 = edit(pLinEcon, "eDelPsi3", "1.2");
+    row(gl, 0, 0, "ψ1 =", eDelPsi1, "ψпр");
+    row(gl, 1, 0, "ψ2 =", eDelPsi2, "ψпр");
+    row(gl, 2, 0, "ψ3 =", eDelPsi3, "ψпр");
+
+    bbtnDin = button(p, "Динамическая\nхарактеристика\nавтомобиля", "bbtnDin");
+    bbtnDin->setGeometry(8, 470, 120, 56);
+    bbtnEcon = button(p, "Экономическая\nхарактеристика\nавтомобиля", "bbtnEcon");
+    bbtnEcon->setGeometry(136, 470, 120, 56);
+}
+
+void TfmAuto::buildPageButtons()
+{
+    const auto pair = [](QWidget* page, QPushButton** back, QPushButton** forward, const char* backName,
+                         const char* forwardName, const QString& forwardText = "Далее") {
+        if (back) {
+            *back = button(page, "Назад", backName);
+            (*back)->setGeometry(640, 556, 100, 28);
+        }
+        *forward = button(page, forwardText, forwardName);
+        (*forward)->setGeometry(748, 556, 100, 28);
+    };
+    pair(tsInput, nullptr, &bbtnInputForward, "", "bbtnInputForward");
+    pair(tsMotor, &bbtnMotorBack, &bbtnMotorForward, "bbtnMotorBack", "bbtnMotorForward");
+    pair(tsMotorPV, &bbtnMotorPVBack, &bbtnMotorPVForward, "bbtnMotorPVBack", "bbtnMotorPVForward");
+    pair(tsMotorTZ, &bbtnMotorTZBack, &bbtnMotorTZForward, "bbtnMotorTZBack", "bbtnMotorTZForward");
+    pair(tsMotorTsum, &bbtnMotorTsumBack, &bbtnMotorTsumForward, "bbtnMotorTsumBack", "bbtnMotorTsumForward");
+    pair(tsData, &bbtnDataBack, &bbtnDataForward, "bbtnDataBack", "bbtnDataForward");
+    pair(tsSkor, &bbtnSkorBack, &bbtnSkorForward, "bbtnSkorBack", "bbtnSkorForward");
+    pair(tsCalc, &bbtnCalcBack, &bbtnCalcForward, "bbtnCalcBack", "bbtnCalcForward");
+    pair(tsDin, &bbtnDinBack, &bbtnDinForward, "bbtnDinBack", "bbtnDinForward");
+    pair(tsEcon, &bbtnEconBack, &bbtnEconForward, "bbtnEconBack", "bbtnEconForward", "Готово");
+}

@@ -1,0 +1,20 @@
+// The dynamic characteristic: for every gear and seven points of the
+// engine's speed characteristic the speed, torque, tractive force, air
+// resistance and dynamic factor D; leaves the points and the graph's scale
+// ends in the shared state.
+#pragma once
+
+#include "shell/report_kit.h"
+#include "shell/state.h"
+
+#include <array>
+
+// The seven points of the speed characteristic (1-based) picked by MotorType.
+const std::array<int, 7>& PointPick(int MotorType);
+
+// Points the speed characteristic must hold for MotorType (7 or 11).
+int SpeedPointCount(int MotorType);
+
+// The table sgDin, header row first. Needs the speed characteristic of the
+// current engine kind; without it the table has its header only.
+GridTexts DinTable(SharedState& st);

@@ -1,0 +1,81 @@
+#include "automobile/econ_window.h"
+
+#include "automobile/auto_units.h"
+#include "automobile/economy_model.h"
+#include "automobile/grid_texts.h"
+#include "graphs/economy_graph.h"
+#include "shell/modal_seam.h"
+#include "shell/state.h"
+#include "shell/string_grid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+TfmEcon* fmEcon = nullptr;
+
+namespace {
+constexpr int kClientWidth = 850;
+constexpr int kClientHeight = 591;
+constexpr int kGridTop = 8;
+} // namespace
+
+TfmEcon::TfmEcon(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Экономическая характеристика");
+    setFixedSize(kClientWidth, kClientHeight);
+    sgEcon = new StringGrid(this);
+    sgEcon->defaultRowHeight = 18;
+    sgEcon->move(8, kGridTop);
+    bbtnGrEcon = new QPushButton("График", this);
+    bbtnGrEcon->setGeometry(kClientWidth - 128, kGridTop, 112, 32);
+    cbShowPoint = new QCheckBox("Показывать точки", this);
+    cbShowPoint->setToolTip("Показывать расчетные точки на графике");
+    cbShowPoint->setChecked(true);
+    cbShowPoint->setGeometry(kClientWidth - 136, kGridTop + 40, 130, 20);
+    lQsmax = new QLabel("Qsmax", this);
+    lQsmax->setGeometry(kClientWidth - 200, kGridTop + 80, 196, 18);
+    lvQsmax = new QLabel("vQsmax", this);
+    lvQsmax->setGeometry(kClientWidth - 200, kGridTop + 100, 196, 18);
+    lQsmax->hide();
+    lvQsmax->hide();
+    connect(bbtnGrEcon, &QPushButton::clicked, this, &TfmEcon::bbtnGrEconClick);
+}
+
+void TfmEcon::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfmEcon::FormShow()
+{
+    SharedState& st = state();
+    if (isWindow())
+        setFixedSize(kClientWidth, kClientHeight);
+    const QStringList headers{"ψ", "Точка", Auto::ShaftHeader(st.Measure), Auto::SpeedHeader(st.Measure),
+                              "Ne, кВт", "Ne/N'e", "Kн", "ge, г/кВт·ч", "Qs, л/100км"};
+    GridInit(sgEcon, headers, 1);
+    GridAutoWidth(sgEcon, {"0.000", "Точка00", Auto::ShaftHeader(st.Measure), Auto::SpeedHeader(st.Measure),
+                           "Ne, кВт", "5.5555", "5.5555", "ge, г/кВт·ч", "Qs, л/100км"},
+                  0, 0);
+    lQsmax->setVisible(st.bDevMode);
+    lvQsmax->setVisible(st.bDevMode);
+    const EconTexts t = EconTable(st);
+    ShowGridTexts(sgEcon, t.sgEcon);
+    GridFitSize(sgEcon, 0, 0);
+    if (st.bDevMode) {
+        lQsmax->setText(QString::fromStdString(t.lQsmax));
+        lvQsmax->setText(QString::fromStdString(t.lvQsmax));
+    }
+}
+
+void TfmEcon::bbtnGrEconClick()
+{
+    state().bShowPoint = cbShowPoint->isChecked();
+    fmGrEcon->setWindowTitle(windowTitle());
+    Seam::showModal(fmGrEcon);
+    state().bEcon = true;
+    if (onGraphShown)
+        onGraphShown();
+}

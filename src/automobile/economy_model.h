@@ -1,0 +1,35 @@
+// The fuel economy characteristic: consumption per 100 km on the direct gear
+// for one or three roads, at seven points of the speed characteristic and at
+// the highest speed the engine holds on each road; leaves the rows and the
+// graph's extremes in the shared state.
+#pragma once
+
+#include "shell/report_kit.h"
+#include "shell/state.h"
+
+#include <string>
+
+// One row of a line; −1 in U, Kn, ge or Qs marks a value that is not defined.
+struct EconRow {
+    double n = 0, v = 0, Npsi = 0, U = -1, Kn = -1, ge = -1, Qs = -1;
+};
+
+// Correction of the specific consumption at the load share U (1 at U = 1).
+double LoadCorrection(double U, bool bDiz);
+
+// The highest steady point of the road psi on the direct gear.
+EconRow LimitPoint(const SharedState& st, double psi);
+
+// Why the economy options cannot be computed ("" when they can): a fuel
+// density or a road coefficient that is not positive.
+std::string EconOptionsRefusal(const SharedState& st);
+
+struct EconTexts {
+    GridTexts sgEcon;       // header row first
+    std::string lQsmax;     // developer labels
+    std::string lvQsmax;
+};
+
+// Needs the speed characteristic of the current engine kind, LinEcon ≥ 1
+// and PsiEcon with LinEcon values.
+EconTexts EconTable(SharedState& st);

@@ -1,0 +1,180 @@
+#include "graphs/dynamic_graph.h"
+
+#include "graphs/graph_toolkit.h"
+#include "graphs/pixel_round.h"
+#include "shell/numeric_text.h"
+#include "shell/state.h"
+
+#include <cmath>
+#include <vector>
+
+TfmGrDin* fmGrDin = nullptr;
+
+namespace {
+
+constexpr QRgb kNavy = qRgb(0, 0, 0x80);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
+
+constexpr double kKM[] = {9550, 1000};
+constexpr double kKv[] = {0.377, 1};
+constexpr double kKN[] = {3.6, 1};
+constexpr double kA[] = {1, 0.87, 0.7};
+constexpr double kB[] = {1, 1.13, 1.3};
+constexpr double kC[] = {-1, -1, -1};
+
+} // namespace
+
+void TfmGrDin::DrawGr(bool bShowPoint1)
+{
+    BeginA4Drawing();
+    SharedState& st = state();
+    Canvas& cv = imgGr->canvas();
+    const int W = cv.image.width();
+    const int H = cv.image.height();
+    const int th = TextHeight(cv);
+    const int m1 = RoundPixel(th / 2.0) + th;
+    const int m2 = RoundPixel(th / 2.0) + 2 * th;
+    const bool loadedUnivers = st.bUniversDin && st.bGruzDin;
+    const bool emptyUnivers = st.bUniversDin && !st.bGruzDin;
+    const int a = loadedUnivers ? 30 + RoundPixel(W / 3.0) : 30;
+    const int f = emptyUnivers ? m2 : m1;
+    const int xr = W - 49;
+    const int yb = H - 20;
+    const double G = st.bGruzDin ? st.Go : st.Ga;
+
+    DrawText(cv, W - 37, H - 18, st.Measure == 0 ? "v, км/ч" : "v, м/с");
+    AxisStepParams sx{.a = a, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
+                      .keepEveryLabel = true, .labelFirst = !loadedUnivers, .colour = kBlack,
+                      .side = kLabelsBelow, .d = yb, .max = st.vmaxDin, .min = 0};
+    AxisStep(cv, sx);
+    const int N = RoundPixel(st.vmaxDin * sx.scale / 15);
+
+    const QRgb C = st.bColorLines ? kNavy : kBlack;
+    cv.fontColor = QColor(C);
+    AxisStepParams sy{.a = yb, .b = f, .computeScale = true, .computeOrigin = true, .vertical = true,
+                      .keepEveryLabel = !emptyUnivers, .labelFirst = !loadedUnivers, .colour = C,
+                      .side = kLabelsLeft, .d = a, .max = st.Dmax, .min = 0};
+    AxisStep(cv, sy);
+    DrawText(cv, a - TextWidth(cv, "D") - 8, emptyUnivers ? f - 3 : f - m1, "D");
+    cv.fontColor = Qt::black;
+
+    if (st.bUniversDin) {
+        const double speedScale = sx.scale;
+        const double speedOrigin = sx.origin;
+        if (loadedUnivers)
+            DrawLoadedScale(a, f, yb, m1, sy.step, sy.scale);
+        else
+            DrawEmptyScale(a, f, xr, yb, th, sy.step, sy.scale, sy.ticks);
+        sx.scale = speedScale;
+        sx.origin = speedOrigin;
+    }
+
+    // Samples of the external characteristic; a diesel's curve ends at nн.
+    const int t = st.MotorType;
+    const double nend = st.bDiz ? st.nn : st.nx;
+    std::vector<double> n(std::max(N, 0)), M(n.size());
+    for (int j = 0; j < N; ++j) {
+        n[j] = N > 1 ? st.no + j * (nend - st.no) / (N - 1) : st.no;
+        const double x = n[j] / st.nn;
+        const double Ne = st.Nen * x * (kA[t] + kB[t] * x + kC[t] * x * x);
+        M[j] = kKM[st.Measure] * Ne / n[j];
+    }
+
+    if (st.bAntiAliasing)
+        ImageToPixmap(cv, st.Pixmap);
+    const double Kv = kKv[st.Measure];
+    const double KN = kKN[st.Measure];
+    std::vector<QPoint> labels(st.z);
+    for (int g = 1; g <= st.z && g <= static_cast<int>(st.iz.size()); ++g) {
+        const double iz = st.iz[g - 1];
+        st.vGr.assign(n.size(), 0);
+        st.DGr.assign(n.size(), 0);
+        for (std::size_t j = 0; j < n.size(); ++j) {
+            const double v = Kv * n[j] * st.rk / iz;
+            const double Pk = M[j] * iz * st.KPDtr / st.rk;
+            const double Pv = v * (st.K * st.Flob * v) / (KN * KN);
+            st.vGr[j] = v;
+            st.DGr[j] = (Pk - Pv) / G;
+        }
+        if (st.bDiz && st.vDin.size() == 7 && static_cast<int>(st.vDin[4].size()) >= g) {
+            const double vs[] = {st.vDin[4][g - 1], st.vDin[6][g - 1]};
+            const double Ds[] = {st.DDin[4][g - 1], st.DDin[6][g - 1]};
+            DrawPolyline(cv, st.Pixmap, vs, Ds, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+                         Qt::SolidLine, 0);
+        }
+        labels[g - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin,
+                                     sy.origin, C, Qt::SolidLine, 0);
+    }
+    if (st.bAntiAliasing)
+        PixmapToImage(cv);
+
+    for (int g = 1; g <= st.z; ++g)
+        TextOutAt(cv, labels[g - 1].x(), labels[g - 1].y(), 2, 0, QString::fromStdString(RoundToStr(0, g)) + " ", C);
+
+    if (bShowPoint1 && st.vDin.size() == 7)
+        for (int g = 1; g <= st.z && g <= static_cast<int>(st.vDin[0].size()); ++g)
+            for (int p = 0; p < 7; ++p)
+                DrawDataPoint(cv, a, yb, C, f, sy.scale, sx.scale, sy.origin, sx.origin, st.DDin[p][g - 1],
+                              st.vDin[p][g - 1]);
+}
+
+// Lines of constant D from the D0 scale of the empty automobile on the left
+// to the D axis, over the payload axis in per cent.
+void TfmGrDin::DrawLoadedScale(int a, int f, int yb, int m1, double stepD, double scaleD)
+{
+    const SharedState& st = state();
+    Canvas& cv = imgGr->canvas();
+    SetPen(cv, kSilver, Qt::DotLine, 1);
+    const int top = f + RoundPixel(stepD * scaleD);
+    int right = yb;
+    for (int i = 1; right >= top; ++i) {
+        right = RoundPixel(yb - i * stepD * scaleD);
+        DrawLine(cv, {31, RoundPixel(yb - i * stepD * scaleD / st.Gmax)}, {a, right});
+    }
+    SetPen(cv, kBlack, Qt::SolidLine, 1);
+    const int f0 = RoundPixel(yb - (yb - f) / st.Gmax);
+    DrawText(cv, 30 - TextWidth(cv, "D0") - 8, f0 - m1, "D0");
+    AxisStepParams d0{.a = yb, .b = f0, .computeScale = false, .computeOrigin = true, .vertical = true,
+                      .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsLeft,
+                      .d = 30, .max = st.Dmax, .min = 0, .scale = scaleD / st.Gmax};
+    AxisStep(cv, d0);
+    const int H = cv.image.height();
+    DrawText(cv, a - RoundPixel(TextWidth(cv, "%") / 2.0), H - 18, "%");
+    AxisStepParams load{.a = 30, .b = a, .computeScale = true, .computeOrigin = true, .vertical = false,
+                        .keepEveryLabel = false, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,
+                        .d = yb, .max = 100, .min = 0};
+    AxisStep(cv, load);
+}
+
+// The load factor scale Г above the graph and the D2 axis on the right,
+// joined by lines of constant D.
+void TfmGrDin::DrawEmptyScale(int a, int f, int xr, int yb, int th, double stepD, double scaleD, int ticks)
+{
+    const SharedState& st = state();
+    Canvas& cv = imgGr->canvas();
+    DrawText(cv, xr + 8, f - 3, "D2");
+    AxisStepParams d2{.a = yb, .b = f, .computeScale = false, .computeOrigin = true, .vertical = true,
+                      .keepEveryLabel = false, .labelFirst = false, .colour = kBlack, .side = kLabelsRight,
+                      .d = xr, .max = st.Dmax, .min = 0, .scale = scaleD * st.Gscale};
+    AxisStep(cv, d2);
+    DrawText(cv, xr + 15, f - th - 2, "Г");
+    AxisStepParams load{.a = a, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
+                        .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsAbove,
+                        .d = f, .max = st.Gscale, .min = 1};
+    AxisStep(cv, load);
+    const double sG = load.scale;
+    const int xGmax = a + RoundPixel((st.Gmax - 1) * sG);
+    SetPen(cv, kSilver, Qt::DotLine, 1);
+    if (RoundN(7, st.Gscale) > RoundN(7, st.Gmax))
+        DrawLine(cv, {xGmax, yb}, {xGmax, f});
+    DrawText(cv, xGmax - RoundPixel(TextWidth(cv, "Гmax") / 2.0), f - 2 * th - 2, "Гmax");
+    const int sGr = RoundPixel(sG);
+    for (int i = 1; i <= ticks; ++i) {
+        const double rise = i * stepD * scaleD;
+        QPoint end{xr, RoundPixel(yb - rise * st.Gscale)};
+        if (end.y() <= f)
+            end = {RoundPixel((yb - f) * (xr - a + sGr) / (rise * st.Gscale)) + a - sGr - 1, f + 1};
+        DrawLine(cv, {a + 1, RoundPixel(yb - rise)}, end);
+    }
+}

@@ -1,0 +1,182 @@
+#include "graphs/economy_graph.h"
+
+#include "graphs/graph_toolkit.h"
+#include "graphs/pixel_round.h"
+#include "shell/numeric_text.h"
+#include "shell/state.h"
+
+#include <vector>
+
+TfmGrEcon* fmGrEcon = nullptr;
+
+namespace {
+
+constexpr QRgb kNavy = qRgb(0, 0, 0x80);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
+
+constexpr double kKv[] = {0.377, 1};
+constexpr double kKN[] = {3.6, 1};
+
+struct Coefficients {
+    double a, b, c, c1, c2, c3;
+};
+constexpr Coefficients kEngine[] = {
+    {1, 1, -1, 1.2, -1, 0.8},
+    {0.87, 1.13, -1, 1.55, -1.55, 1},
+    {0.7, 1.3, -1, 1.35, -1.35, 1},
+};
+
+double LoadCorrection(double U, bool diesel)
+{
+    return diesel ? 1.53 - 1.17 * U - 0.27 * U * U + 0.91 * U * U * U
+                  : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
+}
+
+} // namespace
+
+void TfmGrEcon::DrawGr(bool bShowPoint1)
+{
+    BeginA4Drawing();
+    SharedState& st = state();
+    Canvas& cv = imgGr->canvas();
+    const int W = cv.image.width();
+    const int H = cv.image.height();
+    const int th = TextHeight(cv);
+    const int f = RoundPixel(th / 2.0) + 2 * th;
+    const int xr = W - 49;
+    const int yb = H - 20;
+    const double G = st.bGruzEcon ? st.Go : st.Ga;
+    const int lines = std::min<int>(st.LinEcon, static_cast<int>(st.PsiEcon.size()));
+    const int direct = st.z - st.PramUskor + 1;
+    if (direct < 0 || direct >= static_cast<int>(st.iz.size()) || static_cast<int>(st.vmaxLin.size()) < lines)
+        return;
+    const double iDirect = st.iz[direct];
+    const double Kv = kKv[st.Measure];
+    const double KN = kKN[st.Measure];
+
+    DrawText(cv, xr + 12, yb + 2, st.Measure == 0 ? "v, км/ч" : "v, м/с");
+    AxisStepParams sx{.a = 30, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
+                      .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,
+                      .d = yb, .max = st.vmaxEcon, .min = 0};
+    AxisStep(cv, sx);
+
+    const QRgb C = st.bColorLines ? kNavy : kBlack;
+    cv.fontColor = QColor(C);
+    DrawText(cv, RoundPixel((TextWidth(cv, "л/100км") - TextWidth(cv, "Qs,")) * 0.5) + 2, 0, "Qs,");
+    DrawText(cv, 2, f - (RoundPixel(th / 2.0) + th), "л/100км");
+    AxisStepParams sy{.a = yb, .b = f, .computeScale = true, .computeOrigin = true, .vertical = true,
+                      .keepEveryLabel = true, .labelFirst = true, .colour = C, .side = kLabelsLeft, .d = 30,
+                      .max = st.Qsmax, .min = 0};
+    AxisStep(cv, sy);
+
+    st.QsminLin.assign(lines, st.Qsmax);
+    st.vQsminLin.assign(lines, st.vmaxEcon);
+    if (lines == 3)
+        st.Qs0Lin.assign(lines, 0);
+    const int N = RoundPixel(st.vmaxEcon * sx.scale / 15);
+
+    if (st.bAntiAliasing)
+        ImageToPixmap(cv, st.Pixmap);
+    const Coefficients& k = kEngine[st.MotorType];
+    std::vector<QPoint> labels(lines);
+    double vb = 0;
+    for (int i = 1; i <= lines; ++i) {
+        const double psi = st.PsiEcon[i - 1];
+        const double nL = st.vmaxLin[i - 1] * iDirect / (Kv * st.rk);
+        const bool governor = st.bDiz && RoundN(7, nL) >= RoundN(7, st.nn);
+        const double nend = governor ? st.nn : nL;
+        st.vGr.assign(std::max(N, 0), 0);
+        st.QsGr.assign(st.vGr.size(), 0);
+        for (int j = 0; j < N; ++j) {
+            const double n = N > 1 ? st.no + j * (nend - st.no) / (N - 1) : st.no;
+            const double v = Kv * n * st.rk / iDirect;
+            const double x = n / st.nn;
+            const double Npsi = (st.K * st.Flob * v * v / (KN * KN) + G * psi) * v / (KN * 1000 * st.KPDtr);
+            const double Ne = st.Nen * x * (k.a + k.b * x + k.c * x * x);
+            const double U = Npsi / Ne;
+            const double ge = st.gen * (k.c1 + k.c2 * x + k.c3 * x * x) * LoadCorrection(U, st.bDiz);
+            const double Qs = ge * Npsi * KN / (36 * v * st.ro);
+            st.vGr[j] = v;
+            st.QsGr[j] = Qs;
+            if (Qs < st.QsminLin[i - 1]) {
+                st.QsminLin[i - 1] = Qs;
+                st.vQsminLin[i - 1] = v;
+            }
+        }
+        if (lines == 3 && N > 0) {
+            st.Qs0Lin[i - 1] = st.QsGr[0];
+            vb = st.vGr[0];
+        }
+        if (governor && static_cast<int>(st.QsnLin.size()) >= i && static_cast<int>(st.QsmaxLin.size()) >= i) {
+            const double vs[] = {st.vnEcon, st.vmaxLin[i - 1]};
+            const double Qs[] = {st.QsnLin[i - 1], st.QsmaxLin[i - 1]};
+            DrawPolyline(cv, st.Pixmap, vs, Qs, 30, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+                         Qt::SolidLine, 0);
+        }
+        labels[i - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, 30, yb, f, sx.scale, sy.scale, sx.origin,
+                                     sy.origin, C, Qt::SolidLine, 0);
+    }
+    if (st.bAntiAliasing)
+        PixmapToImage(cv);
+
+    if (lines == 3)
+        for (int i = 1; i <= lines; ++i)
+            TextOutAt(cv, labels[i - 1].x(), labels[i - 1].y(), 0, 0,
+                      "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ", C);
+    cv.fontColor = Qt::black;
+    if (lines == 3)
+        DrawConstructionLines(yb, th, sx.scale, sy.scale, vb);
+
+    if (bShowPoint1)
+        for (int i = 0; i < lines; ++i)
+            for (int r = 0; r < 8 && r < static_cast<int>(st.QsEcon.size()); ++r)
+                if (st.QsEcon[r][i] > 0.001)
+                    DrawDataPoint(cv, 30, yb, kNavy, f, sy.scale, sx.scale, sy.origin, sx.origin, st.QsEcon[r][i],
+                                  st.vEcon[r][i]);
+}
+
+// "a" through the lines' top speeds, "b" through their first samples,
+// "c" through their least consumptions.
+void TfmGrEcon::DrawConstructionLines(int yb, int th, double sx, double sy, double vb)
+{
+    const SharedState& st = state();
+    Canvas& cv = imgGr->canvas();
+    PenAndFontKeeper keep(cv);
+    SetPen(cv, kSilver, Qt::DotLine, 1);
+    const auto at = [&](double v, double Qs) { return QPoint(30 + RoundPixel(v * sx), yb - RoundPixel(Qs * sy)); };
+    const auto through = [&](const QPoint p[3]) {
+        DrawLine(cv, p[0], p[1]);
+        DrawLine(cv, p[1], p[2]);
+    };
+    QPoint a[3], b[3], c[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = at(st.vmaxLin[i], st.QsmaxLin[i]);
+        b[i] = at(vb, st.Qs0Lin[i]);
+        c[i] = at(st.vQsminLin[i], st.QsminLin[i]);
+    }
+    through(a);
+    through(b);
+    through(c);
+
+    const int wa = TextWidth(cv, "a");
+    DrawText(cv, a[0].x() + wa, a[0].y() - 4, "a");
+    DrawText(cv, a[2].x() - wa - 3, a[2].y() - th, "a");
+    const auto centred = [&](const QString& text, QPoint p, int top) {
+        DrawText(cv, p.x() - RoundPixel(TextWidth(cv, text) / 2.0), top, text);
+    };
+    // Below the points of line 1 and above those of line 3; one "bc" where
+    // the two would touch.
+    for (const int i : {0, 2}) {
+        const int bRight = b[i].x() + RoundPixel(TextWidth(cv, "b") / 2.0);
+        const int cLeft = c[i].x() - RoundPixel(TextWidth(cv, "c") / 2.0);
+        const bool apart = bRight < cLeft;
+        const int shift = i == 0 ? 3 : -(th + 2);
+        if (apart) {
+            centred("b", b[i], b[i].y() + shift);
+            centred("c", c[i], c[i].y() + shift);
+        } else {
+            centred("bc", b[i], b[i].y() + shift);
+        }
+    }
+}

@@ -1,0 +1,114 @@
+// The automobile report: the demonstration, its blocks in page order, the
+// state lines and the refusals.
+#include "automobile/auto_report.h"
+#include "shell/state.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Report(std::vector<std::string> args)
+{
+    state() = SharedState{};
+    std::ostringstream out, err;
+    const int status = AutomobileReport(args, out, err);
+    state() = SharedState{};
+    return {status, out.str(), err.str()};
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(AutomobileReport, DemonstrationInPageOrder)
+{
+    const Outcome r = Report({});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string blocks[] = {"## TfmAuto\n", "txtGg\t41202\n", "# sgTrans\n", "## TfmSkor\n", "# sgSkor\n",
+                                  "## TfmDin\n", "# sgDin\n", "## TfmEcon\n", "# sgEcon\n", "lQsmax\tQsmax = "};
+    std::size_t at = 0;
+    for (const std::string& b : blocks) {
+        const std::size_t found = r.out.find(b, at);
+        ASSERT_NE(found, std::string::npos) << b;
+        at = found;
+    }
+    EXPECT_TRUE(Has(r.out, "5\t1\t6.592\t81\n"));
+    EXPECT_TRUE(Has(r.out, "Caption\tУниверсальная динамическая характеристика порожнего автомобиля\n"));
+    EXPECT_TRUE(Has(r.out, "Caption\tЭкономическая характеристика груженого автомобиля\n"));
+    EXPECT_FALSE(Has(r.out, "state."));
+    EXPECT_FALSE(Has(r.out, "nan"));
+    EXPECT_FALSE(Has(r.out, "inf"));
+}
+
+TEST(AutomobileReport, StateHoldsTheTwoLevelArrays)
+{
+    const Outcome r = Report({"--state", "LinEcon=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "state.vmaxDin\t97.19999999999"));
+    EXPECT_TRUE(Has(r.out, "state.Gscale\t2.5\n"));
+    EXPECT_TRUE(Has(r.out, "state.vDin[6]\t"));
+    EXPECT_TRUE(Has(r.out, "state.QsEcon[7]\t"));
+    EXPECT_TRUE(Has(r.out, "state.LinEcon\t1\n"));
+}
+
+TEST(AutomobileReport, DieselAndOverdriveVariants)
+{
+    const Outcome diesel = Report({"motor=diesel", "kamera=1", "nn=2600", "gen=240"});
+    ASSERT_EQ(diesel.status, 0) << diesel.err;
+    EXPECT_TRUE(Has(diesel.out, "Скоростная характеристика дизельного двигателя"));
+    EXPECT_TRUE(Has(diesel.out, "∞\t-\t-\t-\n"));
+    const Outcome given = Report({"PramUskor=3", "Uskor=0.8"});
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_TRUE(Has(given.out, "5\t0.8\t5.274\t101.25\n"));
+}
+
+TEST(AutomobileReport, RefusalsStopWithTheMessage)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"PramUskor=3", "z=2"}, "Неверно введено число передач!"},
+        {{"K="}, "Не все данные введены!"},
+        {{"Gmax=1"}, "Гmax"},
+        {{"KPDtr=0"}, "ηтр"},
+        {{"ro=0"}, "ρ"},
+        {{"DelPsi2=0"}, "ψ"},
+        {{"bkol=0", "dkol=0"}, "rк"},
+        {{"motor=diesel", "Deltareg=0"}, "nх = nн"},
+        {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
+        {{"vmax=8x"}, "8x"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Report(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(Has(r.err, c.message)) << r.err;
+    }
+}
+
+TEST(AutomobileReport, BadArgumentsNamed)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"colour=1"}, {"motor=steam"}, {"LinEcon=2"}, {"PramUskor=4"}, {"nn"}}) {
+        const Outcome r = Report(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(Has(r.err, "tracauto:")) << r.err;
+    }
+    const Outcome help = Report({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Has(help.out, "Deltareg=1.2 / 0.075"));
+}
+
+} // namespace
