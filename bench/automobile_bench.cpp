@@ -49,9 +49,9 @@ void DemoTask(SharedState& st)
 
 void Compute(SharedState& st)
 {
-    CalcNe(st);
+    automobile::CalcNe(st);
     CalcSkor(st);
-    CalcKol(st, false);
+    automobile::CalcKol(st, false);
     sgSkorFill(st);
     benchmark::DoNotOptimize(DinTable(st));
     benchmark::DoNotOptimize(EconTable(st));

@@ -56,7 +56,7 @@ std::string TaskRefusal(const SharedState& st, bool givenOverdrive)
     return {};
 }
 
-CalcNeTexts CalcNe(SharedState& st)
+CalcNeTexts automobile::CalcNe(SharedState& st)
 {
     CalcNeTexts t;
     st.ma = st.mg * 1000 / (st.Gmax - 1);
@@ -92,7 +92,7 @@ std::string DataRefusal(const SharedState& st)
     return {};
 }
 
-CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive)
+CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive)
 {
     CalcKolTexts t;
     const double Kv = Auto::Kv[st.Measure];

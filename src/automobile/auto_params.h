@@ -26,10 +26,20 @@ int DirectGear(const SharedState& st);
 // zero or give no power. Reads what InputNe (and the overdrive edit) read.
 std::string TaskRefusal(const SharedState& st, bool givenOverdrive);
 
+// The automobile's and the tractor's steps share their names: each lives in
+// its calculation's namespace.
+namespace automobile {
+
 CalcNeTexts CalcNe(SharedState& st);
+
+} // namespace automobile
 
 // Why the engine and tyre data cannot be computed ("" when they can).
 std::string DataRefusal(const SharedState& st);
 
+namespace automobile {
+
 // givenOverdrive: the top gear is an overdrive whose ratio is Uskor.
 CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive);
+
+} // namespace automobile

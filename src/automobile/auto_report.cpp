@@ -240,7 +240,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     }
     if (!run.refuse(TaskRefusal(st, o.givenOverdrive)))
         return 2;
-    const CalcNeTexts ne = CalcNe(st);
+    const CalcNeTexts ne = automobile::CalcNe(st);
 
     // "Данные".
     st.Delno = run.real("Delno");
@@ -258,7 +258,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     const SkorOutcome skor = CalcSkor(st);
     if (!run.refuse(skor.refusal))
         return 2;
-    const CalcKolTexts kol = CalcKol(st, o.givenOverdrive);
+    const CalcKolTexts kol = automobile::CalcKol(st, o.givenOverdrive);
     const SkorTableOutcome table = sgSkorFill(st);
     if (!run.refuse(table.refusal))
         return 2;

@@ -322,7 +322,7 @@ void TfmAuto::InputKol()
 
 void TfmAuto::CalcNe()
 {
-    const CalcNeTexts t = ::CalcNe(state());
+    const CalcNeTexts t = automobile::CalcNe(state());
     txtma->setText(qs(t.txtma));
     txtGa->setText(qs(t.txtGa));
     txtGgRealy->setText(qs(t.txtGgRealy));
@@ -344,7 +344,7 @@ bool TfmAuto::CalcSkor()
 
 void TfmAuto::CalcKol()
 {
-    const CalcKolTexts t = ::CalcKol(state(), rgUskor->itemIndex() == 1);
+    const CalcKolTexts t = automobile::CalcKol(state(), rgUskor->itemIndex() == 1);
     txtrk->setText(qs(t.txtrk));
     txtio->setText(qs(t.txtio));
     txtik1->setText(qs(t.txtik1));
