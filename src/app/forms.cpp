@@ -18,6 +18,7 @@
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
+#include "tractor/trac_window.h"
 
 void CreateForms(const QStringList& arguments)
 {
@@ -25,6 +26,7 @@ void CreateForms(const QStringList& arguments)
     fmMotor = new TfmMotor;
     fmMiniAT = new TfmMiniAT;
     fmAuto = new TfmAuto;
+    fmTrac = new TfmTrac;
     fmSkor = new TfmSkor;
     fmTag = new TfmTag;
     fmDin = new TfmDin;
@@ -70,6 +72,7 @@ void DestroyForms()
     release(fmDin);
     release(fmTag);
     release(fmSkor);
+    release(fmTrac);
     release(fmAuto);
     release(fmMiniAT);
     release(fmMotor);

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "shell/styles.h"
 #include "thermal/motor_window.h"
+#include "tractor/trac_window.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -63,8 +64,6 @@ void TfmMain::buildControls()
     bbtnTrac = bigButton("Трактор", "Тяговый расчет трактора", ":/pictures/tractor.png", this);
     bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", ":/pictures/automobile.png", this);
     bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", ":/pictures/engine.png", this);
-    // The tractor wizard comes later; until then its button is shown but idle.
-    bbtnTrac->setEnabled(false);
 
     Label1 = new QLabel("Тяговый расчет трактора", this);
     cbCalcMotorTrac = checkBox("вместе с тепловым расчетом ДВС", QString(), this);
@@ -112,6 +111,7 @@ void TfmMain::buildControls()
     connect(cbAntiAliasing, &QCheckBox::clicked, this, &TfmMain::cbAntiAliasingClick);
     connect(cbColorLines, &QCheckBox::clicked, this, &TfmMain::cbColorLinesClick);
     connect(bbtnMotor, &QToolButton::clicked, this, &TfmMain::bbtnMotorClick);
+    connect(bbtnTrac, &QToolButton::clicked, this, &TfmMain::bbtnTracClick);
     connect(bbtnAuto, &QToolButton::clicked, this, &TfmMain::bbtnAutoClick);
 }
 
@@ -167,6 +167,13 @@ void TfmMain::bbtnMotorClick()
     fmMotor->cbDemo->setEnabled(true);
     fmMotor->pInput->setEnabled(true);
     Seam::showModal(fmMotor);
+}
+
+void TfmMain::bbtnTracClick()
+{
+    state().bCalcMotor = cbCalcMotorTrac->isChecked();
+    state().bNoZ = cbNoZ->isChecked();
+    Seam::showModal(fmTrac);
 }
 
 // The wizard takes the thermal calculation switches as they are now.

@@ -34,6 +34,7 @@ public:
     void cbAntiAliasingClick();
     void cbColorLinesClick();
     void bbtnMotorClick();
+    void bbtnTracClick();
     void bbtnAutoClick();
 
 protected:

@@ -248,6 +248,8 @@ void Sheet::draw(bool points)
     const double kv = tractor::Kv[st.Measure];
     auto nominal = [&](int j) -> const FinePoint& { return c.gear[j][c.M - 1]; };
 
+    // Nothing else is drawn between the curves: one pass through the pixel
+    // matrix serves them all.
     beginCurves();
     perGear(Ne, green, Pk, [](const FinePoint& p) { return p.Ne; });
     perGear(Nkr, green, Pkr, [](const FinePoint& p) { return p.Nkr; });
@@ -256,14 +258,10 @@ void Sheet::draw(bool points)
             line(Ne, {{0, nominal(j).Pk}, {0, st.Nen}}, green);
             line(Nkr, {{0, nominal(j).Pkr}, {0, nominal(j).Nkr}}, green);
         }
-    endCurves();
 
-    beginCurves();
     for (int j = 0; j <= last; ++j)
         line(E, chained(j, [](const FinePoint& p) { return p.KPDt; }), teal);
-    endCurves();
 
-    beginCurves();
     perGear(g, maroon, Pkr, [](const FinePoint& p) { return p.gkr; }, true);
     if (st.bDiz)
         for (const auto& branch : c.regulator) {
@@ -273,28 +271,20 @@ void Sheet::draw(bool points)
                     s.add(p.Pkr, p.gkr);
             line(g, s, maroon);
         }
-    endCurves();
 
-    beginCurves();
     perGear(v, navy, Pkr, [](const FinePoint& p) { return p.vr; });
     if (st.bDiz)
         for (int j = 0; j <= last; ++j)
             line(v, {{0, nominal(j).Pkr}, {kv * c.n5[j] * st.rk / st.iz[j], nominal(j).vr}}, navy);
-    endCurves();
 
-    beginCurves();
     for (int j = 0; j <= last; ++j)
         line(d, chained(j, [](const FinePoint& p) { return p.Del; }), olive);
-    endCurves();
 
-    beginCurves();
     perGear(n, navy, Pk, [](const FinePoint& p) { return p.n; });
     if (st.bDiz)
         for (int j = 0; j <= last; ++j)
             line(n, {{0, nominal(j).Pk}, {st.nx, st.nn}}, navy);
-    endCurves();
 
-    beginCurves();
     perGear(Gt, maroon, Pk, [](const FinePoint& p) { return p.Gt; });
     if (st.bDiz)
         for (int j = 0; j <= last; ++j)

@@ -67,15 +67,15 @@ TfmTag::TfmTag(QWidget* parent) : QDialog(parent)
     cbShowPoint->setObjectName("cbShowPoint");
     cbShowPoint->setToolTip("Показывать расчетные точки на графике");
     cbShowPoint->setChecked(true);
-    cbShowPoint->setGeometry(x, kClientHeight - 128, kPanelWidth - 8, 20);
+    cbShowPoint->setGeometry(x, kClientHeight - 172, kPanelWidth - 8, 20);
     rgGrZoom = new RadioGroup("Масштаб", {"1:1", "2:1"}, true, this);
     rgGrZoom->setObjectName("rgGrZoom");
     rgGrZoom->setItemIndex(0);
-    rgGrZoom->setGeometry(x, kClientHeight - 102, kPanelWidth - 8, 46);
+    rgGrZoom->setGeometry(x, kClientHeight - 146, kPanelWidth - 8, 46);
     bbtnGrTag = new QPushButton("График", this);
     bbtnGrTag->setObjectName("bbtnGrTag");
     bbtnGrTag->setAutoDefault(false);
-    bbtnGrTag->setGeometry(x, kClientHeight - 46, 90, 30);
+    bbtnGrTag->setGeometry(x, kClientHeight - 90, 90, 30); // clear of the wizard's page buttons
     connect(bbtnGrTag, &QPushButton::clicked, this, &TfmTag::bbtnGrTagClick);
 }
 
@@ -123,7 +123,9 @@ bool TfmTag::FormShow()
         GridClear(sgAj, 0, 1);
         for (QLabel* l : {txtPf, txtnx, txtGtx})
             l->clear();
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        // Before any calculation there is nothing to tell, only an empty table.
+        if (!st.iz.empty())
+            Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
         return false;
     }
     const TagTexts& t = out.texts;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-using namespace tractor;
+namespace tractor {
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string checkTask(const SharedState& st)
 
 } // namespace
 
-NeOutcome tractor::CalcNe(SharedState& st)
+NeOutcome CalcNe(SharedState& st)
 {
     NeOutcome out;
     if (std::string refusal = checkTask(st); !refusal.empty()) {
@@ -100,7 +100,7 @@ std::string checkKol(const SharedState& st, int DelTagItem)
 
 } // namespace
 
-KolOutcome tractor::CalcKol(SharedState& st, int DelTagItem)
+KolOutcome CalcKol(SharedState& st, int DelTagItem)
 {
     KolOutcome out;
     if (std::string refusal = checkKol(st, DelTagItem); !refusal.empty()) {
@@ -175,3 +175,5 @@ KolOutcome tractor::CalcKol(SharedState& st, int DelTagItem)
                              RoundToStr(2, vt[j])});
     return out;
 }
+
+} // namespace tractor

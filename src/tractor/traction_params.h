@@ -10,6 +10,9 @@
 
 #include <string>
 
+// The automobile has steps of the same names.
+namespace tractor {
+
 struct NeTexts {
     std::string txtKm, txtXp, txtmt, txtNen; // with their leading blank
     std::string E_Nen;                       // the thermal window's power edit
@@ -20,14 +23,8 @@ struct NeOutcome {
     NeTexts texts;
 };
 
-// The tractor's and the automobile's steps share their names: each lives in
-// its calculation's namespace.
-namespace tractor {
-
 // χп, mэ and Nен into Xp, mt, Nen.
 NeOutcome CalcNe(SharedState& st);
-
-} // namespace tractor
 
 struct KolTexts {
     std::string txtDelTag, txtDelOsn, txtqz, txtv1, txtiz1;
@@ -41,13 +38,11 @@ struct KolOutcome {
     KolTexts texts;
 };
 
-namespace tractor {
-
 // DelTagItem: 0 computes the traction range from Pnp and EpsTag, 1 takes 2.
 // Writes DelTag, DelOsn, qz, qzt (zt > 1), rk, iz, v, izt, vt.
 KolOutcome CalcKol(SharedState& st, int DelTagItem);
 
-} // namespace tractor
-
 // The speed header of sgTrans by Measure.
 const char* TransSpeedHeader(int Measure);
+
+} // namespace tractor

@@ -1,15 +1,21 @@
 #include "tractor/tractor_report.h"
 
+#include "dynamics/dynamics_report.h"
+#include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"
 #include "tractor/traction_params.h"
 #include "tractor/traction_table.h"
+#include "thermal/thermal_view.h"
 
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
+
+using namespace tractor;
 
 namespace {
 
@@ -22,6 +28,10 @@ const std::map<std::string, std::string>& demoTexts(bool diesel)
         {"KPDtr", "0.9"}, {"Xe", "0.85"},  {"KPDb", "0.82"},  {"Pnp", "9"},       {"EpsTag", "1.3"},
         {"lamkol", "0.85"}, {"delkol", "1"}, {"bkol", "15.5"}, {"dkol", "38"},    {"lgus", "170"},
         {"zgus", "13"},   {"DelGtx", "0.25"},
+        // The engine page, read with the thermal calculation only.
+        {"icil", "4"},    {"e", "15.1"},   {"SD", "1.136"},   {"RL", "0.272"},    {"vp", "9.2"},
+        {"mFiPsi", "56"}, {"mmp", "300"},  {"mms", "450"},    {"mFiTeta", "90"},  {"mDeln", "0.007"},
+        {"mkIm", "0.8"},  {"mkDm", "2.5"},
     };
     static std::map<std::string, std::string> dieselTexts, petrolTexts;
     if (dieselTexts.empty()) {
@@ -40,7 +50,8 @@ const std::set<std::string>& knownNames()
     if (names.empty()) {
         for (const auto& [name, text] : demoTexts(true))
             names.insert(name);
-        for (const char* s : {"motor", "kamera", "Measure", "Trac", "DelTag", "TyrB", "TyrD", "thermal"})
+        for (const char* s :
+             {"motor", "kamera", "Measure", "Trac", "DelTag", "TyrB", "TyrD", "thermal", "nadduv", "ohl", "bVobr"})
             names.insert(s);
     }
     return names;
@@ -49,9 +60,12 @@ const std::set<std::string>& knownNames()
 void usage(std::ostream& out)
 {
     out << "tracauto --report tractor [motor=petrol|diesel] [kamera=0|1] [Measure=0|1] [Trac=0|1]\n"
-           "    [DelTag=calc|2] [TyrB=0|1] [TyrD=0|1] [thermal=0] [NAME=VALUE ...] [--state]\n"
+           "    [DelTag=calc|2] [TyrB=0|1] [TyrD=0|1] [thermal=0|1] [nadduv=0|1] [ohl=0|1] [bVobr=0|1]\n"
+           "    [NAME=VALUE ...] [--state]\n"
            "NAME: nn gen z zt Pn1 vn1 vtrv f fi lamk KPDtr Xe KPDb Delno Deltareg DelGtx\n"
            "      Pnp EpsTag lamkol delkol bkol dkol lgus zgus\n"
+           "  with thermal=1 also icil e SD RL vp mFiPsi mmp mms mFiTeta mDeln mkIm mkDm;\n"
+           "  gen then comes from the thermal calculation (its other inputs: the demonstration)\n"
            "Defaults: the wizard's demonstration (diesel, undivided chamber, wheeled, \"Рассчитать\").\n";
 }
 
@@ -104,7 +118,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     }
     SharedState st;
     bool diesel = true;
-    int kamera = 0, DelTag = 0, thermal = 0;
+    int kamera = 0, DelTag = 0, thermal = 0, nadduv = 0, ohl = 0, vee = 0;
     for (const auto& [name, value] : parsed.values) {
         bool ok = true;
         if (name == "motor") {
@@ -125,14 +139,18 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
             DelTag = value == "2" ? 1 : 0;
         } else if (name == "thermal") {
             ok = ReadSwitch(value, thermal);
+        } else if (name == "nadduv") {
+            ok = ReadSwitch(value, nadduv);
+        } else if (name == "ohl") {
+            ok = ReadSwitch(value, ohl);
+        } else if (name == "bVobr") {
+            ok = ReadSwitch(value, vee);
         } else {
             continue;
         }
         if (!ok)
             return refuse(err, "tracauto: bad value '" + value + "' for '" + name + "'");
     }
-    if (thermal != 0)
-        return refuse(err, "tracauto: the report with the thermal calculation is not available yet (thermal=0)");
     auto text = [&](const std::string& name) {
         const auto typed = parsed.values.find(name);
         return typed != parsed.values.end() ? typed->second : demoTexts(diesel).at(name);
@@ -148,8 +166,21 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     st.zt = r.whole(text("zt"));
     for (auto [name, to] : {std::pair{"Pn1", &st.Pn1}, {"vn1", &st.vn1}, {"vtrv", &st.vtrv}, {"f", &st.f},
                             {"fi", &st.fi}, {"lamk", &st.lamk}, {"KPDtr", &st.KPDtr}, {"Xe", &st.Xe},
-                            {"KPDb", &st.KPDb}, {"gen", &st.gen}})
+                            {"KPDb", &st.KPDb}})
         *to = r.real(text(name));
+    if (thermal) {
+        st.mFiPsi = r.whole(text("mFiPsi"));
+        st.mmp = r.real(text("mmp"));
+        st.mms = r.real(text("mms"));
+        st.bVobr = vee == 1;
+        if (st.bVobr)
+            st.mFiTeta = r.whole(text("mFiTeta"));
+        st.icil = r.whole(text("icil"));
+        for (auto [name, to] : {std::pair{"e", &st.e}, {"SD", &st.SD}, {"RL", &st.RL}, {"vp", &st.vp}})
+            *to = r.real(text(name));
+    } else {
+        st.gen = r.real(text("gen"));
+    }
     if (r.bad)
         return refuse(err, r.message);
     if (r.empty)
@@ -158,6 +189,8 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, "Неверно введено число основных передач!");
     if (st.zt < 1)
         return refuse(err, "Неверно введено число транспортных передач!");
+    if (thermal && st.bVobr && st.icil % 2 != 0)
+        return refuse(err, "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!");
     if (!(st.nn > 0))
         return refuse(err, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!");
     if (!(st.vtrv > 0))
@@ -165,6 +198,49 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     const NeOutcome ne = tractor::CalcNe(st);
     if (!ne.refusal.empty())
         return refuse(err, ne.refusal);
+
+    // The engine pages: the thermal calculation from the wizard's data, then
+    // the dynamics; gен is the specific consumption it shows.
+    std::ostringstream engine;
+    if (thermal) {
+        const ThermalSwitches switches{diesel, nadduv == 1, ohl == 1, kamera, st.Measure};
+        ThermalInputs in = ThermalDemo(TipMotor(switches));
+        in.Nen = ParseNumber(ne.texts.E_Nen).value;
+        in.i = st.icil;
+        in.E = st.e;
+        in.SD = st.SD;
+        in.RL = st.RL;
+        in.Vp = st.vp;
+        in.nnMot = st.nn;
+        SharedState thermalState;
+        const ThermalOutcome outcome = ProgCalc(in, switches, thermalState);
+        if (!outcome.ok)
+            return refuse(err, outcome.refusal);
+        PrintWindow(engine, "TfmMotor");
+        std::string genText;
+        for (const ShownResult& shown : ThermalTexts(outcome))
+            if (shown.present && *shown.row->field && !shown.text.empty()) {
+                PrintField(engine, shown.row->field, shown.text);
+                if (std::string(shown.row->field) == "S_gen")
+                    genText = shown.text;
+            }
+        st.gen = ParseNumber(genText).value;
+        std::vector<std::string> dynamicsArgs = {
+            std::string("motor=") + (diesel ? "diesel" : "petrol"), "kamera=" + std::to_string(kamera),
+            "nadduv=" + std::to_string(nadduv), "ohl=" + std::to_string(ohl),
+            "Measure=" + std::to_string(st.Measure), "bVobr=" + std::to_string(vee), "Nen=" + ne.texts.E_Nen,
+            "i=" + text("icil"), "E=" + text("e"), "SD=" + text("SD"), "RL=" + text("RL"), "Vp=" + text("vp"),
+            "nnMot=" + text("nn")};
+        for (const char* name : {"mFiPsi", "mmp", "mms", "mDeln", "mkIm", "mkDm"})
+            dynamicsArgs.push_back(std::string(name) + "=" + text(name));
+        if (vee == 1)
+            dynamicsArgs.push_back("mFiTeta=" + text("mFiTeta"));
+        std::ostringstream dynamicsErr;
+        if (DynamicsReport(dynamicsArgs, engine, dynamicsErr) != 0) {
+            err << dynamicsErr.str();
+            return 2;
+        }
+    }
 
     // "Данные"
     st.Delno = r.real(text("Delno"));
@@ -201,6 +277,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     if (!tag.refusal.empty())
         return refuse(err, tag.refusal);
 
+    out << engine.str();
     const SkorTexts& s = skor.texts;
     PrintWindow(out, "TfmSkor");
     const std::pair<const char*, const std::string*> skorFields[] = {

@@ -51,8 +51,8 @@ TEST_F(MainWindow, StartsWithEverythingChecked)
     EXPECT_EQ(fmMain->bbtnMotor->toolTip(), "Тепловой расчет ДВС");
     EXPECT_EQ(fmMain->bbtnMotor->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     EXPECT_FALSE(fmMain->bbtnMotor->icon().isNull());
-    // The tractor wizard is not there yet.
-    EXPECT_FALSE(fmMain->bbtnTrac->isEnabled());
+    // Both wizards are there.
+    EXPECT_TRUE(fmMain->bbtnTrac->isEnabled());
     EXPECT_TRUE(fmMain->bbtnAuto->isEnabled());
     EXPECT_TRUE(fmMain->lbSkinned->isHidden());
 }

@@ -14,6 +14,8 @@
 
 #include <set>
 
+using namespace tractor;
+
 namespace {
 
 class TagWindow : public WindowTest {
@@ -172,6 +174,22 @@ TEST_F(DevTagWindow, DeveloperModeOpensAtTheSheetsOwnSize)
         fmTag->bbtnGrTagClick();
         EXPECT_EQ(size, QSize(zoom == 1 ? 1186 : 592, 835));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TagWindow, EveryEngineAndRunningGearForTheGallery)
+{
+    for (bool diesel : {true, false})
+        for (int Trac : {0, 1}) {
+            variant(diesel, Trac);
+            fmTag->show();
+            EXPECT_EQ(fmTag->sgTag->rowCount(), 41);
+            SaveToGallery(QString("tag_%1_%2").arg(diesel ? "diesel" : "petrol", Trac ? "tracked" : "wheeled"), fmTag);
+            fmTag->hide();
+        }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tractor;
+
 namespace {
 
 struct Variant {

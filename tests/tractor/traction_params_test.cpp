@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace tractor;
+
 namespace {
 
 class TractionParams : public ::testing::Test {

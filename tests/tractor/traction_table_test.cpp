@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace tractor;
+
 namespace {
 
 class TractionTable : public ::testing::Test {

@@ -91,3 +91,35 @@ TEST(TractorReport, TakenRangeIgnoresThePreviousClass)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TractorReport, WithThermalCalculationTheEnginePagesComeFirst)
+{
+    const ReportRun r = report({"thermal=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto motor = r.out.find("## TfmMotor\n");
+    const auto pv = r.out.find("## TfmMotorPV\n");
+    const auto tsum = r.out.find("## TfmMotorTsum\n");
+    const auto skor = r.out.find("## TfmSkor\n");
+    ASSERT_NE(motor, std::string::npos);
+    ASSERT_NE(pv, std::string::npos);
+    ASSERT_NE(tsum, std::string::npos);
+    EXPECT_LT(motor, pv);
+    EXPECT_LT(tsum, skor);
+    // gен of the speed characteristic is the thermal calculation's.
+    const auto gen = r.out.find("S_gen\t");
+    ASSERT_NE(gen, std::string::npos);
+    const std::string genText = r.out.substr(gen + 6, r.out.find('\n', gen) - gen - 6);
+    EXPECT_NE(r.out.find("txtgen\t" + genText + "\n"), std::string::npos) << genText;
+}
+
+TEST(TractorReport, VEngineNeedsAnEvenNumberOfCylinders)
+{
+    EXPECT_EQ(report({"thermal=1", "bVobr=1", "icil=5"}).err,
+              "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!\n");
+    EXPECT_EQ(report({"thermal=1", "bVobr=1", "icil=6"}).status, 0);
+    EXPECT_EQ(report({"thermal=1", "bVobr=0", "icil=5"}).status, 0);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The tractor calculation wizard: task, optionally the engine's thermal
+// calculation and dynamics, data, speed characteristic, traction parameters
+// and traction characteristic, page by page with the checks of each step.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class RadioGroup;
+class StringGrid;
+
+class TfmTrac : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmTrac(QWidget* parent = nullptr);
+
+    QTabWidget* pcAT;
+    QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsTag;
+    QPushButton *bbtnInputForward, *bbtnMotorBack, *bbtnMotorForward, *bbtnMotorPVBack, *bbtnMotorPVForward,
+        *bbtnMotorTZBack, *bbtnMotorTZForward, *bbtnMotorTsumBack, *bbtnMotorTsumForward, *bbtnDataBack,
+        *bbtnDataForward, *bbtnSkorBack, *bbtnSkorForward, *bbtnCalcBack, *bbtnCalcForward, *bbtnTagBack,
+        *bbtnTagForward;
+    QPushButton *bbtnMotor, *bbtnSkor, *bbtnTag; // developer shortcuts
+
+    // "Задание"
+    RadioGroup *rgTrac, *rgMotor, *rgKamera, *rgMeasure, *rgmVobr;
+    QCheckBox *cbNadduv, *cbOhl;
+    QWidget *pMotor, *pnn, *pgen, *pAT;
+    QLineEdit *eicil, *ee, *eSD, *eRL, *evp, *emFiTeta, *emFiPsi, *emmp, *emms, *enn, *egen, *ez, *ezt, *ePn1,
+        *evn1, *evtrv, *ef, *efi, *elamk, *eKPDtr, *eXe, *eKPDb;
+    QLabel *lnn, *lnnMeas, *lvn1Meas, *lvtrvMeas, *lFiTeta, *lFiTetaDeg, *lFiPsi, *lFiPsiDeg, *lmp, *lmpMeas, *lms,
+        *lmsMeas;
+
+    // "Данные"
+    QGroupBox *gbDiz, *gbKarb, *gbTagDiap, *gbTyre, *gbTrack;
+    QWidget* pTagDiap;
+    RadioGroup *rgDelTag, *rgTyrB, *rgTyrD;
+    QLineEdit *eDelnoDiz, *eDeltareg, *eDelGtx, *eDelnoKarb, *eDelnx, *ePnp, *eEpsTag, *elamkol, *edelkol, *ebkol,
+        *edkol, *elgus, *ezgus;
+    QLabel *lTyrBMeas, *lTyrDMeas;
+
+    // "Расчет"
+    QLabel *txtmt, *txtKm, *txtXp, *txtNen, *txtDelTag, *txtDelOsn, *txtqz, *txtv1, *lv1Meas, *txtiz1, *txtrk,
+        *txtrno;
+    QWidget *prk, *prno;
+    StringGrid* sgTrans;
+
+    // Reading and computing steps.
+    void InputMotor();
+    void InputNe();
+    void InputSkor();
+    void InputKol();
+    bool CalcNe();
+    bool CalcSkor();
+    bool CalcKol();
+
+    // Page buttons.
+    void bbtnInputForwardClick();
+    void bbtnMotorBackClick();
+    void bbtnMotorForwardClick();
+    void bbtnMotorPVBackClick();
+    void bbtnMotorPVForwardClick();
+    void bbtnMotorTZBackClick();
+    void bbtnMotorTZForwardClick();
+    void bbtnMotorTsumBackClick();
+    void bbtnMotorTsumForwardClick();
+    void bbtnDataBackClick();
+    void bbtnDataForwardClick();
+    void bbtnSkorBackClick();
+    void bbtnSkorForwardClick();
+    void bbtnCalcBackClick();
+    void bbtnCalcForwardClick();
+    void bbtnTagBackClick();
+    void bbtnTagForwardClick();
+    void bbtnMotorClick();
+    void bbtnSkorClick();
+    void bbtnTagClick();
+
+    // Switches.
+    void rgTracClick();
+    void rgMotorClick();
+    void rgKameraClick();
+    void rgMeasureClick();
+    void rgmVobrClick();
+    void rgDelTagClick();
+    void rgTyrBClick();
+    void rgTyrDClick();
+    void cbNadduvClick();
+
+    // Leaving an edit of "Задание".
+    void editExit(QLineEdit* edit);
+    void eKPDbExit();
+
+    // The visible pages, in order, and moving between them.
+    int visibleIndex() const;
+    void nextPage();
+    void previousPage();
+    void selectVisiblePage(int visible);
+
+protected:
+    void showEvent(QShowEvent* event) override; // FormShow
+    bool event(QEvent* event) override;         // FormActivate
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void arrangePanels();
+    void showEngineGroups();
+    void prepareMotorWindow();
+    void embed(QWidget* form, QWidget* page, QPushButton* back, QPushButton* forward);
+    void showCalcTexts();
+    void storeEdit(QLineEdit* edit);
+    QVBoxLayout* panelColumn_ = nullptr;
+    void addForwardHooks();
+    bool hooksAdded_ = false;
+};
+
+extern TfmTrac* fmTrac;
