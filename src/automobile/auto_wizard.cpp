@@ -9,6 +9,7 @@
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
+#include "dynamics/tsum_model.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
@@ -627,6 +628,10 @@ void TfmAuto::bbtnMotorTZForwardClick()
     st.mkDm = EditToFloat(fmMotorTZ->emkDm);
     if (readingFailed())
         return;
+    if (const std::string refusal = FlywheelRefusal(st); !refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
     release(fmMotorTZ);
     goNext();
     embed(fmMotorTsum, tsMotorTsum);
