@@ -21,6 +21,15 @@ inline QString local(const QString& dotted)
     return QString(dotted).replace('.', QString::fromStdString(DecSepOrDot()));
 }
 
+// Puts a prepared calculation state in place of the shared one, keeping the
+// locale's separator the program set at start.
+inline void UseState(const SharedState& prepared)
+{
+    const std::string sep = state().DecSep;
+    state() = prepared;
+    state().DecSep = sep;
+}
+
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
 {

@@ -13,9 +13,11 @@
 #include "graphs/motor_tsum_graph.h"
 #include "graphs/motor_tz_graph.h"
 #include "graphs/speed_graph.h"
+#include "graphs/traction_graph.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
+#include "tractor/tag_window.h"
 
 void CreateForms(const QStringList& arguments)
 {
@@ -24,9 +26,11 @@ void CreateForms(const QStringList& arguments)
     fmMiniAT = new TfmMiniAT;
     fmAuto = new TfmAuto;
     fmSkor = new TfmSkor;
+    fmTag = new TfmTag;
     fmDin = new TfmDin;
     fmEcon = new TfmEcon;
     fmGrSkor = new TfmGrSkor;
+    fmGrTag = new TfmGrTag;
     fmGrDin = new TfmGrDin;
     fmGrEcon = new TfmGrEcon;
     fmMotorPV = new TfmMotorPV;
@@ -37,38 +41,37 @@ void CreateForms(const QStringList& arguments)
     fmGrMotorTsum = new TfmGrMotorTsum;
 }
 
+namespace {
+
+// Deletes a window and forgets it.
+template <class Form>
+void release(Form*& form)
+{
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
 void DestroyForms()
 {
-    delete fmGrEcon;
-    delete fmGrDin;
-    delete fmGrMotorTsum;
-    delete fmMotorTsum;
-    delete fmGrMotorTZ;
-    delete fmMotorTZ;
-    delete fmGrMotorPV;
-    delete fmMotorPV;
-    delete fmGrSkor;
-    delete fmEcon;
-    delete fmDin;
-    delete fmSkor;
-    delete fmAuto;
-    delete fmMiniAT;
-    delete fmMotor;
-    delete fmMain;
-    fmGrEcon = nullptr;
-    fmGrDin = nullptr;
-    fmGrMotorTsum = nullptr;
-    fmMotorTsum = nullptr;
-    fmGrMotorTZ = nullptr;
-    fmMotorTZ = nullptr;
-    fmGrMotorPV = nullptr;
-    fmMotorPV = nullptr;
-    fmGrSkor = nullptr;
-    fmEcon = nullptr;
-    fmDin = nullptr;
-    fmSkor = nullptr;
-    fmAuto = nullptr;
-    fmMiniAT = nullptr;
-    fmMotor = nullptr;
-    fmMain = nullptr;
+    // The reverse of the start order.
+    release(fmGrMotorTsum);
+    release(fmMotorTsum);
+    release(fmGrMotorTZ);
+    release(fmMotorTZ);
+    release(fmGrMotorPV);
+    release(fmMotorPV);
+    release(fmGrEcon);
+    release(fmGrDin);
+    release(fmGrTag);
+    release(fmGrSkor);
+    release(fmEcon);
+    release(fmDin);
+    release(fmTag);
+    release(fmSkor);
+    release(fmAuto);
+    release(fmMiniAT);
+    release(fmMotor);
+    release(fmMain);
 }

@@ -4,6 +4,7 @@
 #include "dynamics/dynamics_report.h"
 #include "speed/speed_report.h"
 #include "thermal/thermal_report.h"
+#include "tractor/tractor_report.h"
 
 #include <ostream>
 
@@ -20,6 +21,7 @@ const Report reports[] = {
     {"automobile", "traction calculation of the automobile", AutomobileReport},
     {"dynamics", "indicator diagram, forces, total tangential force and flywheel", DynamicsReport},
     {"speed", "external speed characteristic of the engine", SpeedReport},
+    {"tractor", "traction calculation of a tractor", TractorReport},
 };
 
 std::string names()
@@ -31,6 +33,14 @@ std::string names()
 }
 
 } // namespace
+
+std::vector<std::string> ReportNames()
+{
+    std::vector<std::string> list;
+    for (const Report& r : reports)
+        list.push_back(r.name);
+    return list;
+}
 
 std::string ReportList()
 {

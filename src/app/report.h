@@ -11,3 +11,6 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
 // One line per report: its name and what it calculates.
 std::string ReportList();
+
+// The names --report knows.
+std::vector<std::string> ReportNames();

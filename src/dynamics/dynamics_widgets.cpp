@@ -12,6 +12,7 @@ void ShowGrid(StringGrid* grid, const GridTexts& texts)
             grid->setCell(c, r, QString::fromStdString(texts[r][c]));
             grid->item(r, c)->setTextAlignment(Qt::AlignCenter);
         }
+    grid->setCurrentCell(-1, -1); // no cell stands out as chosen
 }
 
 QLabel* NewStaticText(const QString& name, QWidget* parent)

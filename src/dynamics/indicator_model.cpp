@@ -239,10 +239,10 @@ GridTexts sgPointFill(SharedState& st)
     st.FiC1 = tenthsToDegree(k);
     // First k in [from, to] with V(k/10) above the volume; none gives to + 1.
     auto firstAbove = [&](int from, int to, double volume) {
-        int j = from;
-        while (j <= to && !(V(j / 10.0) > volume))
-            ++j;
-        return tenthsToDegree(j);
+        for (int j = from; j <= to; ++j)
+            if (V(j / 10.0) > volume)
+                return tenthsToDegree(j);
+        return tenthsToDegree(to + 1);
     };
     if (st.bDiz) {
         st.FiZ = firstAbove((st.FiZd + 1) * 10, (st.FiB1 - 1) * 10, st.Vz);

@@ -44,9 +44,6 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     const bool alternate = AlternateChecked && AlternateEnabled;
     const int m = st.bVobr ? (OnlySum ? 3 : st.icil > 2 ? 1 : 2) : (st.icil != 2 ? 4 : 5);
     const int period = st.FiPeriod;
-    // Nothing to draw before the total tangential force is computed.
-    if (period <= 0 || st.TsumFi.size() <= static_cast<std::size_t>(period) || st.FiDeg.size() < 721)
-        return;
 
     double sumMin = st.TsumMin, sumMax = st.TsumMax;
     if (!(st.bVobr && st.icil == 2 && !alternate)) {
@@ -59,6 +56,11 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     }
 
     BeginDrawGr();
+    // Nothing to draw until the page has summed the forces for this engine.
+    const bool summed = period > 0 && st.TsumFi.size() == static_cast<std::size_t>(period) + 1 &&
+                        st.Tcyl.size() == static_cast<std::size_t>(st.nT) && (!st.bVobr || st.TlFi.size() == 721);
+    if (!summed)
+        return;
     const int CW = width(), CH = height();
     const int W = CW - 4, H = CH - 4;
     Canvas& canvas = imgGr->canvas();

@@ -4,10 +4,8 @@
 #include "graphs/graph_marks.h"
 #include "graphs/pixel_round.h"
 #include "graphs/pixmap_aa.h"
-#include "shell/numeric_text.h"
 #include "shell/state.h"
 #include "speed/speed_curves.h"
-#include "speed/speed_model.h"
 #include "speed/speed_table.h"
 
 #include <span>

@@ -1,7 +1,6 @@
 // The developer's test pattern of the speed characteristic graph: the axis
 // routine in every orientation, with given and computed scales and origins.
 #include "graphs/graph_axis.h"
-#include "graphs/graph_marks.h"
 #include "graphs/pixel_round.h"
 #include "graphs/speed_graph.h"
 #include "shell/numeric_text.h"

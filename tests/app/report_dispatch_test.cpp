@@ -37,3 +37,23 @@ TEST(ReportDispatch, SpeedIsReachedThroughTheReportCommand)
     EXPECT_EQ(out.str(), out2.str());
     EXPECT_NE(ReportList().find("speed"), std::string::npos);
 }
+
+TEST(ReportDispatch, EveryReportRunsItsDemonstrationAndHasHelp)
+{
+    ASSERT_GE(ReportNames().size(), 3u);
+    for (const std::string& name : ReportNames()) {
+        SCOPED_TRACE(name);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunReport({name}, out, err), 0) << err.str();
+        EXPECT_FALSE(out.str().empty());
+        for (const char* word : {"nan", "inf"})
+            EXPECT_EQ(out.str().find(word), std::string::npos) << word;
+        std::ostringstream help, helpErr;
+        EXPECT_EQ(RunReport({name, "--help"}, help, helpErr), 0);
+        EXPECT_FALSE(help.str().empty());
+        std::ostringstream bad, badErr;
+        EXPECT_EQ(RunReport({name, "NoSuchInput=1"}, bad, badErr), 2);
+        EXPECT_EQ(bad.str(), "");
+        EXPECT_FALSE(badErr.str().empty());
+    }
+}

@@ -116,6 +116,22 @@ TEST_F(DynamicsGraphs, TotalForceItemsAndTheStateUntouched)
     EXPECT_EQ(state().mTsr, mean);
 }
 
+TEST_F(DynamicsGraphs, GraphsBeforeAnyCalculationDrawSafely)
+{
+    engine(false);
+    state().TsumFi.clear();
+    state().FiPeriod = 0;
+    const QImage image = draw(fmGrMotorTsum);
+    EXPECT_EQ(count(image, qRgb(0xFF, 0xFF, 0xFF)), image.width() * image.height());
+    // The other two before any calculation: axes only, no fault.
+    state() = SharedState{};
+    for (int item = 0; item <= 8; ++item) {
+        fmGrMotorPV->Item = item;
+        EXPECT_FALSE(draw(fmGrMotorPV).isNull());
+    }
+    EXPECT_FALSE(draw(fmGrMotorTZ).isNull());
+}
+
 TEST_F(DynamicsGraphs, ImageNarrowerThanTheWindowIsCentred)
 {
     engine(true);
@@ -150,6 +166,12 @@ TEST_F(DynamicsGraphs, Gallery)
         engine(diesel, false, false);
         fmGrMotorPV->Item = 5;
         EXPECT_TRUE(SaveToGallery("graph_pv_" + kind + "_black_plain", draw(fmGrMotorPV)));
+        state().bColorLines = true;
+        EXPECT_TRUE(SaveToGallery("graph_pv_" + kind + "_colour_plain", draw(fmGrMotorPV)));
+        state().bColorLines = false;
+        state().bAntiAliasing = true;
+        EXPECT_TRUE(SaveToGallery("graph_pv_" + kind + "_black_antialiased", draw(fmGrMotorPV)));
+        state().bAntiAliasing = false;
         fmGrMotorTZ->Item = 0;
         EXPECT_TRUE(SaveToGallery("graph_tz_" + kind + "_black_plain", draw(fmGrMotorTZ)));
     }

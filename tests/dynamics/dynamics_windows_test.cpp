@@ -6,6 +6,7 @@
 #include "graphs/motor_pv_graph.h"
 #include "graphs/motor_tsum_graph.h"
 #include "graphs/motor_tz_graph.h"
+#include "shell/detail_forms.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 
@@ -43,6 +44,9 @@ TEST_P(IndicatorWindow, ShowsTheTablesOfTheKind)
     EXPECT_TRUE(fmMotorPV->txtmCB->text().startsWith(' '));
     EXPECT_EQ(fmMotorPV->size(), QSize(850, 591));
     EXPECT_TRUE(SaveToGallery(diesel ? "dynamics_pv_diesel" : "dynamics_pv_petrol", fmMotorPV));
+    show(fmMotorTZ);
+    EXPECT_TRUE(fmMotorTZ->rgGrMotorTZ->isVisible());
+    EXPECT_TRUE(SaveToGallery(diesel ? "dynamics_tz_diesel" : "dynamics_tz_petrol", fmMotorTZ));
 }
 
 TEST_F(DynamicsWindowTest, IndicatorRefusalWarnsAndKeepsTheTables)
@@ -196,6 +200,31 @@ TEST_F(DynamicsWindowTest, RefusedFlywheelWarnsAndKeepsTheForce)
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].contains("диаметра маховика"));
     EXPECT_FALSE(fmMotorTsum->txtmNe->text().isEmpty());
+}
+
+TEST_F(DynamicsWindowTest, PagesComputeWhenEmbeddedInAWizardPage)
+{
+    useEngine(false);
+    QWidget page;
+    page.resize(860, 600);
+    page.show();
+    SetActiveDetailForm(fmMotorPV, &page);
+    QApplication::processEvents();
+    EXPECT_EQ(fmMotorPV->sgPoint->cell(1, 12), "a′");
+    SetActiveDetailForm(fmMotorTZ, &page);
+    QApplication::processEvents();
+    EXPECT_FALSE(fmMotorPV->isVisible());
+    EXPECT_EQ(fmMotorTZ->sgTZ->cell(0, 26), "720");
+    state().mDeln = 0.015;
+    state().mkIm = 0.9;
+    state().mkDm = 2.5;
+    SetActiveDetailForm(fmMotorTsum, &page);
+    QApplication::processEvents();
+    EXPECT_EQ(fmMotorTsum->sgTsum->cell(5, 0), "ΣT, МПа");
+    EXPECT_TRUE(messageTexts().isEmpty());
+    EXPECT_TRUE(SaveToGallery("dynamics_tsum_embedded", &page));
+    for (QWidget* window : std::initializer_list<QWidget*>{fmMotorPV, fmMotorTZ, fmMotorTsum})
+        unSetActiveDetailForm(window, &page);
 }
 
 class DeveloperDynamicsWindow : public DynamicsWindowTest {

@@ -119,6 +119,23 @@ TEST(IndicatorPoints, ExhaustOpeningFollowsPsi)
     EXPECT_DOUBLE_EQ(st.PgFi[480], st.Pb1);
 }
 
+TEST(IndicatorPoints, ExhaustOpeningAtEitherEndOfItsRange)
+{
+    for (bool diesel : {false, true})
+        for (int psi : {1, 164}) {
+            SharedState st = Engine(diesel);
+            st.mFiPsi = psi;
+            const IndicatorOutcome outcome = IndicatorShow(st);
+            ASSERT_TRUE(outcome.ok) << psi << " " << outcome.refusal;
+            EXPECT_EQ(st.FiB1, 540 - psi);
+            EXPECT_DOUBLE_EQ(st.PgFi[st.FiB1], st.Pb1);
+            if (diesel) {
+                EXPECT_LE(st.FiZ2, st.FiB1);
+                EXPECT_GE(st.FiZ2, st.FiZ);
+            }
+        }
+}
+
 TEST(IndicatorPoints, AngularSpeedTakenAsTypedWithRadians)
 {
     SharedState rpm = Engine(false, 0);

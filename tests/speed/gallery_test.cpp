@@ -10,7 +10,7 @@ class SpeedGallery : public WindowTest {
 protected:
     void Engine(const SharedState& engine)
     {
-        state() = engine;
+        UseState(engine);
         ASSERT_TRUE(CalcSkor(state()).ok);
     }
 };

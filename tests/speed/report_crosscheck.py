@@ -6,7 +6,8 @@ computed here from its formulas, for random engines of all three kinds
 Every `state.` value must agree to 1e-9 relative (1e-12 absolute near zero);
 every field and cell text must be the value rounded as shown, a rounding
 that lies within 1e-9 of a half accepting either neighbour. Meaningless
-inputs must be refused with status 2 and nothing on stdout.
+inputs must be refused with status 2 and nothing on stdout. Under a Russian
+locale the demonstrations differ only by the decimal comma of shown numbers.
 
 Usage: report_crosscheck.py PATH/TO/tracauto [COUNT] [SEED]
 """
@@ -14,6 +15,7 @@ Usage: report_crosscheck.py PATH/TO/tracauto [COUNT] [SEED]
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -189,6 +191,20 @@ def check(case):
     return args, problems
 
 
+def same_in_russian(args):
+    """Under a Russian locale the shown numbers take "," and nothing else changes."""
+    def run(locale):
+        env = dict(os.environ, LC_ALL=locale)
+        return subprocess.run([EXE, "--report", "speed", "--state"] + args, capture_output=True, text=True,
+                              env=env).stdout
+    plain, russian = run("C"), run("ru_RU.UTF-8")
+    shown = [re.sub(r"(?<=\d),(?=\d)", ".", l) for l in russian.split("\n")]
+    if shown != plain.split("\n") or "," not in russian:
+        print(" ".join(args), "differs under ru_RU.UTF-8")
+        return False
+    return True
+
+
 def random_case(rng):
     kind = rng.choice([0, 1, 2])
     measure = rng.choice([0, 1])
@@ -231,7 +247,7 @@ def main():
             inputs = (demo_nen(kind, measure), nn, 326 if kind == 0 else 245, 0.2 if kind == 0 else 0.4,
                       1.2 if kind == 0 else 0.075, 0.25)
             cases.append((kind, measure, args, inputs))
-    failures = 0
+    failures = sum(not same_in_russian(args) for _, _, args, _ in cases[-6:])
     with ThreadPoolExecutor(max_workers=2) as pool:
         for args, problems in pool.map(check, cases):
             if problems:

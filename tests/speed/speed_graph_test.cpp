@@ -6,7 +6,6 @@
 
 #include <QImage>
 
-#include <set>
 
 namespace {
 
@@ -32,7 +31,7 @@ class SpeedGraphTest : public WindowTest {
 protected:
     QImage Render(const SharedState& engine, const Look& look)
     {
-        state() = engine;
+        UseState(engine);
         EXPECT_TRUE(CalcSkor(state()).ok);
         EXPECT_TRUE(sgSkorFill(state()).ok);
         state().bColorLines = look.colour;

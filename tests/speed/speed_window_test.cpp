@@ -13,7 +13,7 @@ protected:
     // The state a wizard leaves before showing the page.
     void Prepare(const SharedState& engine)
     {
-        state() = engine;
+        UseState(engine);
         ASSERT_TRUE(CalcSkor(state()).ok);
     }
 

@@ -1,0 +1,51 @@
+// The traction characteristic window: the table of every main gear's five
+// load points, the rolling resistance, the scale coefficients and, for a
+// diesel, the idle speed and consumption; opens the graph.
+#pragma once
+
+#include "tractor/traction_table.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class RadioGroup;
+class StringGrid;
+
+class TfmTag : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmTag(QWidget* parent = nullptr);
+
+    StringGrid* sgTag;
+    StringGrid* sgAj;
+    QLabel* txtPf;
+    QLabel* lnx;
+    QLabel* txtnx;
+    QLabel* lnxMeas;
+    QLabel* lGtx;
+    QLabel* txtGtx;
+    QLabel* lGtxMeas;
+    QCheckBox* cbShowPoint;
+    RadioGroup* rgGrZoom;
+    QPushButton* bbtnGrTag;
+
+    // Computes the table from the shared state and shows it; false (after
+    // telling the user why) when the state does not allow it.
+    bool FormShow();
+    void bbtnGrTagClick();
+
+signals:
+    // The graph was opened and closed: the wizard may go on.
+    void graphSeen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* caption(const QString& text, int x, int y);
+    QLabel* field(const char* name, int x, int y);
+};
+
+extern TfmTag* fmTag;

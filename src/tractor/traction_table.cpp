@@ -1,0 +1,210 @@
+#include "tractor/traction_table.h"
+
+#include "shell/numeric_text.h"
+#include "tractor/tractor_constants.h"
+
+#include <cmath>
+
+using namespace tractor;
+
+std::vector<std::string> TagHeaders(int Measure)
+{
+    const bool si = Measure == 1;
+    return {"Передача", "Точка",   "Ne, кВт",  si ? "ωд, рад/с" : "nд, мин-¹", "Gт, кг/ч", "Pк, кН",
+            "Pкр, кН",  si ? "vр, м/с" : "vр, км/ч", "Nкр, кВт", "gкр, г/кВт·ч", "δ, %", "ηт"};
+}
+
+double Slip(const SharedState& st, double Pkr)
+{
+    const double load = Pkr * 1000 / (st.fi * st.lamk * st.mt * 9.81);
+    double d = 0;
+    if (st.Trac == 1)
+        d = 0.02 * load + 0.2 * std::pow(load, 8);
+    else if (st.lamk >= 1)
+        d = 0.06 * load + 0.2 * std::pow(load, 4);
+    else
+        d = 0.12 * load + 0.25 * std::pow(load, 4);
+    return d > 1 ? 100 : 100 * d;
+}
+
+namespace {
+
+struct EngineState {
+    double n, Ne, Md, Gt;
+};
+
+// Specific consumption ge on the external characteristic at speed n.
+double specific(const SharedState& st, double n)
+{
+    const EngineCoefficients& c = EngineCoefficientsOf(st.MotorType);
+    const double x = n / st.nn;
+    return st.gen * (c.c1 + c.c2 * x + c.c3 * x * x);
+}
+
+// The engine on the external characteristic at speed n.
+EngineState onCurve(const SharedState& st, double n)
+{
+    const EngineCoefficients& c = EngineCoefficientsOf(st.MotorType);
+    const double x = n / st.nn;
+    const double Ne = st.Nen * x * (c.a + c.b * x + c.c * x * x);
+    return {n, Ne, KM[st.Measure] * Ne / n, Ne * specific(st, n) * 0.001};
+}
+
+// The engine on the regulator branch at speed n.
+EngineState onRegulator(const SharedState& st, double n)
+{
+    const double share = (st.nx - n) / (st.nx - st.nn);
+    return {n, st.Nen * share, st.Mn * share, st.Gtx + (st.Gtn - st.Gtx) * (n - st.nx) / (st.nn - st.nx)};
+}
+
+std::string checkInputs(const SharedState& st)
+{
+    const std::string noSpeed = "Не выполнен расчет скоростной характеристики двигателя!";
+    if (st.z < 1 || static_cast<int>(st.iz.size()) < st.z || !(st.rk > 0) || !(st.mt > 0))
+        return "Не выполнен расчет тяговых параметров трактора!";
+    if (!(st.nn > 0) || !(st.Nen > 0) || !(st.Mn > 0))
+        return noSpeed;
+    if (!(st.fi * st.lamk > 0))
+        return "Произведение φ·λк должно быть больше нуля!";
+    if (st.bDiz) {
+        if (!(st.nx > st.nn) || !(st.nMmax > 0))
+            return noSpeed;
+    } else if (st.nd.size() != 7 || st.Ne.size() != 7 || st.Md.size() != 7 || st.Gt.size() != 7) {
+        return noSpeed;
+    }
+    return {};
+}
+
+std::string cell(int decimals, double value)
+{
+    return RoundToStr(decimals, value);
+}
+
+} // namespace
+
+TagOutcome CalcTag(SharedState& st)
+{
+    TagOutcome out;
+    if (std::string refusal = checkInputs(st); !refusal.empty()) {
+        out.refusal = refusal;
+        return out;
+    }
+    const double kv = Kv[st.Measure];
+    const double kn = KN[st.Measure];
+    const double Pf = st.f * st.mt * 9.81 * 0.001;
+    std::vector<double> Aj(st.z);
+    for (int j = 0; j < st.z; ++j)
+        Aj[j] = st.iz[j] * st.KPDtr * 0.001 / st.rk;
+    if (st.bDiz)
+        for (int j = 0; j < st.z; ++j)
+            if (!(Aj[j] * st.Mn > Pf)) {
+                out.refusal = "На " + std::to_string(j + 1)
+                              + "-й передаче сила тяги в номинальном режиме Pкн\n"
+                                "не больше силы сопротивления качению Pf:\n"
+                                "регуляторная ветвь тяговой характеристики не определена!";
+                return out;
+            }
+
+    double Gtmin = st.Gtn, gkrmin = 1000000, gkrmax = 0, Nkrmax = 0, KPDtmax = 0, vrmax = 0, Delmax = 0;
+    auto raise = [](double& to, double value) {
+        if (value > to || std::isnan(value))
+            to = value;
+    };
+    for (int j = 0; j < st.z; ++j) {
+        const double Pkn = Aj[j] * st.Mn;
+        const double r = Pf / Pkn;
+        double vr3 = 0, Nkr3 = 0;
+        for (int k = 1; k <= 5; ++k) {
+            EngineState e{};
+            if (!st.bDiz) {
+                e = {st.nd[k + 1], st.Ne[k + 1], st.Md[k + 1], st.Gt[k + 1]};
+            } else if (k == 1) {
+                const double Ne = st.Mmax * st.nMmax / KM[st.Measure];
+                e = {st.nMmax, Ne, st.Mmax, Ne * specific(st, st.nMmax) * 0.001};
+            } else if (k == 2) {
+                e = onCurve(st, RoundN(0, st.nMmax + (st.nn - st.nMmax) * 0.55));
+            } else if (k == 3) {
+                e = {st.nn, st.Nen, st.Mn, st.Gtn};
+            } else {
+                const double share = k == 5 ? 1.0 : 0.5;
+                e = onRegulator(st, st.nn + (st.nx - st.nn) * (1 - r) * share);
+            }
+            TagPoint p;
+            p.gear = j + 1;
+            p.point = k;
+            p.n = e.n;
+            p.Ne = e.Ne;
+            p.Md = e.Md;
+            p.Gt = e.Gt;
+            if (p.Gt < Gtmin)
+                Gtmin = p.Gt;
+            // The end of the regulator branch is where the drive just rolls the tractor.
+            p.Pk = st.bDiz && k == 5 ? Pf : Aj[j] * p.Md;
+            p.Pkr = p.Pk - Pf < 0 ? 0 : p.Pk - Pf;
+            p.Del = Slip(st, p.Pkr);
+            raise(Delmax, p.Del);
+            p.vr = (1 - p.Del / 100) * kv * p.n * st.rk / st.iz[j];
+            p.Nkr = p.Pkr * p.vr / kn;
+            if (st.bDiz && k == 3) {
+                vr3 = p.vr;
+                Nkr3 = p.Nkr;
+            }
+            if (st.bDiz && k == 4) {
+                const double vt = kv * st.nn * st.rk / st.iz[j];
+                p.vr = vt - (vt - vr3) * p.Pkr / (Pkn - Pf);
+                p.Nkr = Nkr3 * p.Pkr / (Pkn - Pf);
+            }
+            raise(vrmax, p.vr);
+            raise(Nkrmax, p.Nkr);
+            if ((st.bDiz && k == 5) || !(RoundN(2, p.Nkr) > 0)) {
+                p.gkr = -1;
+            } else {
+                p.gkr = p.Gt * 1000 / p.Nkr;
+                if (p.gkr < gkrmin)
+                    gkrmin = p.gkr;
+                raise(gkrmax, p.gkr);
+            }
+            // An engine giving no power gives no efficiency either.
+            p.KPDt = p.Ne > 0 ? p.Nkr / p.Ne : 0;
+            raise(KPDtmax, p.KPDt);
+            out.points.push_back(p);
+        }
+    }
+    for (const TagPoint& p : out.points)
+        for (double x : {p.n, p.Ne, p.Gt, p.Pk, p.Pkr, p.vr, p.Nkr, p.gkr, p.Del, p.KPDt})
+            if (!std::isfinite(x)) {
+                out.points.clear();
+                out.refusal = "Исходные данные дают неопределенную тяговую характеристику!";
+                return out;
+            }
+
+    st.Pf = Pf;
+    st.Aj = Aj;
+    st.Gtmin = Gtmin;
+    st.gkrmin = gkrmin;
+    st.gkrmax = gkrmax;
+    st.Nkrmax = Nkrmax;
+    st.KPDtmax = KPDtmax;
+    st.vrmax = vrmax;
+    st.Delmax = Delmax;
+
+    TagTexts& t = out.texts;
+    t.txtPf = " " + RoundToStr(3, Pf);
+    t.diesel = st.bDiz;
+    t.lnx = st.Measure == 1 ? "ωх" : "nх";
+    t.lnxMeas = st.Measure == 1 ? "рад/с" : "мин-¹";
+    if (st.bDiz) {
+        t.txtnx = " " + RoundToStr(0, st.nx);
+        t.txtGtx = " " + RoundToStr(1, st.Gtx);
+    }
+    t.sgAj.push_back({"Передача", "Aj"});
+    for (int j = 0; j < st.z; ++j)
+        t.sgAj.push_back({std::to_string(j + 1), cell(5, Aj[j])});
+    t.sgTag.push_back(TagHeaders(st.Measure));
+    for (const TagPoint& p : out.points)
+        t.sgTag.push_back({p.point == 1 ? std::to_string(p.gear) : "", std::to_string(p.point), cell(1, p.Ne),
+                           cell(0, p.n), cell(2, p.Gt), cell(3, p.Pk), cell(3, p.Pkr), cell(2, p.vr),
+                           cell(1, p.Nkr), p.gkr < 0 ? "∞" : FloatToStrExp(p.gkr, 1, 4, false),
+                           cell(2, p.Del), cell(3, p.KPDt)});
+    return out;
+}

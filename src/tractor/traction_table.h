@@ -1,0 +1,41 @@
+// The traction characteristic: for every main gear five load points of the
+// engine, each turned into driving and hook force, slip, working speed, hook
+// power, specific consumption per hook power and traction efficiency.
+// Computed from the shared state every time the window is shown; only Pf,
+// Aj and the column extremes are kept for the graph.
+#pragma once
+
+#include "shell/report_kit.h"
+#include "shell/state.h"
+
+#include <string>
+#include <vector>
+
+// One row of the table. gkr < 0 stands for "∞".
+struct TagPoint {
+    int gear = 0;  // 1 … z
+    int point = 0; // 1 … 5
+    double n = 0, Ne = 0, Md = 0, Gt = 0, Pk = 0, Pkr = 0, vr = 0, Nkr = 0, gkr = 0, Del = 0, KPDt = 0;
+};
+
+struct TagTexts {
+    std::string txtPf;           // with the leading blank
+    bool diesel = false;         // nх and Gтх shown
+    std::string lnx, lnxMeas, txtnx, txtGtx;
+    GridTexts sgAj, sgTag;       // header row first
+};
+
+struct TagOutcome {
+    std::string refusal;         // "" when computed
+    TagTexts texts;
+    std::vector<TagPoint> points; // z·5 rows in table order
+};
+
+// Slip in % for a hook force (kN): by running gear and λк, 100 above 1.
+double Slip(const SharedState& st, double Pkr);
+
+// Fills Pf, Aj, Gtmin, gkrmin, gkrmax, Nkrmax, KPDtmax, vrmax and Delmax.
+TagOutcome CalcTag(SharedState& st);
+
+// Column headers of sgTag by Measure.
+std::vector<std::string> TagHeaders(int Measure);

@@ -1,0 +1,11 @@
+// `tracauto --report tractor …`: the tractor wizard's pages run in order
+// without windows, printing what "Расчет", the speed characteristic and the
+// traction characteristic show, in the common report format.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Returns the exit status: 0, or 2 for a refused input or a bad argument.
+int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
