@@ -49,9 +49,9 @@ void DemoTask(SharedState& st)
 
 void Compute(SharedState& st)
 {
-    CalcNe(st);
+    Auto::CalcNe(st);
     CalcSkor(st);
-    CalcKol(st, false);
+    Auto::CalcKol(st, false);
     sgSkorFill(st);
     benchmark::DoNotOptimize(DinTable(st));
     benchmark::DoNotOptimize(EconTable(st));

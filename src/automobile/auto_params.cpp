@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace Auto {
+
 namespace {
 
 constexpr double kGravity = 9.81;
@@ -125,3 +127,5 @@ CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive)
     }
     return t;
 }
+
+} // namespace Auto

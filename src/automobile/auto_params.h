@@ -9,6 +9,10 @@
 
 #include <string>
 
+// In their own namespace: the tractor's traction parameters have functions
+// of the same names.
+namespace Auto {
+
 struct CalcNeTexts {
     std::string txtma, txtGa, txtGgRealy, txtGo, txtGg, txtFlob, txtNen; // with the leading blank
     std::string E_Nen; // the thermal window's power edit, no blank
@@ -33,3 +37,5 @@ std::string DataRefusal(const SharedState& st);
 
 // givenOverdrive: the top gear is an overdrive whose ratio is Uskor.
 CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive);
+
+} // namespace Auto

@@ -323,7 +323,7 @@ void TfmAuto::InputKol()
 
 void TfmAuto::CalcNe()
 {
-    const CalcNeTexts t = ::CalcNe(state());
+    const Auto::CalcNeTexts t = Auto::CalcNe(state());
     txtma->setText(qs(t.txtma));
     txtGa->setText(qs(t.txtGa));
     txtGgRealy->setText(qs(t.txtGgRealy));
@@ -345,7 +345,7 @@ bool TfmAuto::CalcSkor()
 
 void TfmAuto::CalcKol()
 {
-    const CalcKolTexts t = ::CalcKol(state(), rgUskor->itemIndex() == 1);
+    const Auto::CalcKolTexts t = Auto::CalcKol(state(), rgUskor->itemIndex() == 1);
     txtrk->setText(qs(t.txtrk));
     txtio->setText(qs(t.txtio));
     txtik1->setText(qs(t.txtik1));
@@ -529,7 +529,7 @@ void TfmAuto::bbtnInputForwardClick()
         eicil->setFocus();
         return;
     }
-    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
+    const std::string refusal = Auto::TaskRefusal(st, rgUskor->itemIndex() == 1);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;
@@ -551,7 +551,7 @@ void TfmAuto::bbtnMotorClick()
     InputNe();
     if (readingFailed())
         return;
-    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
+    const std::string refusal = Auto::TaskRefusal(st, rgUskor->itemIndex() == 1);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;
@@ -680,7 +680,7 @@ void TfmAuto::bbtnDataForwardClick()
     InputKol();
     if (readingFailed())
         return;
-    const std::string refusal = DataRefusal(st);
+    const std::string refusal = Auto::DataRefusal(st);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;
@@ -706,7 +706,7 @@ void TfmAuto::bbtnSkorClick()
     InputSkor();
     if (readingFailed())
         return;
-    const std::string refusal = DataRefusal(st);
+    const std::string refusal = Auto::DataRefusal(st);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;

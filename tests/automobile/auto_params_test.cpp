@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Auto;
+
 namespace {
 
 class AutoParams : public ::testing::Test {

@@ -127,10 +127,10 @@ inline void SpeedTable(SharedState& st)
 // Task, weights and power, speed characteristic, gears.
 inline void Prepared(SharedState& st, bool givenOverdrive = false)
 {
-    CalcNe(st);
+    Auto::CalcNe(st);
     RegimeValues(st);
     SpeedTable(st);
-    CalcKol(st, givenOverdrive);
+    Auto::CalcKol(st, givenOverdrive);
 }
 
 } // namespace autotest
