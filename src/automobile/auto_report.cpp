@@ -12,6 +12,7 @@
 #include "thermal/thermal_inputs.h"
 #include "thermal/thermal_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -127,6 +128,12 @@ void Help(std::ostream& out)
             << '\n';
 }
 
+// Rounded halves to even, as the edits' whole numbers; held within int.
+int WholeOf(double value)
+{
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
+}
+
 std::string Typed(const ReportArgs& args, const std::string& name, const std::string& fallback)
 {
     const auto it = args.values.find(name);
@@ -217,7 +224,7 @@ public:
     int whole(const char* name)
     {
         const double value = real(name);
-        return reader_.empty || reader_.bad ? -1 : static_cast<int>(std::nearbyint(value));
+        return reader_.empty || reader_.bad ? -1 : WholeOf(value);
     }
     // After a page's reads: false (and the message told) when the page stops.
     bool pageRead()
@@ -349,7 +356,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
         st.Uskor = run.typed(o.Uskor);
     if (o.thermal) {
         st.bVobr = Typed(args, "bVobr", "1") == "1";
-        st.icil = static_cast<int>(std::nearbyint(run.typed(Typed(args, "icil", "8"))));
+        st.icil = WholeOf(run.typed(Typed(args, "icil", "8")));
         st.e = run.typed(Typed(args, "e", DemoOf("e")));
         st.SD = run.typed(Typed(args, "SD", DemoOf("SD")));
         st.RL = run.typed(Typed(args, "RL", DemoOf("RL")));

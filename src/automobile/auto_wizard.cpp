@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 
 TfmAuto* fmAuto = nullptr;
@@ -53,9 +54,10 @@ void warn(const QString& text, QWidget* parent)
     Seam::message(Seam::MessageKind::Warning, text, parent);
 }
 
+// Rounded halves to even; beyond the int range held at its ends.
 int whole(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
 }
 
 // The tabs move nothing outside developer mode: only the buttons do.

@@ -88,6 +88,7 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         {{"motor=diesel", "Deltareg=0"}, "nх = nн"},
         {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
         {{"vmax=8x"}, "8x"},
+        {{"z=1e12"}, "передач"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);
