@@ -49,9 +49,9 @@ void DemoTask(SharedState& st)
 
 void Compute(SharedState& st)
 {
-    Auto::CalcNe(st);
+    automobile::CalcNe(st);
     CalcSkor(st);
-    Auto::CalcKol(st, false);
+    automobile::CalcKol(st, false);
     sgSkorFill(st);
     benchmark::DoNotOptimize(DinTable(st));
     benchmark::DoNotOptimize(EconTable(st));

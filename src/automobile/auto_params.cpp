@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-namespace Auto {
-
 namespace {
 
 constexpr double kGravity = 9.81;
@@ -62,7 +60,7 @@ std::string TaskRefusal(const SharedState& st, bool givenOverdrive)
     return {};
 }
 
-CalcNeTexts CalcNe(SharedState& st)
+CalcNeTexts automobile::CalcNe(SharedState& st)
 {
     CalcNeTexts t;
     st.ma = st.mg * 1000 / (st.Gmax - 1);
@@ -98,7 +96,7 @@ std::string DataRefusal(const SharedState& st)
     return {};
 }
 
-CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive)
+CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive)
 {
     CalcKolTexts t;
     const double Kv = Auto::Kv[st.Measure];
@@ -131,5 +129,3 @@ CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive)
     }
     return t;
 }
-
-} // namespace Auto

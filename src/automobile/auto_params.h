@@ -9,10 +9,6 @@
 
 #include <string>
 
-// In their own namespace: the tractor's traction parameters have functions
-// of the same names.
-namespace Auto {
-
 struct CalcNeTexts {
     std::string txtma, txtGa, txtGgRealy, txtGo, txtGg, txtFlob, txtNen; // with the leading blank
     std::string E_Nen; // the thermal window's power edit, no blank
@@ -30,12 +26,20 @@ int DirectGear(const SharedState& st);
 // zero or give no power. Reads what InputNe (and the overdrive edit) read.
 std::string TaskRefusal(const SharedState& st, bool givenOverdrive);
 
+// The automobile's and the tractor's steps share their names: each lives in
+// its calculation's namespace.
+namespace automobile {
+
 CalcNeTexts CalcNe(SharedState& st);
+
+} // namespace automobile
 
 // Why the engine and tyre data cannot be computed ("" when they can).
 std::string DataRefusal(const SharedState& st);
 
+namespace automobile {
+
 // givenOverdrive: the top gear is an overdrive whose ratio is Uskor.
 CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive);
 
-} // namespace Auto
+} // namespace automobile

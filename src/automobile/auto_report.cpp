@@ -374,9 +374,9 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
         run.refuse("Для  V-образного двигателя\nчисло цилиндров должно быть чётным!");
         return 2;
     }
-    if (!run.refuse(Auto::TaskRefusal(st, o.givenOverdrive)))
+    if (!run.refuse(TaskRefusal(st, o.givenOverdrive)))
         return 2;
-    const Auto::CalcNeTexts ne = Auto::CalcNe(st);
+    const CalcNeTexts ne = automobile::CalcNe(st);
     std::ostringstream engine;
     std::string engineState;
     if (o.thermal) {
@@ -399,12 +399,12 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     st.delkol = run.real("delkol");
     st.bkol = run.real("bkol");
     st.dkol = run.real("dkol");
-    if (!run.pageRead() || !run.refuse(Auto::DataRefusal(st)))
+    if (!run.pageRead() || !run.refuse(DataRefusal(st)))
         return 2;
     const SkorOutcome skor = CalcSkor(st);
     if (!run.refuse(skor.refusal))
         return 2;
-    const Auto::CalcKolTexts kol = Auto::CalcKol(st, o.givenOverdrive);
+    const CalcKolTexts kol = automobile::CalcKol(st, o.givenOverdrive);
     const SkorTableOutcome table = sgSkorFill(st);
     if (!run.refuse(table.refusal))
         return 2;

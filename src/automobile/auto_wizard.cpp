@@ -323,9 +323,9 @@ void TfmAuto::InputKol()
     st.dkol = EditToFloat(edkol);
 }
 
-void TfmAuto::CalcNe()
+void Tfmautomobile::CalcNe()
 {
-    const Auto::CalcNeTexts t = Auto::CalcNe(state());
+    const CalcNeTexts t = automobile::CalcNe(state());
     txtma->setText(qs(t.txtma));
     txtGa->setText(qs(t.txtGa));
     txtGgRealy->setText(qs(t.txtGgRealy));
@@ -345,9 +345,9 @@ bool TfmAuto::CalcSkor()
     return outcome.ok;
 }
 
-void TfmAuto::CalcKol()
+void Tfmautomobile::CalcKol()
 {
-    const Auto::CalcKolTexts t = Auto::CalcKol(state(), rgUskor->itemIndex() == 1);
+    const CalcKolTexts t = automobile::CalcKol(state(), rgUskor->itemIndex() == 1);
     txtrk->setText(qs(t.txtrk));
     txtio->setText(qs(t.txtio));
     txtik1->setText(qs(t.txtik1));
@@ -531,7 +531,7 @@ void TfmAuto::bbtnInputForwardClick()
         eicil->setFocus();
         return;
     }
-    const std::string refusal = Auto::TaskRefusal(st, rgUskor->itemIndex() == 1);
+    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;
@@ -553,7 +553,7 @@ void TfmAuto::bbtnMotorClick()
     InputNe();
     if (readingFailed())
         return;
-    const std::string refusal = Auto::TaskRefusal(st, rgUskor->itemIndex() == 1);
+    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;
@@ -682,7 +682,7 @@ void TfmAuto::bbtnDataForwardClick()
     InputKol();
     if (readingFailed())
         return;
-    const std::string refusal = Auto::DataRefusal(st);
+    const std::string refusal = DataRefusal(st);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;
@@ -708,7 +708,7 @@ void TfmAuto::bbtnSkorClick()
     InputSkor();
     if (readingFailed())
         return;
-    const std::string refusal = Auto::DataRefusal(st);
+    const std::string refusal = DataRefusal(st);
     if (!refusal.empty()) {
         warn(qs(refusal), this);
         return;

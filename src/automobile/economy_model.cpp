@@ -17,7 +17,7 @@ struct Road {
     double iDirect;
 
     Road(const SharedState& s, double roadPsi)
-        : st(s), psi(roadPsi), G(s.bGruzEcon ? s.Go : s.Ga), iDirect(s.iz[Auto::DirectGear(s)])
+        : st(s), psi(roadPsi), G(s.bGruzEcon ? s.Go : s.Ga), iDirect(s.iz[DirectGear(s)])
     {
     }
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace Auto;
-
 namespace {
 
 class AutoParams : public ::testing::Test {
@@ -15,7 +13,7 @@ protected:
 
 TEST_F(AutoParams, DemonstrationWeightsAddUpAsShown)
 {
-    const CalcNeTexts t = CalcNe(st);
+    const CalcNeTexts t = automobile::CalcNe(st);
     EXPECT_EQ(t.txtma, " 3360");
     EXPECT_EQ(t.txtGa, " 32962");
     EXPECT_EQ(t.txtGo, " 74164");
@@ -33,7 +31,7 @@ TEST_F(AutoParams, ShownLoadWeightIsTheDifferenceOfTheShownWeights)
 {
     st.mg = 1;
     st.Gmax = 1.0 + 1.0 / 0.85; // ma = 850 kg
-    const CalcNeTexts t = CalcNe(st);
+    const CalcNeTexts t = automobile::CalcNe(st);
     const double shown = StrToFloatZero(t.txtGo) - StrToFloatZero(t.txtGa);
     EXPECT_EQ(t.txtGg, " " + RoundToStr(0, shown));
     EXPECT_EQ(t.txtGgRealy, " 9810");
@@ -42,7 +40,7 @@ TEST_F(AutoParams, ShownLoadWeightIsTheDifferenceOfTheShownWeights)
 TEST_F(AutoParams, DirectTopGearRunsVmaxAtNominalSpeed)
 {
     autotest::Prepared(st);
-    const CalcKolTexts t = [&] { return CalcKol(st, false); }();
+    const CalcKolTexts t = [&] { return automobile::CalcKol(st, false); }();
     ASSERT_EQ(st.ik.size(), 5u);
     EXPECT_NEAR(st.ik[4], 1.0, 1e-12);
     EXPECT_NEAR(st.iz[4], st.io, 1e-12);
@@ -76,7 +74,7 @@ TEST_F(AutoParams, GivenOverdriveChangesOnlyTheTopGear)
     autotest::Prepared(st);
     const std::vector<double> computed = st.ik;
     st.Uskor = 0.8;
-    CalcKol(st, true);
+    automobile::CalcKol(st, true);
     for (int g = 0; g < 4; ++g)
         EXPECT_DOUBLE_EQ(st.ik[g], computed[g]);
     EXPECT_DOUBLE_EQ(st.ik[4], 0.8);
@@ -101,7 +99,7 @@ TEST_F(AutoParams, FewestGearsMakeTheFirstGearThePowerOfTheProgression)
         st.PramUskor = c.PramUskor;
         st.z = c.PramUskor;
         autotest::Prepared(st);
-        const CalcKolTexts t = CalcKol(st, false);
+        const CalcKolTexts t = automobile::CalcKol(st, false);
         EXPECT_NEAR(st.qz, st.ik[0], 1e-12);
         EXPECT_EQ(t.sgTrans.size(), c.rows);
         EXPECT_NEAR(st.v[DirectGear(st)], st.vmax, 1e-9);
@@ -113,12 +111,12 @@ TEST_F(AutoParams, SecondUnitsChangeTheFactorsNotTheTypedNumbers)
     st.Measure = 1;
     st.vmax = 22.5;
     st.nn = 335;
-    const CalcNeTexts t = CalcNe(st);
+    const CalcNeTexts t = automobile::CalcNe(st);
     const double expected = (0.65 * st.Flob * 22.5 * 22.5 + st.Go * 0.019) * 22.5 / (1000 * 0.9);
     EXPECT_NEAR(st.Nen, expected, 1e-12);
     autotest::Prepared(st);
     EXPECT_NEAR(st.io, 335 * st.rk / 22.5, 1e-12);
-    EXPECT_EQ(CalcKol(st, false).sgTrans[0][3], "v, м/с");
+    EXPECT_EQ(automobile::CalcKol(st, false).sgTrans[0][3], "v, м/с");
     EXPECT_NEAR(st.Mmax, 1.25 * 1000 * st.Nen / 335, 1e-9);
     (void)t;
 }
@@ -126,7 +124,7 @@ TEST_F(AutoParams, SecondUnitsChangeTheFactorsNotTheTypedNumbers)
 TEST_F(AutoParams, TextsUseTheDecimalSeparator)
 {
     state().DecSep = ",";
-    const CalcNeTexts t = CalcNe(st);
+    const CalcNeTexts t = automobile::CalcNe(st);
     state().DecSep.clear();
     EXPECT_EQ(t.txtFlob, " 3,75");
     EXPECT_EQ(t.E_Nen, "66,1");

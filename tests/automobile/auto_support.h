@@ -127,10 +127,10 @@ inline void SpeedTable(SharedState& st)
 // Task, weights and power, speed characteristic, gears.
 inline void Prepared(SharedState& st, bool givenOverdrive = false)
 {
-    Auto::CalcNe(st);
+    automobile::CalcNe(st);
     RegimeValues(st);
     SpeedTable(st);
-    Auto::CalcKol(st, givenOverdrive);
+    automobile::CalcKol(st, givenOverdrive);
 }
 
 } // namespace autotest
