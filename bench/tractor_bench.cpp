@@ -48,7 +48,7 @@ void DemoTractor(SharedState& st)
 // Every step a user's "Далее" runs, from "Задание" to the traction table.
 bool ComputeTractor(SharedState& st)
 {
-    return CalcNe(st).refusal.empty() && CalcSkor(st).ok && CalcKol(st, 0).refusal.empty() && sgSkorFill(st).ok
+    return tractor::CalcNe(st).refusal.empty() && CalcSkor(st).ok && tractor::CalcKol(st, 0).refusal.empty() && sgSkorFill(st).ok
            && CalcTag(st).refusal.empty();
 }
 

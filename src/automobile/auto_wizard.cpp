@@ -323,7 +323,7 @@ void TfmAuto::InputKol()
     st.dkol = EditToFloat(edkol);
 }
 
-void Tfmautomobile::CalcNe()
+void TfmAuto::CalcNe()
 {
     const CalcNeTexts t = automobile::CalcNe(state());
     txtma->setText(qs(t.txtma));
@@ -345,7 +345,7 @@ bool TfmAuto::CalcSkor()
     return outcome.ok;
 }
 
-void Tfmautomobile::CalcKol()
+void TfmAuto::CalcKol()
 {
     const CalcKolTexts t = automobile::CalcKol(state(), rgUskor->itemIndex() == 1);
     txtrk->setText(qs(t.txtrk));

@@ -44,7 +44,7 @@ std::string checkTask(const SharedState& st)
 
 } // namespace
 
-NeOutcome CalcNe(SharedState& st)
+NeOutcome tractor::CalcNe(SharedState& st)
 {
     NeOutcome out;
     if (std::string refusal = checkTask(st); !refusal.empty()) {
@@ -100,7 +100,7 @@ std::string checkKol(const SharedState& st, int DelTagItem)
 
 } // namespace
 
-KolOutcome CalcKol(SharedState& st, int DelTagItem)
+KolOutcome tractor::CalcKol(SharedState& st, int DelTagItem)
 {
     KolOutcome out;
     if (std::string refusal = checkKol(st, DelTagItem); !refusal.empty()) {

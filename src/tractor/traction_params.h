@@ -20,8 +20,14 @@ struct NeOutcome {
     NeTexts texts;
 };
 
+// The tractor's and the automobile's steps share their names: each lives in
+// its calculation's namespace.
+namespace tractor {
+
 // χп, mэ and Nен into Xp, mt, Nen.
 NeOutcome CalcNe(SharedState& st);
+
+} // namespace tractor
 
 struct KolTexts {
     std::string txtDelTag, txtDelOsn, txtqz, txtv1, txtiz1;
@@ -35,9 +41,13 @@ struct KolOutcome {
     KolTexts texts;
 };
 
+namespace tractor {
+
 // DelTagItem: 0 computes the traction range from Pnp and EpsTag, 1 takes 2.
 // Writes DelTag, DelOsn, qz, qzt (zt > 1), rk, iz, v, izt, vt.
 KolOutcome CalcKol(SharedState& st, int DelTagItem);
+
+} // namespace tractor
 
 // The speed header of sgTrans by Measure.
 const char* TransSpeedHeader(int Measure);

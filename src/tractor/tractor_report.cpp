@@ -162,7 +162,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!");
     if (!(st.vtrv > 0))
         return refuse(err, "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!");
-    const NeOutcome ne = CalcNe(st);
+    const NeOutcome ne = tractor::CalcNe(st);
     if (!ne.refusal.empty())
         return refuse(err, ne.refusal);
 
@@ -188,7 +188,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, "Не все данные введены!");
     if (const SkorOutcome skor = CalcSkor(st); !skor.ok)
         return refuse(err, skor.refusal);
-    const KolOutcome kol = CalcKol(st, DelTag);
+    const KolOutcome kol = tractor::CalcKol(st, DelTag);
     if (!kol.refusal.empty())
         return refuse(err, kol.refusal);
 

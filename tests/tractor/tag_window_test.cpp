@@ -24,8 +24,8 @@ protected:
         SharedState& st = state();
         DemoTask(st, diesel);
         st.Trac = Trac;
-        ASSERT_EQ(CalcNe(st).refusal, "");
-        ASSERT_EQ(CalcKol(st, 0).refusal, "");
+        ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+        ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
         SpeedCharacteristic(st);
     }
 

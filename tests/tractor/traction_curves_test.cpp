@@ -23,8 +23,8 @@ protected:
     {
         DemoTask(st, GetParam().diesel);
         st.Trac = GetParam().Trac;
-        ASSERT_EQ(CalcNe(st).refusal, "");
-        ASSERT_EQ(CalcKol(st, 0).refusal, "");
+        ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+        ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
         SpeedCharacteristic(st);
         table = CalcTag(st);
         ASSERT_EQ(table.refusal, "");

@@ -14,8 +14,8 @@ protected:
 
     void computeAll(int DelTagItem = 0)
     {
-        ASSERT_EQ(CalcNe(st).refusal, "");
-        kol = CalcKol(st, DelTagItem);
+        ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+        kol = tractor::CalcKol(st, DelTagItem);
         ASSERT_EQ(kol.refusal, "");
     }
 
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(TractionParams, DemonstrationTaskGivesMassAndPower)
 {
-    const NeOutcome ne = CalcNe(st);
+    const NeOutcome ne = tractor::CalcNe(st);
     ASSERT_EQ(ne.refusal, "");
     EXPECT_NEAR(st.Xp, 1.2489825711149969, 1e-12);
     EXPECT_NEAR(st.mt, 4615.251600705264, 1e-9);
@@ -147,11 +147,11 @@ TEST_P(TractionRefusals, RefusedWithAMessageAndNothingWritten)
 {
     SharedState st;
     DemoTask(st);
-    ASSERT_EQ(CalcNe(st).refusal, "");
-    ASSERT_EQ(CalcKol(st, 0).refusal, "");
+    ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+    ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
     GetParam().change(st);
     const SharedState before = st;
-    const std::string refusal = GetParam().onTask ? CalcNe(st).refusal : CalcKol(st, 0).refusal;
+    const std::string refusal = GetParam().onTask ? tractor::CalcNe(st).refusal : tractor::CalcKol(st, 0).refusal;
     EXPECT_NE(refusal.find(GetParam().words), std::string::npos) << refusal;
     EXPECT_EQ(st.Nen, before.Nen);
     EXPECT_EQ(st.mt, before.mt);

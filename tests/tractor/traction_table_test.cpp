@@ -16,8 +16,8 @@ protected:
     {
         DemoTask(st, diesel);
         st.Trac = Trac;
-        ASSERT_EQ(CalcNe(st).refusal, "");
-        ASSERT_EQ(CalcKol(st, 0).refusal, "");
+        ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+        ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
         SpeedCharacteristic(st);
     }
 
@@ -153,8 +153,8 @@ TEST_F(TractionTable, TrackedTractorAndAngularUnits)
     st.nn = 230;
     st.vn1 = 2.2;
     st.vtrv = 9.2;
-    ASSERT_EQ(CalcNe(st).refusal, "");
-    ASSERT_EQ(CalcKol(st, 0).refusal, "");
+    ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+    ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
     SpeedCharacteristic(st);
     const TagOutcome out = CalcTag(st);
     ASSERT_EQ(out.refusal, "");
