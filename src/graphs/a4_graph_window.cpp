@@ -6,8 +6,8 @@ void A4GraphWindow::BeginA4Drawing()
 {
     SetImageSize(3, 2);
     BeginDrawGr();
-    const int CW = width();
-    const int CH = height();
+    const int CW = ClientSize().width();
+    const int CH = ClientSize().height();
     int w = CW - 4;
     int h = CH - 4;
     if (RoundPixel(h * 1.414) < w)

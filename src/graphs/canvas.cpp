@@ -35,6 +35,17 @@ PenAndFontKeeper::~PenAndFontKeeper()
     canvas_.fontColor = fontColor_;
 }
 
+QPen ScaledPen(const Canvas& canvas)
+{
+    QPen pen = canvas.pen;
+    if (canvas.lineScale > 1) {
+        pen.setWidth(std::max(pen.width(), 1) * canvas.lineScale);
+        if (pen.style() == Qt::DotLine)
+            pen.setDashPattern({1, 1});
+    }
+    return pen;
+}
+
 int TextWidth(const Canvas& canvas, const QString& text)
 {
     return QFontMetrics(canvas.font, &canvas.image).horizontalAdvance(text);
@@ -96,10 +107,11 @@ void DrawLine(Canvas& canvas, QPoint from, QPoint to)
     const QPen& pen = canvas.pen;
     if (pen.style() == Qt::NoPen || from == to || canvas.image.isNull())
         return;
-    const bool simple = pen.width() <= 1 && (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine);
+    const bool simple = pen.width() <= 1 && canvas.lineScale <= 1 &&
+                        (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine);
     if (!simple) {
         QPainter painter(&canvas.image);
-        painter.setPen(pen);
+        painter.setPen(ScaledPen(canvas));
         painter.drawLine(from, to);
         return;
     }
@@ -113,7 +125,7 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2)
     if (canvas.image.isNull())
         return;
     QPainter painter(&canvas.image);
-    painter.setPen(canvas.pen);
+    painter.setPen(ScaledPen(canvas));
     painter.setBrush(canvas.brush);
     // The outline of a QRect reaches one pixel past its width and height.
     painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));

@@ -19,6 +19,12 @@ struct Canvas {
     QFont font = Tahoma8();
     QColor fontColor{Qt::black};
     QBrush brush{Qt::white};
+    // Pens and anti-aliased lines are drawn this many pixels per pixel of
+    // width: more than 1 only for a page drawn at print resolution, so that
+    // lines keep their weight on paper as the text keeps its size. A layout
+    // with fixed pixel offsets multiplies them by it, or the point-sized
+    // text outgrows them on the page.
+    int lineScale = 1;
 };
 
 // A white RGB32 image of the given size; nothing for a size below 1.
@@ -43,6 +49,9 @@ private:
     QColor fontColor_;
 };
 
+// The canvas pen widened by the canvas's line scale (dotted stays dot, gap).
+QPen ScaledPen(const Canvas& canvas);
+
 // Text size in the canvas font, as it will be drawn on the canvas image.
 int TextWidth(const Canvas& canvas, const QString& text);
 int TextHeight(const Canvas& canvas); // the same for every text of a font
@@ -50,7 +59,7 @@ int TextHeight(const Canvas& canvas); // the same for every text of a font
 // Canvas pen, line from `from` towards `to`, leaving out `to` itself, as a
 // canvas line-to does: joined lines draw every vertex once. Solid and dotted
 // pens of width 1 are set pixel by pixel (dotted: every other pixel); wider
-// pens are left to QPainter.
+// pens, and every pen under a line scale, are left to QPainter.
 void DrawLine(Canvas& canvas, QPoint from, QPoint to);
 
 // Outline in the canvas pen, filled with the canvas brush, inside the box

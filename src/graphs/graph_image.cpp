@@ -11,8 +11,20 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 void GraphImage::SetImageSize(int width, int height)
 {
     canvas_.image = BlankImage(width, height);
+    if (IsOffscreen()) {
+        const int dotsPerMeter = qRound(offscreenDpi_ / 0.0254);
+        canvas_.image.setDotsPerMeterX(dotsPerMeter);
+        canvas_.image.setDotsPerMeterY(dotsPerMeter);
+        return;
+    }
     resize(std::max(width, 0), std::max(height, 0));
     update();
+}
+
+void GraphImage::SetOffscreenDpi(int dotsPerInch)
+{
+    offscreenDpi_ = dotsPerInch;
+    canvas_.lineScale = dotsPerInch > 0 ? std::max(1, qRound(dotsPerInch / 96.0)) : 1;
 }
 
 void GraphImage::paintEvent(QPaintEvent* /*event*/)

@@ -26,6 +26,7 @@ GraphWindow::GraphWindow(QWidget* parent)
     imgGr = new GraphImage(scrollContents_);
     imgGr->setToolTip(Hint());
     connect(imgGr, &GraphImage::doubleClicked, this, &GraphWindow::imgGrDblClick);
+    CreateGraphMenu();
 
     resize(903, 640);
     setWindowState(Qt::WindowMaximized);
@@ -34,7 +35,9 @@ GraphWindow::GraphWindow(QWidget* parent)
 QString GraphWindow::Hint()
 {
     return QStringLiteral("Двойной клик левой кнопки мыши -") + "\n" +
-           QStringLiteral("перерисовка графика на все окно");
+           QStringLiteral("перерисовка графика на все окно") + "\n" +
+           QStringLiteral("Правая кнопка мыши - копировать,") + "\n" +
+           QStringLiteral("сохранить или напечатать график");
 }
 
 void GraphWindow::FormActivate()
@@ -62,10 +65,16 @@ void GraphWindow::DrawPicture()
     DrawGr(state().bShowPoint);
 }
 
+QSize GraphWindow::ClientSize() const
+{
+    return renderSize_.isValid() ? renderSize_ + QSize(4, 4) : size();
+}
+
 void GraphWindow::BeginDrawGr()
 {
     SetImagePosition(0, 0);
-    SetImageSize(width() - 4, height() - 4);
+    const QSize area = ClientSize() - QSize(4, 4);
+    SetImageSize(area.width(), area.height());
     Canvas& canvas = imgGr->canvas();
     canvas.font = Tahoma8();
     canvas.fontColor = Qt::black;
@@ -80,12 +89,16 @@ void GraphWindow::SetImageSize(int width, int height)
 
 void GraphWindow::SetImagePosition(int left, int top)
 {
+    if (imgGr->IsOffscreen())
+        return;
     imgGr->move(left, top);
     FitScrollContents();
 }
 
 void GraphWindow::FitScrollContents()
 {
+    if (imgGr->IsOffscreen())
+        return;
     const QRect image = imgGr->geometry();
     scrollContents_->resize(std::max(image.right() + 1, 0), std::max(image.bottom() + 1, 0));
 }

@@ -1,14 +1,22 @@
 // The frame every graph window shares: a maximised window, a scroll box
 // filling it and the image imgGr inside. The graph is drawn when the window
 // opens and again, at the window's present size, on a double click.
-// A graph window supplies DrawGr and starts it with BeginDrawGr.
+// A graph window supplies DrawGr and starts it with BeginDrawGr; DrawGr lays
+// the graph out in ClientSize() (never width() and height()), so that the
+// same DrawGr also draws the graph for a file or a printed page.
+// The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves and prints it.
 #pragma once
 
 #include "graphs/graph_image.h"
 
 #include <QDialog>
+#include <QPageLayout>
 #include <QString>
 
+class QAction;
+class QMenu;
+class QPagedPaintDevice;
+class QPrinter;
 class QScrollArea;
 
 class GraphWindow : public QDialog {
@@ -29,8 +37,35 @@ public:
 
     void done(int result) override;
 
+    // --- getting the graph out ---
+    enum class GraphFile { PngWindowSize, PngPrintQuality, Pdf };
+    static constexpr int kPrintDpi = 300;
+
+    // The graph drawn anew off screen on an image of this size and
+    // resolution; the picture in the window stays as it is.
+    QImage RenderGraph(QSize pixels, int dotsPerInch);
+    // Landscape unless the picture shown is taller than wide.
+    QPageLayout::Orientation GraphOrientation() const;
+    // A whole A4 page at 300 dpi in the graph's orientation.
+    QImage PrintQualityImage();
+    // Writes the graph; a failure is told to the user and gives false.
+    bool SaveGraph(const QString& fileName, GraphFile kind);
+    // The graph fitted to the printer's page; false when it cannot print.
+    bool PrintGraph(QPrinter& printer);
+
+    // "Копировать": the picture shown, to the clipboard.
+    void miCopyClick();
+    // "Сохранить как…": a file name from the seam, PNG or PDF by the filter.
+    void miSaveAsClick();
+    // "Печать…": the print dialog through the seam, then the page.
+    void miPrintClick();
+
     GraphImage* imgGr;
     QScrollArea* scrlbxGr;
+    QMenu* pmGraph;
+    QAction* miCopy;
+    QAction* miSaveAs;
+    QAction* miPrint;
 
 protected:
     virtual void DrawGr(bool bShowPoint1) = 0;
@@ -39,6 +74,10 @@ protected:
     virtual void DrawPicture();
     // When the window closes; nothing unless a graph needs it.
     virtual void FormClose() {}
+
+    // The client area a graph is laid out in: the window's own, or while the
+    // graph is drawn for a file or a page, that page's image plus 4 pixels.
+    QSize ClientSize() const;
 
     // The start of every DrawGr: a white image of the client area less 4
     // pixels each way at (0, 0); canvas font Tahoma 8 pt, black; pen black,
@@ -51,11 +90,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void DrawShown();
     void FitScrollContents();
+    void CreateGraphMenu();
+    bool PaintOnPage(QPagedPaintDevice& page);
+    bool WritePdf(const QString& fileName);
 
     QWidget* scrollContents_;
     bool followPending_ = false;
+    QSize renderSize_; // the page's image while drawing off screen
 };

@@ -80,7 +80,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     const bool rounded = (Item >= 1 && Item <= 5) || Item == 7;
 
     BeginDrawGr();
-    const int CW = width(), CH = height();
+    const int CW = ClientSize().width(), CH = ClientSize().height();
     const int W = CW - 4, H = CH - 4;
     int imageHeight = RoundPixel(W / (whole ? 0.9 : 1.414));
     Canvas& canvas = imgGr->canvas();

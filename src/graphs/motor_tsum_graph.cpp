@@ -61,7 +61,7 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
                         st.Tcyl.size() == static_cast<std::size_t>(st.nT) && (!st.bVobr || st.TlFi.size() == 721);
     if (!summed)
         return;
-    const int CW = width(), CH = height();
+    const int CW = ClientSize().width(), CH = ClientSize().height();
     const int W = CW - 4, H = CH - 4;
     Canvas& canvas = imgGr->canvas();
     const ForceScale s = ForceScalePass(canvas, W, st.Pz);

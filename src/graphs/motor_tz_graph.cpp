@@ -14,7 +14,7 @@ void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
 {
     SharedState& st = state();
     BeginDrawGr();
-    const int CW = width(), CH = height();
+    const int CW = ClientSize().width(), CH = ClientSize().height();
     const int W = CW - 4, H = CH - 4;
     Canvas& canvas = imgGr->canvas();
 

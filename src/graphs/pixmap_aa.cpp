@@ -91,20 +91,12 @@ void PlotAA(TPixmap& pixmap, QSize image, QRgb colour, double c, int x, int y)
             Blend((pixel >> 8) & 0xFF, qGreen(colour), c) << 8 | Blend(pixel & 0xFF, qBlue(colour), c);
 }
 
-void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, double y0, double x1,
-            double y1)
+namespace {
+
+// One Wu line along the major axis from (x0, y0) to (x1, y1), x0 ≤ x1.
+void WuLine(const Canvas& canvas, TPixmap& pixmap, QRgb colour, bool steep, double x0, double y0,
+            double x1, double y1)
 {
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-        return;
-    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
-    if (steep) {
-        SwapReal(x0, y0);
-        SwapReal(x1, y1);
-    }
-    if (x0 > x1) {
-        SwapReal(x0, x1);
-        SwapReal(y0, y1);
-    }
     const double dx = x1 - x0;
     const double gradient = dx == 0 ? 0 : (y1 - y0) / dx;
     const WuPlotter plot{pixmap, canvas.image.size(), colour, steep};
@@ -128,6 +120,30 @@ void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, doubl
     for (; major <= last - 1 && major < extent; ++major) {
         plot.pair(major, intery, 1);
         intery += gradient;
+    }
+}
+
+} // namespace
+
+void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, double y0, double x1,
+            double y1)
+{
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return;
+    const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+    if (steep) {
+        SwapReal(x0, y0);
+        SwapReal(x1, y1);
+    }
+    if (x0 > x1) {
+        SwapReal(x0, x1);
+        SwapReal(y0, y1);
+    }
+    // A wider line: neighbouring lines across the major axis, centred.
+    const int lines = std::max(canvas.lineScale, 1);
+    for (int k = 0; k < lines; ++k) {
+        const double across = k - (lines - 1) / 2.0;
+        WuLine(canvas, pixmap, colour, steep, x0, y0 + across, x1, y1 + across);
     }
 }
 

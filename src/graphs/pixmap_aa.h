@@ -21,7 +21,8 @@ void PixmapToImage(Canvas& canvas);
 void PlotAA(TPixmap& pixmap, QSize image, QRgb colour, double c, int x, int y);
 
 // Wu's anti-aliased line between two real pixel positions, into the matrix,
-// clipped to the canvas image. Non-finite ends draw nothing.
+// clipped to the canvas image. Non-finite ends draw nothing. With a line
+// scale above 1, that many such lines side by side across the major axis.
 void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, double y0, double x1,
             double y1);
 

@@ -242,7 +242,7 @@ void TfmGrSkor::DrawPicture()
 void TfmGrSkor::DrawGr(bool bShowPoint1)
 {
     BeginDrawGr();
-    const QRect image = SkorImageRect(width(), height());
+    const QRect image = SkorImageRect(ClientSize().width(), ClientSize().height());
     SetImageSize(image.width(), image.height());
     SetImagePosition(image.left(), image.top());
     SkorPicture(imgGr->canvas(), state(), image.width(), image.height()).draw(bShowPoint1, testLines);

@@ -399,7 +399,7 @@ void TfmGrTag::DrawPicture()
 void TfmGrTag::DrawGr(bool bShowPoint1)
 {
     BeginDrawGr();
-    const int CW = width(), CH = height();
+    const int CW = ClientSize().width(), CH = ClientSize().height();
     int w = zoom == 1 ? CW - 26 : CW - 4;
     int h = zoom == 1 ? 2 * CH - 35 : CH - 4;
     if (rnd(h * kPortrait) < w)

@@ -1,7 +1,12 @@
 #include "shell/modal_seam.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
 
 namespace Seam {
 namespace {
@@ -9,6 +14,8 @@ namespace {
 bool recording = false;
 std::vector<Message> recorded;
 ModalHandler modalHandler;
+SaveFileHandler saveFileHandler;
+PrintHandler printHandler;
 
 } // namespace
 
@@ -41,6 +48,30 @@ int showModal(QDialog* form)
     return form->exec();
 }
 
+SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent)
+{
+    if (saveFileHandler)
+        return saveFileHandler(request);
+    if (recording)
+        return {};
+    QString chosenFilter = request.filters.value(0);
+    SaveFileAnswer answer;
+    answer.fileName = QFileDialog::getSaveFileName(parent, request.caption, request.proposedPath,
+                                                   request.filters.join(";;"), &chosenFilter);
+    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(chosenFilter)));
+    return answer;
+}
+
+bool askPrint(QPrinter& printer, QWidget* parent)
+{
+    if (printHandler)
+        return printHandler(printer);
+    if (recording)
+        return false;
+    QPrintDialog dialog(&printer, parent);
+    return showModal(&dialog) == QDialog::Accepted;
+}
+
 void setRecording(bool on)
 {
     recording = on;
@@ -59,6 +90,16 @@ void clearMessages()
 void setModalHandler(ModalHandler handler)
 {
     modalHandler = std::move(handler);
+}
+
+void setSaveFileHandler(SaveFileHandler handler)
+{
+    saveFileHandler = std::move(handler);
+}
+
+void setPrintHandler(PrintHandler handler)
+{
+    printHandler = std::move(handler);
 }
 
 } // namespace Seam

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace Seam {
@@ -20,6 +22,23 @@ void message(MessageKind kind, const QString& text, QWidget* parent = nullptr);
 
 // Shows a window modally and returns its result (QDialog::Accepted / Rejected).
 int showModal(QDialog* form);
+
+// A save file dialog: the caption, the file name proposed, the filters
+// ("Изображение PNG (*.png)"...) with the one chosen first.
+struct SaveFileRequest {
+    QString caption;
+    QString proposedPath;
+    QStringList filters;
+};
+// What the user chose: an empty file name when cancelled.
+struct SaveFileAnswer {
+    QString fileName;
+    int filterIndex = 0;
+};
+SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent = nullptr);
+
+// The print dialog for the printer; true when the user chose to print.
+bool askPrint(QPrinter& printer, QWidget* parent = nullptr);
 
 // --- for tests ---
 struct Message {
@@ -36,5 +55,13 @@ void clearMessages();
 // what it returns is the window's result. An empty handler restores exec().
 using ModalHandler = std::function<int(QDialog*)>;
 void setModalHandler(ModalHandler handler);
+
+// Stand in for the user of the file and print dialogs. While recording and
+// without a stand-in, both dialogs answer as if the user had cancelled, so
+// that no test waits for a system dialog.
+using SaveFileHandler = std::function<SaveFileAnswer(const SaveFileRequest&)>;
+void setSaveFileHandler(SaveFileHandler handler);
+using PrintHandler = std::function<bool(QPrinter&)>;
+void setPrintHandler(PrintHandler handler);
 
 } // namespace Seam

@@ -1,7 +1,14 @@
 #include "shell/string_grid.h"
 
+#include "shell/grid_copy.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -13,6 +20,30 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     canvasFont = font();
+    pmGrid = new QMenu(this);
+    // The shortcut is the grid's own key handling; the menu only names it.
+    pmGrid->addAction(QStringLiteral("Копировать таблицу\tCtrl+C"), this, &StringGrid::miCopyTableClick);
+}
+
+void StringGrid::miCopyTableClick()
+{
+    QGuiApplication::clipboard()->setMimeData(GridBlockMime(GridCopyBlock(*this)));
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        miCopyTableClick();
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    pmGrid->popup(event->globalPos());
+    event->accept();
 }
 
 QString StringGrid::cell(int col, int row) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+class QMenu;
+
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,15 @@ public:
 
     void setScrollBars(ScrollBars bars);
     int borderTerms() const { return (singleBorder ? 1 : 0) + (ctl3D ? 2 : 0); }
+
+    // Ctrl+C and the context menu "Копировать таблицу": the selected cells,
+    // or the whole table, with the header to the clipboard (grid_copy.h).
+    void miCopyTableClick();
+    QMenu* pmGrid;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // Empties every cell; cols > 0 sets the column count; rows < 1 keeps the row

@@ -65,7 +65,8 @@ protected:
 
 TEST_F(GraphWindowTest, ScrollBoxAndImageCarryTheHint)
 {
-    const QString hint = QStringLiteral("Двойной клик левой кнопки мыши -\nперерисовка графика на все окно");
+    const QString hint = QStringLiteral("Двойной клик левой кнопки мыши -\nперерисовка графика на все окно\n"
+                                        "Правая кнопка мыши - копировать,\nсохранить или напечатать график");
     EXPECT_EQ(window.scrlbxGr->toolTip(), hint);
     EXPECT_EQ(window.imgGr->toolTip(), hint);
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);

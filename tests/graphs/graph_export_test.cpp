@@ -1,0 +1,380 @@
+// Getting a graph out of the common graph window: the context menu and its
+// shortcuts, PNG at the window's size and at print quality, PDF, printing.
+// Files go to a temporary folder; the dialogs are stood in for by the seam.
+#include "canvas_fixture.h"
+#include "gallery.h"
+#include "graphs/graph_toolkit.h"
+#include "graphs/graph_window.h"
+#include "shell/modal_seam.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A graph laid out from its image, as every graph window does: margins from
+// the text size, two axes, a curve and a caption.
+class ExportSample : public GraphWindow {
+public:
+    ExportSample() { setWindowTitle(QStringLiteral("Скоростная характеристика: опыт/1")); }
+    int draws = 0;
+    int lastTextHeight = 0;
+
+protected:
+    void DrawGr(bool /*bShowPoint1*/) override
+    {
+        BeginDrawGr();
+        ++draws;
+        Canvas& canvas = imgGr->canvas();
+        const int w = canvas.image.width();
+        const int h = canvas.image.height();
+        const int text = TextHeight(canvas);
+        lastTextHeight = text;
+        const int left = 6 * text;
+        const int bottom = h - 3 * text;
+        AxisStepParams y{.a = bottom, .b = 2 * text, .computeScale = true, .computeOrigin = true,
+                         .vertical = true, .labelFirst = true, .colour = 0x000080,
+                         .side = kLabelsLeft, .d = left, .max = 420, .min = 0};
+        AxisStep(canvas, y);
+        AxisStepParams x{.a = left, .b = w - 3 * text, .computeScale = true,
+                         .computeOrigin = true, .labelFirst = true, .colour = 0x000000,
+                         .side = kLabelsBelow, .d = bottom, .max = 2400, .min = 800};
+        AxisStep(canvas, x);
+        std::vector<double> n;
+        std::vector<double> m;
+        std::vector<double> power;
+        for (int k = 0; k <= 40; ++k) {
+            n.push_back(800 + 40.0 * k);
+            m.push_back(380 - 0.00012 * std::pow(n.back() - 1500, 2));
+            power.push_back(m.back() * n.back() / 9550);
+        }
+        ImageToPixmap(canvas, state().Pixmap);
+        const QPoint top = DrawPolyline(canvas, state().Pixmap, n, m, left, bottom, y.b, x.scale,
+                                        y.scale, x.origin, y.origin, 0x800000, Qt::SolidLine, 18);
+        DrawPolyline(canvas, state().Pixmap, n, power, left, bottom, y.b, x.scale, y.scale,
+                     x.origin, y.origin, 0x008000, Qt::DotLine, 0);
+        if (state().bAntiAliasing)
+            PixmapToImage(canvas);
+        SetPen(canvas, 0xC0C0C0, Qt::DotLine, 1);
+        DrawLine(canvas, {left, top.y()}, {w - 3 * text, top.y()});
+        DrawLabelPoint(canvas, top.x(), top.y(), 2, 4, QStringLiteral("Mmax"), 0x000000, 0x800000);
+        TextOutAt(canvas, w / 2, text, 9, 2, QStringLiteral("Me, Н·м; Ne, кВт"), 0x000000);
+    }
+};
+
+int InkPixels(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            ink += (RawPixel(rgb, x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return ink;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a PDF says of itself: pages counted in its page tree, and the first
+// media box in points.
+struct PdfFacts {
+    bool valid = false;
+    int pages = 0;
+    QSizeF mediaBox;
+};
+
+PdfFacts ReadPdf(const QString& path)
+{
+    const QByteArray pdf = ReadAll(path);
+    PdfFacts facts;
+    facts.valid = pdf.startsWith("%PDF-1.") && pdf.trimmed().endsWith("%%EOF");
+    const QString text = QString::fromLatin1(pdf);
+    facts.pages = static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
+    const QRegularExpressionMatch box =
+        QRegularExpression("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]").match(text);
+    if (box.hasMatch())
+        facts.mediaBox = QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
+    return facts;
+}
+
+constexpr QSizeF kA4Landscape(842, 595); // points, rounded
+
+bool NearA4(QSizeF box, QSizeF a4)
+{
+    return std::abs(box.width() - a4.width()) < 1.5 && std::abs(box.height() - a4.height()) < 1.5;
+}
+
+class GraphExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state() = SharedState{};
+        state().bDevMode = true; // a normal 903 × 640 window
+        Seam::clearMessages();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    void TearDown() override
+    {
+        Seam::setSaveFileHandler({});
+        Seam::setPrintHandler({});
+        Seam::clearMessages();
+        state() = SharedState{};
+    }
+
+    void Open()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.draws > 0; }, 3000));
+        QTest::qWait(20);
+    }
+
+    // The user types this name and picks this filter in the save dialog.
+    void AnswerSave(const QString& name, int filter)
+    {
+        Seam::setSaveFileHandler([this, name, filter](const Seam::SaveFileRequest& request) {
+            asked = request;
+            ++saveDialogs;
+            return Seam::SaveFileAnswer{name.isEmpty() ? QString() : folder.filePath(name), filter};
+        });
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const Seam::Message& m : Seam::messages())
+            texts << m.text;
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    ExportSample window;
+    Seam::SaveFileRequest asked;
+    int saveDialogs = 0;
+};
+
+TEST_F(GraphExportTest, ContextMenuOffersCopySaveAndPrintWithTheirShortcuts)
+{
+    Open();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
+                            window.imgGr->mapToGlobal(QPoint(40, 40)));
+    QApplication::sendEvent(window.imgGr, &click);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pmGraph->isVisible(); }, 2000));
+
+    QStringList texts;
+    QStringList keys;
+    for (const QAction* action : window.pmGraph->actions()) {
+        texts << action->text();
+        keys << action->shortcut().toString();
+    }
+    EXPECT_EQ(texts, QStringList({"Копировать", "Сохранить как…", "Печать…"}));
+    EXPECT_EQ(keys, QStringList({"Ctrl+C", "Ctrl+S", "Ctrl+P"}));
+
+    // The window with its menu open, as the user sees it.
+    QImage seen = window.grab().toImage();
+    QPainter painter(&seen);
+    painter.drawPixmap(window.mapFromGlobal(window.pmGraph->pos()), window.pmGraph->grab());
+    painter.end();
+    SaveToGallery("graph_context_menu", seen);
+    window.pmGraph->hide();
+
+    // The scroll box around the image offers the same menu.
+    QWidget* viewport = window.scrlbxGr->viewport();
+    const QPoint beside(viewport->width() - 2, viewport->height() - 2);
+    QContextMenuEvent besideClick(QContextMenuEvent::Mouse, beside, viewport->mapToGlobal(beside));
+    QApplication::sendEvent(viewport, &besideClick);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pmGraph->isVisible(); }, 2000));
+    window.pmGraph->hide();
+}
+
+TEST_F(GraphExportTest, HintTellsOfTheMenuBesideTheDoubleClick)
+{
+    const QString hint = window.imgGr->toolTip();
+    EXPECT_TRUE(hint.startsWith("Двойной клик левой кнопки мыши -\nперерисовка графика на все окно\n"));
+    EXPECT_TRUE(hint.contains("Правая кнопка мыши")) << hint.toStdString();
+    EXPECT_EQ(window.scrlbxGr->toolTip(), hint);
+}
+
+TEST_F(GraphExportTest, ShortcutsCopySaveAndPrint)
+{
+    Open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              window.imgGr->canvas().image);
+
+    AnswerSave({}, 0);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saveDialogs, 1);
+
+    int printDialogs = 0;
+    Seam::setPrintHandler([&](QPrinter&) { return ++printDialogs, false; });
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(Messages().isEmpty()) << "cancelled dialogs tell nothing";
+}
+
+TEST_F(GraphExportTest, SaveDialogProposesTheTitleAsAFileName)
+{
+    Open();
+    AnswerSave({}, 0);
+    window.miSaveAsClick();
+    ASSERT_EQ(saveDialogs, 1);
+    EXPECT_EQ(asked.caption, "Сохранить график");
+    EXPECT_TRUE(asked.proposedPath.endsWith("/Скоростная характеристика_ опыт_1.png"))
+        << asked.proposedPath.toStdString();
+    ASSERT_EQ(asked.filters.size(), 3);
+    EXPECT_TRUE(asked.filters[0].endsWith("(*.png)"));
+    EXPECT_TRUE(asked.filters[1].contains("300 dpi"));
+    EXPECT_TRUE(asked.filters[2].endsWith("(*.pdf)"));
+    EXPECT_TRUE(folder.isValid() && QDir(folder.path()).isEmpty()) << "cancelled: nothing written";
+
+    // The next proposal is in the folder last saved to.
+    AnswerSave("first.png", 0);
+    window.miSaveAsClick();
+    AnswerSave({}, 0);
+    window.miSaveAsClick();
+    EXPECT_TRUE(asked.proposedPath.startsWith(folder.path() + "/")) << asked.proposedPath.toStdString();
+}
+
+TEST_F(GraphExportTest, PngAtTheWindowSizeIsThePictureShown)
+{
+    Open();
+    AnswerSave("graph", 0);
+    window.miSaveAsClick();
+    const QImage saved(folder.filePath("graph.png"));
+    ASSERT_FALSE(saved.isNull()) << "the extension of the filter is added";
+    EXPECT_EQ(saved.size(), QSize(899, 636));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window.imgGr->canvas().image);
+    EXPECT_GT(InkPixels(saved), 1000);
+}
+
+// The page follows the picture: wider than tall gives landscape.
+struct PrintCase {
+    QSize window;
+    QSize png;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os)
+{
+    *os << "window " << c.window.width() << "x" << c.window.height();
+}
+
+class GraphPrintQualityTest : public GraphExportTest,
+                              public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(GraphPrintQualityTest, PngIsAnA4PageAt300DpiDrawnAnew)
+{
+    state().bAntiAliasing = true;
+    Open();
+    window.resize(GetParam().window);
+    window.imgGrDblClick();
+    const QImage shown = window.imgGr->canvas().image;
+    const QSize shownWidget = window.imgGr->size();
+    const int screenText = window.lastTextHeight;
+    const int drawsBefore = window.draws;
+
+    AnswerSave("print.png", 1);
+    window.miSaveAsClick();
+    const QImage saved(folder.filePath("print.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), GetParam().png);
+    EXPECT_NEAR(saved.dotsPerMeterX() * 0.0254, 300, 0.5);
+    EXPECT_GT(InkPixels(saved), 10000);
+    EXPECT_EQ(window.draws, drawsBefore + 1) << "drawn anew by DrawGr, not scaled";
+    // Point-sized text keeps its size on paper: about 300/96 of the screen's.
+    EXPECT_NEAR(window.lastTextHeight, screenText * 300.0 / 96, screenText * 0.5);
+
+    EXPECT_EQ(window.imgGr->canvas().image, shown) << "the window keeps its picture";
+    EXPECT_EQ(window.imgGr->size(), shownWidget);
+    if (GetParam().png.width() > GetParam().png.height())
+        SaveToGallery("graph_print_quality", saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, GraphPrintQualityTest,
+                         ::testing::Values(PrintCase{{903, 640}, {3508, 2480}},
+                                           PrintCase{{600, 800}, {2480, 3508}}));
+
+TEST_F(GraphExportTest, PdfIsOneA4PageInTheGraphsOrientation)
+{
+    Open();
+    AnswerSave("graph.pdf", 0); // the extension typed wins over the filter
+    window.miSaveAsClick();
+    const PdfFacts pdf = ReadPdf(folder.filePath("graph.pdf"));
+    EXPECT_TRUE(pdf.valid);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
+    EXPECT_TRUE(ReadAll(folder.filePath("graph.pdf")).contains("/Subtype /Image"));
+
+    AnswerSave("by_filter", 2);
+    window.miSaveAsClick();
+    EXPECT_TRUE(ReadPdf(folder.filePath("by_filter.pdf")).valid);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(GraphExportTest, AFileThatCannotBeWrittenIsToldAndNothingElseHappens)
+{
+    Open();
+    for (const QString& name : {QString("missing/graph.png"), QString("missing/graph.pdf")}) {
+        Seam::clearMessages();
+        AnswerSave(name, 1);
+        window.miSaveAsClick();
+        ASSERT_EQ(Messages().size(), 1u) << name.toStdString();
+        EXPECT_EQ(Seam::messages()[0].kind, Seam::MessageKind::Warning);
+        EXPECT_EQ(Messages()[0], "Не удалось сохранить график в файл\r" +
+                                     QDir::toNativeSeparators(folder.filePath(name)));
+    }
+    EXPECT_EQ(window.imgGr->size(), QSize(899, 636));
+}
+
+TEST_F(GraphExportTest, PrintsOnePageFittedToAPdfPrinter)
+{
+    Open();
+    const QString path = folder.filePath("printed.pdf");
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    Seam::setPrintHandler([&](QPrinter& printer) {
+        offered = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    window.miPrintClick();
+    EXPECT_EQ(offered, QPageLayout::Landscape);
+    const PdfFacts pdf = ReadPdf(path);
+    EXPECT_TRUE(pdf.valid);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // Cancelled: nothing printed.
+    Seam::setPrintHandler([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("cancelled.pdf"));
+        return false;
+    });
+    window.miPrintClick();
+    EXPECT_FALSE(QFile::exists(folder.filePath("cancelled.pdf")));
+}
+
+} // namespace

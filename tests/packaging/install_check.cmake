@@ -1,0 +1,48 @@
+# Installs the build into PREFIX (emptied first) and checks what landed there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+set(program ${PREFIX}/bin/tracauto)
+set(entry ${PREFIX}/share/applications/tracauto.desktop)
+set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/tracauto.svg)
+foreach(path ${program} ${entry} ${icon})
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "not installed: ${path}\n${output}")
+    endif()
+endforeach()
+if(IS_DIRECTORY ${program})
+    message(FATAL_ERROR "not a program: ${program}")
+endif()
+execute_process(COMMAND test -x ${program} RESULT_VARIABLE notExecutable)
+if(notExecutable)
+    message(FATAL_ERROR "not executable: ${program}")
+endif()
+
+# The entry starts the installed program under the main window's title and
+# finds the icon by its name. Lines are matched whole, between line feeds.
+file(READ ${entry} text)
+set(text "\n${text}\n")
+foreach(line
+        "\\[Desktop Entry\\]"
+        "Type=Application"
+        "Name=Курсовая работа по тракторам и автомобилям"
+        "Comment=[A-Za-z][^\n]+"
+        "Comment\\[ru\\]=[^\n]+"
+        "Categories=([^\n]*;)?Education;[^\n]*"
+        "Exec=tracauto"
+        "Icon=tracauto"
+        "Terminal=false")
+    if(NOT text MATCHES "\n${line}\n")
+        message(FATAL_ERROR "the desktop entry lacks a line ${line}")
+    endif()
+endforeach()
+
+file(READ ${icon} svg LIMIT 2000)
+if(NOT svg MATCHES "<svg[^>]*xmlns=\"http://www.w3.org/2000/svg\"")
+    message(FATAL_ERROR "the icon is not an SVG image")
+endif()
+message(STATUS "installed: ${program}, ${entry}, ${icon}")
