@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double kGravity = 9.81;
+// More gears than any gearbox has would only make the tables unreadable.
+constexpr int kMostGears = 30;
 
 std::string field(int decimals, double value)
 {
@@ -32,6 +34,8 @@ int DirectGear(const SharedState& st)
 
 std::string TaskRefusal(const SharedState& st, bool givenOverdrive)
 {
+    if (st.z > kMostGears)
+        return "Число передач не может быть больше " + std::to_string(kMostGears) + "!";
     if (!(st.nn > 0))
         return st.Measure == 0 ? "Номинальная частота вращения nн должна быть больше 0!"
                                : "Номинальная угловая скорость ωн должна быть больше 0!";

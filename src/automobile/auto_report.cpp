@@ -3,15 +3,20 @@
 #include "automobile/auto_params.h"
 #include "automobile/dynamic_model.h"
 #include "automobile/economy_model.h"
+#include "dynamics/dynamics_report.h"
 #include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"
+#include "thermal/thermal_inputs.h"
+#include "thermal/thermal_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -35,14 +40,38 @@ const Input kInputs[] = {
     {"DelPsi2", "1", "1"},       {"DelPsi3", "1.2", "1.2"},
 };
 const char* const kSwitches[] = {"motor",    "kamera",   "Measure",     "PramUskor", "Uskor", "TyrB",
-                                 "TyrD",     "bGruzDin", "bUniversDin", "bGruzEcon", "LinEcon"};
+                                 "TyrD",     "bGruzDin", "bUniversDin", "bGruzEcon", "LinEcon", "thermal"};
+
+// With the thermal calculation: the engine of the first page (the wizard's
+// names and demonstration), the switches and inputs handed to the thermal
+// and dynamics pages as their own reports read them.
+const std::pair<const char*, const char*> kEngineInputs[] = {
+    {"icil", "8"}, {"e", "6.7"}, {"SD", "0.87"}, {"RL", "0.254"}, {"vp", "8.5"},
+};
+const std::pair<const char*, const char*> kEngineAsThermal[] = {
+    {"icil", "i"}, {"e", "E"}, {"SD", "SD"}, {"RL", "RL"}, {"vp", "Vp"},
+};
+const std::pair<const char*, const char*> kDynamicsDemo[] = {
+    {"mFiPsi", "50"}, {"mmp", "120"}, {"mms", "150"}, {"bVobr", "1"},
+    {"mFiTeta", "90"}, {"mDeln", "0.015"}, {"mkIm", "0.9"}, {"mkDm", "2.5"},
+};
+const char* const kPassedSwitches[] = {"nadduv", "ohl", "bNoZ"};
 
 struct Options {
     int diesel = 0, kamera = 0, Measure = 0, PramUskor = 2, TyrB = 0, TyrD = 0;
-    int bGruzDin = 0, bUniversDin = 1, bGruzEcon = 1, lines = 3;
+    int bGruzDin = 0, bUniversDin = 1, bGruzEcon = 1, lines = 3, thermal = 0;
     bool givenOverdrive = false;
     std::string Uskor;
 };
+
+// The wizard's engine names that the thermal report knows otherwise.
+bool FindEngineAsThermal(const std::string& thermalName)
+{
+    for (const auto& [wizardName, name] : kEngineAsThermal)
+        if (thermalName == name)
+            return true;
+    return false;
+}
 
 // Switch values; an error line or "".
 std::string ReadOptions(const ReportArgs& args, Options& o)
@@ -75,6 +104,8 @@ std::string ReadOptions(const ReportArgs& args, Options& o)
         } else if (name == "LinEcon") {
             ok = value == "1" || value == "3";
             o.lines = value == "1" ? 1 : 3;
+        } else if (name == "thermal") {
+            ok = ReadSwitch(value, o.thermal);
         }
         if (!ok)
             return "tracauto: bad value '" + value + "' for '" + name + "'";
@@ -87,11 +118,95 @@ void Help(std::ostream& out)
     out << "tracauto --report automobile [SWITCH=VALUE ...] [INPUT=VALUE ...] [--state]\n"
            "Switches: motor=petrol|diesel (petrol) kamera=0|1 (0) Measure=0|1 (0) PramUskor=2|3 (2)\n"
            "  Uskor=calc|VALUE (calc) TyrB=0|1 (0) TyrD=0|1 (0) bGruzDin=0|1 (0) bUniversDin=0|1 (1)\n"
-           "  bGruzEcon=0|1 (1) LinEcon=1|3 (3)\n"
+           "  bGruzEcon=0|1 (1) LinEcon=1|3 (3) thermal=0|1 (0)\n"
+           "With thermal=1: the engine icil=8 e=6.7 SD=0.87 RL=0.254 vp=8.5, nadduv=0|1 ohl=0|1,\n"
+           "  the cycle inputs of --report thermal, mFiPsi=50 mmp=120 mms=150 bVobr=0|1 (1) mFiTeta=90\n"
+           "  mDeln=0.015 mkIm=0.9 mkDm=2.5 bNoZ=0|1 (0); gen then comes from the thermal calculation.\n"
            "Inputs (petrol / diesel defaults):\n";
     for (const Input& in : kInputs)
         out << "  " << in.name << "=" << in.petrol << (std::string(in.petrol) != in.diesel ? " / " + std::string(in.diesel) : "")
             << '\n';
+}
+
+// Rounded halves to even, as the edits' whole numbers; held within int.
+int WholeOf(double value)
+{
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
+}
+
+std::string Typed(const ReportArgs& args, const std::string& name, const std::string& fallback)
+{
+    const auto it = args.values.find(name);
+    return it != args.values.end() ? it->second : fallback;
+}
+
+const char* DemoOf(const std::string& name)
+{
+    for (const auto& [n, demo] : kEngineInputs)
+        if (name == n)
+            return demo;
+    for (const auto& [n, demo] : kDynamicsDemo)
+        if (name == n)
+            return demo;
+    return "";
+}
+
+// The thermal report's shown text of gе: what "Далее" copies into egen.
+std::string ShownSpecificConsumption(const std::string& thermal)
+{
+    std::istringstream lines(thermal);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("geMot\t", 0) == 0) {
+            std::istringstream cells(line);
+            std::string name, value, shown;
+            std::getline(cells, name, '\t');
+            std::getline(cells, value, '\t');
+            std::getline(cells, shown, '\t');
+            return shown;
+        }
+    return {};
+}
+
+// The thermal calculation page and the three engine dynamics pages, run on
+// the wizard's engine and nominal power; their blocks go to `out`, the
+// dynamics' shared values (with --state) to `stateLines`.
+int EnginePages(const ReportArgs& args, const std::string& Nen, std::ostream& out, std::string& stateLines,
+                std::ostream& err)
+{
+    std::vector<std::string> thermal{"motor=" + Typed(args, "motor", "petrol"), "kamera=" + Typed(args, "kamera", "0"),
+                                     "Measure=" + Typed(args, "Measure", "0"), "Nen=" + Nen,
+                                     "nnMot=" + Typed(args, "nn", "3200")};
+    for (const char* name : {"nadduv", "ohl"})
+        if (args.values.count(name))
+            thermal.push_back(std::string(name) + "=" + args.values.at(name));
+    for (const auto& [wizardName, thermalName] : kEngineAsThermal)
+        thermal.push_back(std::string(thermalName) + "=" + Typed(args, wizardName, DemoOf(wizardName)));
+    for (const ThermalInputField& field : ThermalInputFields())
+        if (args.values.count(field.name) && !FindEngineAsThermal(field.name))
+            thermal.push_back(std::string(field.name) + "=" + args.values.at(field.name));
+    std::ostringstream shown;
+    PrintWindow(shown, "TfmMotor");
+    if (const int status = ThermalReport(thermal, shown, err); status != 0)
+        return status;
+    std::vector<std::string> dynamics = thermal;
+    for (const auto& [name, demo] : kDynamicsDemo)
+        dynamics.push_back(std::string(name) + "=" + Typed(args, name, demo));
+    if (args.values.count("bNoZ"))
+        dynamics.push_back("bNoZ=" + args.values.at("bNoZ"));
+    if (args.state)
+        dynamics.push_back("--state");
+    std::ostringstream pages;
+    if (const int status = DynamicsReport(dynamics, pages, err); status != 0)
+        return status;
+    std::istringstream lines(pages.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("state.", 0) == 0)
+            stateLines += line + "\n";
+        else
+            shown << line << '\n';
+    }
+    out << shown.str();
+    return 0;
 }
 
 class Run {
@@ -109,7 +224,7 @@ public:
     int whole(const char* name)
     {
         const double value = real(name);
-        return reader_.empty || reader_.bad ? -1 : static_cast<int>(std::nearbyint(value));
+        return reader_.empty || reader_.bad ? -1 : WholeOf(value);
     }
     // After a page's reads: false (and the message told) when the page stops.
     bool pageRead()
@@ -201,6 +316,14 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     std::set<std::string> known(std::begin(kSwitches), std::end(kSwitches));
     for (const Input& in : kInputs)
         known.insert(in.name);
+    for (const auto& [name, demo] : kEngineInputs)
+        known.insert(name);
+    for (const auto& [name, demo] : kDynamicsDemo)
+        known.insert(name);
+    known.insert(std::begin(kPassedSwitches), std::end(kPassedSwitches));
+    for (const ThermalInputField& field : ThermalInputFields())
+        if (!FindEngineAsThermal(field.name) && std::string(field.name) != "Nen" && std::string(field.name) != "nnMot")
+            known.insert(field.name);
     ReportArgs args;
     Options o;
     std::string error = ParseReportArgs(arguments, known, args);
@@ -231,16 +354,39 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
         *taskTo[i] = run.real(task[i]);
     if (o.givenOverdrive)
         st.Uskor = run.typed(o.Uskor);
-    st.gen = run.real("gen");
+    if (o.thermal) {
+        st.bVobr = Typed(args, "bVobr", "1") == "1";
+        st.icil = WholeOf(run.typed(Typed(args, "icil", "8")));
+        st.e = run.typed(Typed(args, "e", DemoOf("e")));
+        st.SD = run.typed(Typed(args, "SD", DemoOf("SD")));
+        st.RL = run.typed(Typed(args, "RL", DemoOf("RL")));
+        st.vp = run.typed(Typed(args, "vp", DemoOf("vp")));
+    } else {
+        st.gen = run.real("gen");
+    }
     if (!run.pageRead())
         return 2;
     if (st.z < st.PramUskor) {
         run.refuse("Неверно введено число передач!");
         return 2;
     }
+    if (o.thermal && st.bVobr && st.icil % 2 != 0) {
+        run.refuse("Для  V-образного двигателя\nчисло цилиндров должно быть чётным!");
+        return 2;
+    }
     if (!run.refuse(TaskRefusal(st, o.givenOverdrive)))
         return 2;
     const CalcNeTexts ne = automobile::CalcNe(st);
+    std::ostringstream engine;
+    std::string engineState;
+    if (o.thermal) {
+        const int status = EnginePages(args, ne.E_Nen, engine, engineState, err);
+        if (status != 0)
+            return status;
+        st.gen = run.typed(ShownSpecificConsumption(engine.str()));
+        if (!run.pageRead())
+            return 2;
+    }
 
     // "Данные".
     st.Delno = run.real("Delno");
@@ -282,6 +428,8 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     const GridTexts din = DinTable(st);
     const EconTexts econ = EconTable(st);
 
+    out << engine.str();
+    PrintSpeed(out, table.texts);
     PrintWindow(out, "TfmAuto");
     const std::pair<const char*, const std::string*> fields[] = {
         {"txtma", &ne.txtma},     {"txtGa", &ne.txtGa},   {"txtGg", &ne.txtGg},   {"txtGgRealy", &ne.txtGgRealy},
@@ -291,7 +439,6 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     for (const auto& [name, text] : fields)
         PrintField(out, name, *text);
     PrintGrid(out, "sgTrans", kol.sgTrans);
-    PrintSpeed(out, table.texts);
     PrintWindow(out, "TfmDin");
     PrintField(out, "Caption", std::string(st.bUniversDin ? "Универсальная динамическая характеристика "
                                                           : "Динамическая характеристика ") +
@@ -302,7 +449,9 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     PrintGrid(out, "sgEcon", econ.sgEcon);
     PrintField(out, "lQsmax", econ.lQsmax);
     PrintField(out, "lvQsmax", econ.lvQsmax);
-    if (args.state)
+    if (args.state) {
+        out << engineState;
         PrintStateValues(out, st);
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
+#include "dynamics/tsum_model.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 
 TfmAuto* fmAuto = nullptr;
@@ -52,9 +54,10 @@ void warn(const QString& text, QWidget* parent)
     Seam::message(Seam::MessageKind::Warning, text, parent);
 }
 
+// Rounded halves to even; beyond the int range held at its ends.
 int whole(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
 }
 
 // The tabs move nothing outside developer mode: only the buttons do.
@@ -627,6 +630,10 @@ void TfmAuto::bbtnMotorTZForwardClick()
     st.mkDm = EditToFloat(fmMotorTZ->emkDm);
     if (readingFailed())
         return;
+    if (const std::string refusal = FlywheelRefusal(st); !refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
     release(fmMotorTZ);
     goNext();
     embed(fmMotorTsum, tsMotorTsum);

@@ -150,6 +150,7 @@ TEST_F(AutoParams, MeaninglessTaskIsRefused)
         {"mг = 0", [](SharedState& s) { s.mg = 0; }, false, "mг"},
         {"no power", [](SharedState& s) { s.Psipr = -1; }, false, "Nен"},
         {"overdrive 0", [](SharedState& s) { s.PramUskor = 3; s.Uskor = 0; }, true, "ускоряющей"},
+        {"31 gears", [](SharedState& s) { s.z = 31; }, false, "передач"},
     };
     EXPECT_EQ(TaskRefusal(st, false), "");
     for (const Case& c : cases) {

@@ -33,7 +33,7 @@ TEST(AutomobileReport, DemonstrationInPageOrder)
     const Outcome r = Report({});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const std::string blocks[] = {"## TfmAuto\n", "txtGg\t41202\n", "# sgTrans\n", "## TfmSkor\n", "# sgSkor\n",
+    const std::string blocks[] = {"## TfmSkor\n", "# sgSkor\n", "## TfmAuto\n", "txtGg\t41202\n", "# sgTrans\n",
                                   "## TfmDin\n", "# sgDin\n", "## TfmEcon\n", "# sgEcon\n", "lQsmax\tQsmax = "};
     std::size_t at = 0;
     for (const std::string& b : blocks) {
@@ -88,6 +88,7 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         {{"motor=diesel", "Deltareg=0"}, "nх = nн"},
         {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
         {{"vmax=8x"}, "8x"},
+        {{"z=1e12"}, "передач"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);
@@ -95,6 +96,32 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(Has(r.err, c.message)) << r.err;
     }
+}
+
+// The engine pages come first; gen is the thermal calculation's shown gе.
+TEST(AutomobileReport, ThermalCalculationAndDynamicsPages)
+{
+    const Outcome r = Report({"thermal=1", "--state"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string blocks[] = {"## TfmMotor\n", "geMot\t", "## TfmMotorPV\n", "## TfmMotorTZ\n",
+                                  "## TfmMotorTsum\n", "## TfmSkor\n", "txtgen\t326\n", "## TfmAuto\n",
+                                  "## TfmDin\n", "## TfmEcon\n", "state.gen\t326\n"};
+    std::size_t at = 0;
+    for (const std::string& b : blocks) {
+        const std::size_t found = r.out.find(b, at);
+        ASSERT_NE(found, std::string::npos) << b;
+        at = found;
+    }
+    // The dynamics' shared values join the others at the end.
+    EXPECT_GT(r.out.find("state.mIm\t"), r.out.find("## TfmEcon\n"));
+    const Outcome odd = Report({"thermal=1", "icil=5"});
+    EXPECT_EQ(odd.status, 2);
+    EXPECT_TRUE(Has(odd.err, "число цилиндров должно быть чётным!"));
+    const Outcome inline6 = Report({"thermal=1", "icil=6", "bVobr=0"});
+    EXPECT_EQ(inline6.status, 0) << inline6.err;
+    const Outcome empty = Report({"thermal=1", "vp="});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_TRUE(Has(empty.err, "Не все данные введены!"));
 }
 
 TEST(AutomobileReport, BadArgumentsNamed)

@@ -343,6 +343,11 @@ TEST_F(AutoWizardThermal, WholeRunWithThermalCalculationAndDynamics)
     if (!fmAuto->bbtnMotorTZForward->isEnabled())
         fmMotorTZ->bbtnGrMotorTZ->click();
     ASSERT_TRUE(fmAuto->bbtnMotorTZForward->isEnabled());
+    // A flywheel that cannot be sized keeps the page.
+    const QString deln = fmMotorTZ->emDeln->text();
+    fmMotorTZ->emDeln->setText("0");
+    EXPECT_FALSE(Refused(fmAuto->bbtnMotorTZForward).isEmpty());
+    fmMotorTZ->emDeln->setText(deln);
     fmAuto->bbtnMotorTZForward->click();
     ASSERT_EQ(Page(), fmAuto->tsMotorTsum) << messageTexts().join("|").toStdString();
     EXPECT_DOUBLE_EQ(state().mkDm, 2.5);
