@@ -53,8 +53,9 @@ TEST(LineScaleTest, AntiAliasedLinesAreScaleLinesSideBySide)
     for (int y = 0; y < 21; ++y) {
         const bool full = pixmap[y][20] == 0xFF000000u;
         EXPECT_EQ(full, y >= 9 && y <= 11) << "row " << y;
-        if (!full)
+        if (!full) {
             EXPECT_EQ(pixmap[y][20], kWhite) << "row " << y;
+        }
     }
 }
 
