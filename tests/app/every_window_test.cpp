@@ -47,7 +47,7 @@ TEST_F(EveryWindow, InBothThemesNoCaptionIsCut)
 {
     const QList<QWidget*> windows = ProgramWindows();
     ASSERT_GE(windows.size(), 3);
-    for (const QString& theme : {"Light3D", "Windows"}) {
+    for (const QString theme : {"Light3D", "Windows"}) {
         ASSERT_TRUE(SetAppStyle(theme));
         for (QWidget* window : windows) {
             const QString name = window->metaObject()->className();

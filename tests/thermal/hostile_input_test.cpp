@@ -70,8 +70,9 @@ TEST(ThermalHostileInput, ReaderTakesEveryTextWithoutSurprise)
         const ParsedNumber n = ParseNumber(text);
         const int outcomes = n.empty + (n.badPosition > 0) + n.outOfRange;
         EXPECT_LE(outcomes, 1) << text;
-        if (outcomes == 0)
+        if (outcomes == 0) {
             EXPECT_TRUE(std::isfinite(n.value)) << text;
+        }
     }
     EXPECT_TRUE(ParseNumber("1e309").outOfRange);
     EXPECT_EQ(ParseNumber("1e-400").value, 0.0);
