@@ -90,6 +90,7 @@ TEST_F(ProgramGraphsExport, EngineDynamics)
     computeAll();
     fmGrMotorPV->Item = 5;
     CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv");
+    state().bShowPoint = true; // the labelled points too
     fmGrMotorPV->Item = 6; // the whole cycle: taller than wide
     CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_whole");
     fmGrMotorPV->Item = 8; // the developed diagram alone
