@@ -9,6 +9,7 @@
 void DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
 {
     const int height = TextHeight(canvas);
+    const int tick = Px(canvas, 3);
     const double along = t.a >= t.b ? -1 : 1;
     for (int j = 0; j <= t.count; ++j) {
         const int p = RoundPixel(t.a + along * (j * t.step * t.scale));
@@ -21,24 +22,24 @@ void DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
         const bool written = (j > 0 || t.labelFirst) && (t.keepEveryLabel || std::abs(p - t.b) >= size / 2);
         switch (t.side) {
         case kLabelsLeft:
-            DrawLine(canvas, {t.d, p}, {t.d - 3, p});
+            DrawLine(canvas, {t.d, p}, {t.d - tick, p});
             if (written)
-                DrawText(canvas, t.d - width - 4, p - RoundPixel(height / 2.0) - 1, label);
+                DrawText(canvas, t.d - width - Px(canvas, 4), p - RoundPixel(height / 2.0) - Px(canvas, 1), label);
             break;
         case kLabelsRight:
-            DrawLine(canvas, {t.d, p}, {t.d + 3, p});
+            DrawLine(canvas, {t.d, p}, {t.d + tick, p});
             if (written)
-                DrawText(canvas, t.d + 5, p - RoundPixel(height / 2.0) - 1, label);
+                DrawText(canvas, t.d + Px(canvas, 5), p - RoundPixel(height / 2.0) - Px(canvas, 1), label);
             break;
         case kLabelsAbove:
-            DrawLine(canvas, {p, t.d}, {p, t.d - 3});
+            DrawLine(canvas, {p, t.d}, {p, t.d - tick});
             if (written)
-                DrawText(canvas, p - RoundPixel(width / 2.0), t.d - height - 2, label);
+                DrawText(canvas, p - RoundPixel(width / 2.0), t.d - height - Px(canvas, 2), label);
             break;
         case kLabelsBelow:
-            DrawLine(canvas, {p, t.d}, {p, t.d + 3});
+            DrawLine(canvas, {p, t.d}, {p, t.d + tick});
             if (written)
-                DrawText(canvas, p - RoundPixel(width / 2.0), t.d + 2, label);
+                DrawText(canvas, p - RoundPixel(width / 2.0), t.d + Px(canvas, 2), label);
             break;
         default:
             break;

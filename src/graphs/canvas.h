@@ -27,6 +27,12 @@ struct Canvas {
     int lineScale = 1;
 };
 
+// A layout distance of n screen pixels, grown with the canvas's line scale.
+inline int Px(const Canvas& canvas, int n)
+{
+    return n * canvas.lineScale;
+}
+
 // A white RGB32 image of the given size; nothing for a size below 1.
 QImage BlankImage(int width, int height);
 

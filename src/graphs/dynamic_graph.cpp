@@ -37,13 +37,13 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     const int m2 = RoundPixel(th / 2.0) + 2 * th;
     const bool loadedUnivers = st.bUniversDin && st.bGruzDin;
     const bool emptyUnivers = st.bUniversDin && !st.bGruzDin;
-    const int a = loadedUnivers ? 30 + RoundPixel(W / 3.0) : 30;
+    const int a = loadedUnivers ? Px(cv, 30) + RoundPixel(W / 3.0) : Px(cv, 30);
     const int f = emptyUnivers ? m2 : m1;
-    const int xr = W - 49;
-    const int yb = H - 20;
+    const int xr = W - Px(cv, 49);
+    const int yb = H - Px(cv, 20);
     const double G = st.bGruzDin ? st.Go : st.Ga;
 
-    DrawText(cv, W - 37, H - 18, st.Measure == 0 ? "v, км/ч" : "v, м/с");
+    DrawText(cv, W - Px(cv, 37), H - Px(cv, 18), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = a, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                       .keepEveryLabel = true, .labelFirst = !loadedUnivers, .colour = kBlack,
                       .side = kLabelsBelow, .d = yb, .max = st.vmaxDin, .min = 0};
@@ -56,7 +56,7 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
                       .keepEveryLabel = !emptyUnivers, .labelFirst = !loadedUnivers, .colour = C,
                       .side = kLabelsLeft, .d = a, .max = st.Dmax, .min = 0};
     AxisStep(cv, sy);
-    DrawText(cv, a - TextWidth(cv, "D") - 8, emptyUnivers ? f - 3 : f - m1, "D");
+    DrawText(cv, a - TextWidth(cv, "D") - Px(cv, 8), emptyUnivers ? f - Px(cv, 3) : f - m1, "D");
     cv.fontColor = Qt::black;
 
     if (st.bUniversDin) {
@@ -125,23 +125,24 @@ void TfmGrDin::DrawLoadedScale(int a, int f, int yb, int m1, double stepD, doubl
 {
     const SharedState& st = state();
     Canvas& cv = imgGr->canvas();
+    const int x0 = Px(cv, 30);
     SetPen(cv, kSilver, Qt::DotLine, 1);
     const int top = f + RoundPixel(stepD * scaleD);
     int right = yb;
     for (int i = 1; right >= top; ++i) {
         right = RoundPixel(yb - i * stepD * scaleD);
-        DrawLine(cv, {31, RoundPixel(yb - i * stepD * scaleD / st.Gmax)}, {a, right});
+        DrawLine(cv, {x0 + Px(cv, 1), RoundPixel(yb - i * stepD * scaleD / st.Gmax)}, {a, right});
     }
     SetPen(cv, kBlack, Qt::SolidLine, 1);
     const int f0 = RoundPixel(yb - (yb - f) / st.Gmax);
-    DrawText(cv, 30 - TextWidth(cv, "D0") - 8, f0 - m1, "D0");
+    DrawText(cv, x0 - TextWidth(cv, "D0") - Px(cv, 8), f0 - m1, "D0");
     AxisStepParams d0{.a = yb, .b = f0, .computeScale = false, .computeOrigin = true, .vertical = true,
                       .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsLeft,
-                      .d = 30, .max = st.Dmax, .min = 0, .scale = scaleD / st.Gmax};
+                      .d = x0, .max = st.Dmax, .min = 0, .scale = scaleD / st.Gmax};
     AxisStep(cv, d0);
     const int H = cv.image.height();
-    DrawText(cv, a - RoundPixel(TextWidth(cv, "%") / 2.0), H - 18, "%");
-    AxisStepParams load{.a = 30, .b = a, .computeScale = true, .computeOrigin = true, .vertical = false,
+    DrawText(cv, a - RoundPixel(TextWidth(cv, "%") / 2.0), H - Px(cv, 18), "%");
+    AxisStepParams load{.a = x0, .b = a, .computeScale = true, .computeOrigin = true, .vertical = false,
                         .keepEveryLabel = false, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,
                         .d = yb, .max = 100, .min = 0};
     AxisStep(cv, load);
@@ -153,12 +154,12 @@ void TfmGrDin::DrawEmptyScale(int a, int f, int xr, int yb, int th, double stepD
 {
     const SharedState& st = state();
     Canvas& cv = imgGr->canvas();
-    DrawText(cv, xr + 8, f - 3, "D2");
+    DrawText(cv, xr + Px(cv, 8), f - Px(cv, 3), "D2");
     AxisStepParams d2{.a = yb, .b = f, .computeScale = false, .computeOrigin = true, .vertical = true,
                       .keepEveryLabel = false, .labelFirst = false, .colour = kBlack, .side = kLabelsRight,
                       .d = xr, .max = st.Dmax, .min = 0, .scale = scaleD * st.Gscale};
     AxisStep(cv, d2);
-    DrawText(cv, xr + 15, f - th - 2, "Г");
+    DrawText(cv, xr + Px(cv, 15), f - th - Px(cv, 2), "Г");
     AxisStepParams load{.a = a, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                         .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsAbove,
                         .d = f, .max = st.Gscale, .min = 1};
@@ -168,7 +169,7 @@ void TfmGrDin::DrawEmptyScale(int a, int f, int xr, int yb, int th, double stepD
     SetPen(cv, kSilver, Qt::DotLine, 1);
     if (RoundN(7, st.Gscale) > RoundN(7, st.Gmax))
         DrawLine(cv, {xGmax, yb}, {xGmax, f});
-    DrawText(cv, xGmax - RoundPixel(TextWidth(cv, "Гmax") / 2.0), f - 2 * th - 2, "Гmax");
+    DrawText(cv, xGmax - RoundPixel(TextWidth(cv, "Гmax") / 2.0), f - 2 * th - Px(cv, 2), "Гmax");
     const int sGr = RoundPixel(sG);
     for (int i = 1; i <= ticks; ++i) {
         const double rise = i * stepD * scaleD;

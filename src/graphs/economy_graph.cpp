@@ -44,8 +44,9 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     const int H = cv.image.height();
     const int th = TextHeight(cv);
     const int f = RoundPixel(th / 2.0) + 2 * th;
-    const int xr = W - 49;
-    const int yb = H - 20;
+    const int x0 = Px(cv, 30);
+    const int xr = W - Px(cv, 49);
+    const int yb = H - Px(cv, 20);
     const double G = st.bGruzEcon ? st.Go : st.Ga;
     const int lines = std::min<int>(st.LinEcon, static_cast<int>(st.PsiEcon.size()));
     const int direct = st.z - st.PramUskor + 1;
@@ -55,18 +56,20 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     const double Kv = kKv[st.Measure];
     const double KN = kKN[st.Measure];
 
-    DrawText(cv, xr + 12, yb + 2, st.Measure == 0 ? "v, км/ч" : "v, м/с");
-    AxisStepParams sx{.a = 30, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
+    DrawText(cv, xr + Px(cv, 12), yb + Px(cv, 2), st.Measure == 0 ? "v, км/ч" : "v, м/с");
+    AxisStepParams sx{.a = x0, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                       .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,
                       .d = yb, .max = st.vmaxEcon, .min = 0};
     AxisStep(cv, sx);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;
     cv.fontColor = QColor(C);
-    DrawText(cv, RoundPixel((TextWidth(cv, "л/100км") - TextWidth(cv, "Qs,")) * 0.5) + 2, 0, "Qs,");
-    DrawText(cv, 2, f - (RoundPixel(th / 2.0) + th), "л/100км");
+    // At print resolution the Q rises above the font's ascent: room for it.
+    const int captionTop = cv.lineScale - 1;
+    DrawText(cv, RoundPixel((TextWidth(cv, "л/100км") - TextWidth(cv, "Qs,")) * 0.5) + Px(cv, 2), captionTop, "Qs,");
+    DrawText(cv, Px(cv, 2), f - (RoundPixel(th / 2.0) + th), "л/100км");
     AxisStepParams sy{.a = yb, .b = f, .computeScale = true, .computeOrigin = true, .vertical = true,
-                      .keepEveryLabel = true, .labelFirst = true, .colour = C, .side = kLabelsLeft, .d = 30,
+                      .keepEveryLabel = true, .labelFirst = true, .colour = C, .side = kLabelsLeft, .d = x0,
                       .max = st.Qsmax, .min = 0};
     AxisStep(cv, sy);
 
@@ -111,10 +114,10 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
         if (governor && static_cast<int>(st.QsnLin.size()) >= i && static_cast<int>(st.QsmaxLin.size()) >= i) {
             const double vs[] = {st.vnEcon, st.vmaxLin[i - 1]};
             const double Qs[] = {st.QsnLin[i - 1], st.QsmaxLin[i - 1]};
-            DrawPolyline(cv, st.Pixmap, vs, Qs, 30, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+            DrawPolyline(cv, st.Pixmap, vs, Qs, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
                          Qt::SolidLine, 0);
         }
-        labels[i - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, 30, yb, f, sx.scale, sy.scale, sx.origin,
+        labels[i - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin,
                                      sy.origin, C, Qt::SolidLine, 0);
     }
     if (st.bAntiAliasing)
@@ -132,7 +135,7 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
         for (int i = 0; i < lines; ++i)
             for (int r = 0; r < 8 && r < static_cast<int>(st.QsEcon.size()); ++r)
                 if (st.QsEcon[r][i] > 0.001)
-                    DrawDataPoint(cv, 30, yb, kNavy, f, sy.scale, sx.scale, sy.origin, sx.origin, st.QsEcon[r][i],
+                    DrawDataPoint(cv, x0, yb, kNavy, f, sy.scale, sx.scale, sy.origin, sx.origin, st.QsEcon[r][i],
                                   st.vEcon[r][i]);
 }
 
@@ -144,7 +147,8 @@ void TfmGrEcon::DrawConstructionLines(int yb, int th, double sx, double sy, doub
     Canvas& cv = imgGr->canvas();
     PenAndFontKeeper keep(cv);
     SetPen(cv, kSilver, Qt::DotLine, 1);
-    const auto at = [&](double v, double Qs) { return QPoint(30 + RoundPixel(v * sx), yb - RoundPixel(Qs * sy)); };
+    const int x0 = Px(cv, 30);
+    const auto at = [&](double v, double Qs) { return QPoint(x0 + RoundPixel(v * sx), yb - RoundPixel(Qs * sy)); };
     const auto through = [&](const QPoint p[3]) {
         DrawLine(cv, p[0], p[1]);
         DrawLine(cv, p[1], p[2]);
@@ -160,8 +164,8 @@ void TfmGrEcon::DrawConstructionLines(int yb, int th, double sx, double sy, doub
     through(c);
 
     const int wa = TextWidth(cv, "a");
-    DrawText(cv, a[0].x() + wa, a[0].y() - 4, "a");
-    DrawText(cv, a[2].x() - wa - 3, a[2].y() - th, "a");
+    DrawText(cv, a[0].x() + wa, a[0].y() - Px(cv, 4), "a");
+    DrawText(cv, a[2].x() - wa - Px(cv, 3), a[2].y() - th, "a");
     const auto centred = [&](const QString& text, QPoint p, int top) {
         DrawText(cv, p.x() - RoundPixel(TextWidth(cv, text) / 2.0), top, text);
     };
@@ -171,7 +175,7 @@ void TfmGrEcon::DrawConstructionLines(int yb, int th, double sx, double sy, doub
         const int bRight = b[i].x() + RoundPixel(TextWidth(cv, "b") / 2.0);
         const int cLeft = c[i].x() - RoundPixel(TextWidth(cv, "c") / 2.0);
         const bool apart = bRight < cLeft;
-        const int shift = i == 0 ? 3 : -(th + 2);
+        const int shift = i == 0 ? Px(cv, 3) : -(th + Px(cv, 2));
         if (apart) {
             centred("b", b[i], b[i].y() + shift);
             centred("c", c[i], c[i].y() + shift);

@@ -7,7 +7,7 @@
 
 namespace {
 
-DrawAxisParams valueAxis(int top, int bottom, ValueSpan span, double step, double ky)
+DrawAxisParams valueAxis(const Canvas& canvas, int top, int bottom, ValueSpan span, double step, double ky)
 {
     DrawAxisParams p;
     p.vertical = true;
@@ -16,7 +16,7 @@ DrawAxisParams valueAxis(int top, int bottom, ValueSpan span, double step, doubl
     p.snapHigh = p.snapLow = true;
     p.labelFirst = true;
     p.side = kLabelsLeft;
-    p.cross = kAxisX0;
+    p.cross = AxisX0(canvas);
     p.min = span.low;
     p.max = span.high;
     p.start = bottom;
@@ -37,7 +37,8 @@ ForceScale ForceScalePass(Canvas& canvas, int W, double Pz)
     ForceScale s;
     s.th = TextHeight(canvas);
     s.mt = RoundPixel(s.th * 3 / 2.0);
-    s.wl = TextWidth(canvas, "V, дм³") + 30 + TextWidth(canvas, "-0.0") + TextWidth(canvas, "φ,º") + 37;
+    s.wl = TextWidth(canvas, "V, дм³") + Px(canvas, 30) + TextWidth(canvas, "-0.0") + TextWidth(canvas, "φ,º") +
+           Px(canvas, 37);
     s.dx = RoundPixel((W - s.wl) * 2 / 3.0);
     s.dy = RoundPixel((W - s.wl) / 3.0);
 
@@ -60,8 +61,8 @@ ForceScale ForceScalePass(Canvas& canvas, int W, double Pz)
     a.snapHigh = a.snapLow = true;
     a.min = 0;
     a.max = 720;
-    a.start = kAxisX0;
-    a.end = kAxisX0 + s.dx;
+    a.start = AxisX0(canvas);
+    a.end = a.start + s.dx;
     a.zeroPixel = a.start;
     DrawAxis(canvas, a);
     s.kx = a.scale;
@@ -71,14 +72,14 @@ ForceScale ForceScalePass(Canvas& canvas, int W, double Pz)
 
 ValueSpan Widened(Canvas& canvas, double min, double max, double step, double ky)
 {
-    DrawAxisParams p = valueAxis(0, 1000, {min, max}, step, ky);
+    DrawAxisParams p = valueAxis(canvas, 0, 1000, {min, max}, step, ky);
     DrawAxis(canvas, p);
     return {p.low, p.high};
 }
 
 int ZeroRow(Canvas& canvas, int top, int bottom, ValueSpan span, double step, double ky)
 {
-    DrawAxisParams p = valueAxis(top, bottom, span, step, ky);
+    DrawAxisParams p = valueAxis(canvas, top, bottom, span, step, ky);
     DrawAxis(canvas, p);
     return span.low <= 0 && 0 <= span.high ? p.zeroPixel : bottom;
 }
@@ -87,13 +88,13 @@ int ValueAxis(Canvas& canvas, const QString& caption, int top, int bottom, Value
               int xEnd, double angleMax, double kx)
 {
     const int mt = RoundPixel(TextHeight(canvas) * 3 / 2.0);
-    DrawText(canvas, kAxisX0 - TextWidth(canvas, caption.left(1) + ",М") - 2, top - mt, caption);
-    DrawAxisParams p = valueAxis(top, bottom, span, step, ky);
+    DrawText(canvas, AxisX0(canvas) - TextWidth(canvas, caption.left(1) + ",М") - Px(canvas, 2), top - mt, caption);
+    DrawAxisParams p = valueAxis(canvas, top, bottom, span, step, ky);
     p.draw = true;
     DrawAxis(canvas, p);
     const int y0 = span.low <= 0 && 0 <= span.high ? p.zeroPixel : bottom;
 
-    DrawText(canvas, xEnd + 15, y0 + 2, "φ,º");
+    DrawText(canvas, xEnd + Px(canvas, 15), y0 + Px(canvas, 2), "φ,º");
     DrawAxisParams a;
     a.draw = true;
     a.step = 30;
@@ -103,9 +104,9 @@ int ValueAxis(Canvas& canvas, const QString& caption, int top, int bottom, Value
     a.cross = y0;
     a.min = 0;
     a.max = angleMax;
-    a.start = kAxisX0;
+    a.start = AxisX0(canvas);
     a.end = xEnd;
-    a.zeroPixel = kAxisX0;
+    a.zeroPixel = a.start;
     DrawAxis(canvas, a);
     return y0;
 }

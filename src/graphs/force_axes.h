@@ -19,7 +19,13 @@ struct ForceScale {
     double r = 0;    // kx / ky, kept when the image is resized
 };
 
-inline constexpr int kAxisX0 = 30;
+inline constexpr int kAxisX0 = 30; // in screen pixels
+
+// The pixel column of the value axes on this canvas.
+inline int AxisX0(const Canvas& canvas)
+{
+    return Px(canvas, kAxisX0);
+}
 
 // Pressure axis 0…Pz over (W − wl)/3/0.8 pixels, the 720° axis over
 // (W − wl)·2/3 pixels (W the image width).

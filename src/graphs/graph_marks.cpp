@@ -25,7 +25,10 @@ QPoint DataPixel(int x0, int y0, int w, double kx, double ky, double xMin, doubl
 void Circle(Canvas& canvas, int x, int y, QRgb colour)
 {
     SetPen(canvas, colour, Qt::SolidLine, 1);
-    DrawEllipse(canvas, x - 2, y - 2, x + 3, y + 3);
+    // 2 on screen; on a print page a pixel more per scale step, the wider
+    // pen doing the rest, so that the mark stays close round its point.
+    const int r = 1 + canvas.lineScale;
+    DrawEllipse(canvas, x - r, y - r, x + r + 1, y + r + 1);
 }
 
 // Text in Tahoma 8 pt of the colour, with its top-left corner moved from
@@ -82,12 +85,13 @@ void TextOutAt(Canvas& canvas, int x, int y, int v, int h, const QString& text, 
     if (text.isEmpty())
         return;
     PenAndFontKeeper keep(canvas);
-    WriteBeside(canvas, x, y, text, colour, [v, h](int width, int height) {
+    const int s = canvas.lineScale;
+    WriteBeside(canvas, x, y, text, colour, [v, h, s](int width, int height) {
         int dx = 0;
         if (h == 0)
-            dx = -width - 1;
+            dx = -width - s;
         else if (h == 1)
-            dx = 2;
+            dx = 2 * s;
         else if (h == 2 || h == 3 || h == 4)
             dx = -Half(width);
         int dy = 0;
@@ -96,7 +100,7 @@ void TextOutAt(Canvas& canvas, int x, int y, int v, int h, const QString& text, 
         else if (v == 2)
             dy = height;
         else if (v == 3)
-            dy = -1;
+            dy = -s;
         return std::pair{dx, dy};
     });
 }
@@ -106,21 +110,22 @@ void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& t
 {
     PenAndFontKeeper keep(canvas);
     if (!text.isEmpty()) {
-        WriteBeside(canvas, x, y, text, textColour, [v, h](int width, int height) {
+        const int s = canvas.lineScale;
+        WriteBeside(canvas, x, y, text, textColour, [v, h, s](int width, int height) {
             int dx = 0;
             if (h == 0)
-                dx = -width - 2;
+                dx = -width - 2 * s;
             else if (h == 1)
-                dx = 5;
+                dx = 5 * s;
             else if (h == 4)
-                dx = 1 - Half(width);
+                dx = s - Half(width);
             int dy = 0;
             if (v == 2)
-                dy = height + 2;
+                dy = height + 2 * s;
             else if (v == 3)
-                dy = -1;
+                dy = -s;
             else if (v == 4)
-                dy = Half(height) + 1;
+                dy = Half(height) + s;
             return std::pair{dx, dy};
         });
     }

@@ -17,7 +17,7 @@ TfmGrMotorPV* fmGrMotorPV = nullptr;
 
 namespace {
 
-constexpr int kX0 = 30;
+constexpr int kX0 = 30; // the P axis, in screen pixels
 const QRgb kRed = qRgb(0xFF, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 0xFF);
 const QRgb kMagenta = qRgb(0xFF, 0, 0xFF);
@@ -84,21 +84,22 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     const int W = CW - 4, H = CH - 4;
     int imageHeight = RoundPixel(W / (whole ? 0.9 : 1.414));
     Canvas& canvas = imgGr->canvas();
+    const int x0 = Px(canvas, kX0);
     const int th = TextHeight(canvas);
     const int mt = RoundPixel(th * 3 / 2.0);
     const int wV = TextWidth(canvas, "V, дм³");
-    const int wl = wV + 30 + TextWidth(canvas, "-0.0") + TextWidth(canvas, "φ,º") + 37;
-    const int wr = TextWidth(canvas, "φ,º") + 47;
+    const int wl = wV + Px(canvas, 30) + TextWidth(canvas, "-0.0") + TextWidth(canvas, "φ,º") + Px(canvas, 37);
+    const int wr = TextWidth(canvas, "φ,º") + Px(canvas, 47);
     auto layout = [&](int width) {
         PvLayout l;
-        l.xv = whole ? kX0 + width - (wV + 47) : kX0 + RoundPixel((width - wl) / 3.0);
-        l.xd = wV + l.xv + TextWidth(canvas, "-0.0") + 20;
+        l.xv = whole ? x0 + width - (wV + Px(canvas, 47)) : x0 + RoundPixel((width - wl) / 3.0);
+        l.xd = wV + l.xv + TextWidth(canvas, "-0.0") + Px(canvas, 20);
         return l;
     };
 
     // Scale pass.
     PvLayout l = layout(W);
-    int yb = whole ? imageHeight - 20 : mt + RoundPixel((l.xv - kX0) / 0.8);
+    int yb = whole ? imageHeight - Px(canvas, 20) : mt + RoundPixel((l.xv - x0) / 0.8);
     double step = 0, kp = 0, r = 0;
     double lo = std::min(st.PsumMin, st.PjMin), hi = st.Pzd - 0.1;
     if (!whole) {
@@ -109,7 +110,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     }
     if (Item == 8) {
         const int dx = RoundPixel((2 * W - 2 * wl) / 3.0);
-        DrawAxisParams a = fixedAxis(false, 0, 720, kX0, kX0 + dx, 30, 0);
+        DrawAxisParams a = fixedAxis(false, 0, 720, x0, x0 + dx, 30, 0);
         a.computeScale = true;
         DrawAxis(canvas, a);
         r = a.scale / kp;
@@ -120,10 +121,10 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         const double D = dx / (std::abs(hi - lo) * kp);
         imageHeight = RoundPixel((W - wr) / D + 2 * th);
     } else {
-        DrawAxisParams v = autoAxis(false, 0, st.Va, kX0, l.xv);
+        DrawAxisParams v = autoAxis(false, 0, st.Va, x0, l.xv);
         DrawAxis(canvas, v);
         if (!whole)
-            imageHeight = RoundPixel(th / 2.0) + yb + RoundPixel(v.scale * st.Vh / 2) + 2 * mt + th + 4 +
+            imageHeight = RoundPixel(th / 2.0) + yb + RoundPixel(v.scale * st.Vh / 2) + 2 * mt + th + Px(canvas, 4) +
                           (st.bDiz ? RoundPixel(kp * 0.1) : 0);
     }
 
@@ -144,24 +145,24 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     // Drawing pass.
     const int top = mt + (st.bDiz && !whole ? RoundPixel(kp * 0.1) : 0);
     l = layout(w);
-    yb = whole ? h - 20 : top + RoundPixel((l.xv - kX0) / 0.8);
+    yb = whole ? h - Px(canvas, 20) : top + RoundPixel((l.xv - x0) / 0.8);
     // Axes first, then every curve in one pass through the pixel matrix,
     // then the texts and marks on top.
     double kv = 0;
-    auto at = [&](double V, double P) { return QPoint(kX0 + RoundPixel(V * kv), yb - RoundPixel(P * kp)); };
+    auto at = [&](double V, double P) { return QPoint(x0 + RoundPixel(V * kv), yb - RoundPixel(P * kp)); };
     if (pv) {
-        DrawText(canvas, l.xv + 15, yb + 2, "V, дм³");
-        DrawAxisParams v = autoAxis(false, 0, st.Va, kX0, l.xv);
+        DrawText(canvas, l.xv + Px(canvas, 15), yb + Px(canvas, 2), "V, дм³");
+        DrawAxisParams v = autoAxis(false, 0, st.Va, x0, l.xv);
         v.draw = true;
         v.side = kLabelsBelow;
         v.cross = yb;
         DrawAxis(canvas, v);
         kv = v.scale;
-        DrawText(canvas, kX0 - TextWidth(canvas, "P,М") - 2, top - mt, "P, МПа");
+        DrawText(canvas, x0 - TextWidth(canvas, "P,М") - Px(canvas, 2), top - mt, "P, МПа");
         DrawAxisParams p = autoAxis(true, 0, st.Pz, yb, top);
         p.draw = true;
         p.labelFirst = true;
-        p.cross = kX0;
+        p.cross = x0;
         DrawAxis(canvas, p);
         kp = p.scale;
         step = p.step;
@@ -177,19 +178,19 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     double kf = 0;
     if (Item == 8) {
         const int length = w - wr;
-        xStart = kX0;
+        xStart = x0;
         kf = length / 720.0;
         kp = kf / r;
         yTop = mt;
         const int bottom = mt + RoundPixel(std::abs(hi - lo) * kp);
-        DrawText(canvas, kX0 - TextWidth(canvas, "P,М") - 2, yTop - mt, "P, МПа");
+        DrawText(canvas, x0 - TextWidth(canvas, "P,М") - Px(canvas, 2), yTop - mt, "P, МПа");
         DrawAxisParams v = fixedAxis(true, lo, hi, bottom, yTop, step, kp);
         v.draw = true;
         v.labelFirst = true;
-        v.cross = kX0;
+        v.cross = x0;
         DrawAxis(canvas, v);
         y0 = v.zeroPixel;
-        DrawText(canvas, xStart + length + 15, y0 + 2, "φ,º");
+        DrawText(canvas, xStart + length + Px(canvas, 15), y0 + Px(canvas, 2), "φ,º");
         DrawAxisParams a = fixedAxis(false, 0, 720, xStart, xStart + length, 30, kf);
         a.draw = true;
         a.side = kLabelsBelow;
@@ -201,7 +202,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         const int bottom = RoundPixel(y0 - lo * kp);
         yTop = std::max(RoundPixel(y0 - hi * kp), mt);
         const int length = RoundPixel((2 * w - 2 * wl) / 3.0);
-        DrawText(canvas, xStart + length + 15, y0 + 2, "φ,º");
+        DrawText(canvas, xStart + length + Px(canvas, 15), y0 + Px(canvas, 2), "φ,º");
         DrawAxisParams a = fixedAxis(false, 0, 720, xStart, xStart + length, 30, 0);
         a.computeScale = true;
         a.draw = true;
@@ -214,7 +215,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         v.labelFirst = true;
         v.cross = xStart;
         DrawAxis(canvas, v);
-        DrawText(canvas, xStart - TextWidth(canvas, "P,М") - 2, yTop - mt, "P, МПа");
+        DrawText(canvas, xStart - TextWidth(canvas, "P,М") - Px(canvas, 2), yTop - mt, "P, МПа");
     }
 
     const bool bright = Item == 0 || Item == 6;
@@ -223,7 +224,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         ImageToPixmap(canvas, st.Pixmap);
     if (pv) {
         auto line = [&](std::span<const double> X, std::span<const double> Y, QRgb c) {
-            DrawPolyline(canvas, st.Pixmap, X, Y, kX0, yb, top, kv, kp, 0, 0, c, Qt::SolidLine, 0);
+            DrawPolyline(canvas, st.Pixmap, X, Y, x0, yb, top, kv, kp, 0, 0, c, Qt::SolidLine, 0);
         };
         line(st.VcLine, st.PcLine, bright ? pick(kBlue) : kSilver);
         line(st.VzLine, st.PzLine, bright ? pick(kRed) : kSilver);
@@ -282,15 +283,15 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         }
     }
     if (Item >= 2 && Item <= 5)
-        DrawHalfCircle(kX0 + RoundPixel(st.Vc * kv), yb + mt + th, kv, pick(kSkyBlue), kBlack);
+        DrawHalfCircle(x0 + RoundPixel(st.Vc * kv), yb + mt + th, kv, pick(kSkyBlue), kBlack);
 
     if (!developed)
         return;
-    TextOutAt(canvas, gas.x() + 3, gas.y(), 2, 5, "Pг", pick(kRed));
+    TextOutAt(canvas, gas.x() + Px(canvas, 3), gas.y(), 2, 5, "Pг", pick(kRed));
     if (Item != 3)
-        TextOutAt(canvas, inertia.x() + 3, inertia.y(), 3, 5, "Pj", pick(kMagenta));
+        TextOutAt(canvas, inertia.x() + Px(canvas, 3), inertia.y(), 3, 5, "Pj", pick(kMagenta));
     if (Item == 5 || Item == 8)
-        TextOutAt(canvas, total.x() + 3, total.y() - 2, 2, 5, "PΣ", pick(kLime));
+        TextOutAt(canvas, total.x() + Px(canvas, 3), total.y() - Px(canvas, 2), 2, 5, "PΣ", pick(kLime));
     if (!bShowPoint1)
         return;
     auto mark = [&](int fi, double P, int vCode, int hCode, const char* text, QRgb circle) {
@@ -336,9 +337,9 @@ void TfmGrMotorPV::DrawHalfCircle(int iXLeft1, int iYLeft1, double AngleMasX1, Q
     DrawLine(canvas, {iXLeft1, y}, {iXLeft1 + 2 * Rr, y});
     {
         QPainter painter(&canvas.image);
-        painter.setPen(QPen(QColor(PenColor1), 1));
+        painter.setPen(QPen(QColor(PenColor1), Px(canvas, 1)));
         painter.drawArc(QRect(xc - Rr, y - Rr, 2 * Rr, 2 * Rr), 0, -180 * 16);
-        const int rb = RoundPixel(R - c) - 4;
+        const int rb = RoundPixel(R - c) - Px(canvas, 4);
         if (rb > 0)
             painter.drawArc(QRect(xb - rb, y - rb, 2 * rb, 2 * rb), 0, -180 * 16);
     }
@@ -350,7 +351,8 @@ void TfmGrMotorPV::DrawHalfCircle(int iXLeft1, int iYLeft1, double AngleMasX1, Q
     };
     const Ray rays[] = {{30, "150, 210,", "510, 570"}, {60, "120, 240,", "480, 600"}, {90, "90, 270,", "450, 630"},
                         {120, "60, 300,", "420, 660"},  {150, "30, 330,", "390, 690"}, {165, "375", ""}};
-    auto dot = [&](int x, int yy) { DrawEllipse(canvas, x - 2, yy - 2, x + 3, yy + 3); };
+    const int r = Px(canvas, 2), s2 = r, s3 = Px(canvas, 3), s5 = Px(canvas, 5);
+    auto dot = [&](int x, int yy) { DrawEllipse(canvas, x - r, yy - r, x + r + 1, yy + r + 1); };
     auto text = [&](int x, int yy, const QString& t) { DrawText(canvas, x, yy, t); };
     auto width = [&](const QString& t) { return TextWidth(canvas, t); };
     for (const Ray& ray : rays) {
@@ -365,38 +367,38 @@ void TfmGrMotorPV::DrawHalfCircle(int iXLeft1, int iYLeft1, double AngleMasX1, Q
         const int px = end.x(), py = end.y();
         switch (static_cast<int>(ray.alpha)) {
         case 30:
-            text(px + 5, py - h, ray.upper);
-            text(px + 5, py + h, ray.lower);
+            text(px + s5, py - h, ray.upper);
+            text(px + s5, py + h, ray.lower);
             break;
         case 60:
-            text(px + 2, py, ray.upper);
-            text(px + 2, py + 2 * h, ray.lower);
+            text(px + s2, py, ray.upper);
+            text(px + s2, py + 2 * h, ray.lower);
             break;
         case 90:
-            text(px + width(" 270,") - width(ray.upper), py + 3, ray.upper);
-            text(px + width(" 630") - width(ray.lower), py + 2 * h + 3, ray.lower);
+            text(px + width(" 270,") - width(ray.upper), py + s3, ray.upper);
+            text(px + width(" 630") - width(ray.lower), py + 2 * h + s3, ray.lower);
             break;
         case 120:
             text(px - width(ray.upper), py, ray.upper);
             text(px - width(QString(ray.lower) + ","), py + 2 * h, ray.lower);
             break;
         case 150:
-            text(px - 2 - width(ray.upper), py, ray.upper);
-            text(px - 2 - width(QString(ray.lower) + ","), py + 2 * h, ray.lower);
+            text(px - s2 - width(ray.upper), py, ray.upper);
+            text(px - s2 - width(QString(ray.lower) + ","), py + 2 * h, ray.lower);
             break;
         default:
-            text(px - 2 - width(ray.upper), py, ray.upper);
+            text(px - s2 - width(ray.upper), py, ray.upper);
         }
     }
     const int xr = iXLeft1 + 2 * Rr;
     dot(xr, y);
-    text(xr + 5, y - 2 * h, "180,");
-    text(xr + 5, y, "540");
+    text(xr + s5, y - 2 * h, "180,");
+    text(xr + s5, y, "540");
     dot(iXLeft1, y);
-    text(iXLeft1 - 5 - width("0, 360,"), y - 2 * h, "0, 360,");
-    text(iXLeft1 - 5 - width("720,"), y, "720");
+    text(iXLeft1 - s5 - width("0, 360,"), y - 2 * h, "0, 360,");
+    text(iXLeft1 - s5 - width("720,"), y, "720");
     for (const auto& [x, name] : {std::pair{xc, "Ц"}, std::pair{xb, "Б"}}) {
-        text(x - width(name) / 2, y - 2 - TextHeight(canvas), name);
+        text(x - width(name) / 2, y - s2 - TextHeight(canvas), name);
         dot(x, y);
     }
     canvas.brush = brush;

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QTransform>
 
 #include <algorithm>
 #include <functional>
@@ -28,7 +29,10 @@ void fillArea(Canvas& canvas, const QPolygon& area, QRgb colour, Qt::BrushStyle 
 {
     QPainter painter(&canvas.image);
     painter.setPen(QPen(Qt::white, 1));
-    painter.setBrush(QBrush(QColor(colour), hatch));
+    QBrush brush(QColor(colour), hatch);
+    if (canvas.lineScale > 1) // the hatching keeps its spacing on paper
+        brush.setTransform(QTransform::fromScale(canvas.lineScale, canvas.lineScale));
+    painter.setBrush(brush);
     painter.drawPolygon(area);
 }
 
@@ -88,7 +92,7 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
         hS = RoundPixel(hS * 720 / period);
 
     const double D = s.dx / (hP + hQ + hS);
-    const int wr = TextWidth(canvas, "φ,º") + 47;
+    const int wr = TextWidth(canvas, "φ,º") + Px(canvas, 47);
     auto heightFor = [&] { return RoundPixel((W - wr) / D + 2 * s.th + (s.mt + s.th) * A) + 1; };
     int h = heightFor(), w = W;
     if (h >= H) {
@@ -102,7 +106,7 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     SetImageSize(w, h);
     SetImagePosition(w < W ? RoundPixel((CW - w - 4) / 2.0) : 0, h < H ? RoundPixel((CH - h - 4) / 2.0) : 0);
 
-    const int lx = w - wr, xe = kAxisX0 + lx;
+    const int x0 = AxisX0(canvas), lx = w - wr, xe = x0 + lx;
     const double kx = lx / 720.0, ky = kx / s.r;
     auto antiAliased = [&](auto draw) {
         if (st.bAntiAliasing)
@@ -113,7 +117,7 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     };
     auto curve = [&](std::span<const double> X, std::span<const double> Y, ValueSpan span, int top, int bottom,
                      double kxc, double kyc, QRgb c) {
-        DrawPolyline(canvas, st.Pixmap, X, Y, kAxisX0, bottom, top, kxc, kyc, 0, span.low, c, Qt::SolidLine, 0);
+        DrawPolyline(canvas, st.Pixmap, X, Y, x0, bottom, top, kxc, kyc, 0, span.low, c, Qt::SolidLine, 0);
     };
 
     // Axes first; every curve waits for the one pass through the pixel matrix.
@@ -143,23 +147,23 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     // ΣT over one period, stretched over the whole width when alone.
     const double kxS = wide ? lx / static_cast<double>(period) : kx;
     const double kyS = wide ? kxS / s.r : ky;
-    const int xEnd = wide ? xe : kAxisX0 + RoundPixel(period * kx);
+    const int xEnd = wide ? xe : x0 + RoundPixel(period * kx);
     const int bottom = top + RoundPixel(S.height(kyS));
     const int y0 = ZeroRow(canvas, top, bottom, S, s.step, kyS);
     const int yT = y0 - RoundPixel(kyS * st.mTsr);
 
     QPolygon positive, negative, excess;
     for (int i = 0; i <= period; ++i) {
-        const int x = kAxisX0 + RoundPixel(i * kxS);
+        const int x = x0 + RoundPixel(i * kxS);
         const int y = y0 - RoundPixel(st.TsumFi[i] * kyS);
         const bool above = st.TsumFi[i] > 0;
         positive << QPoint(x, above ? y : y0);
         negative << QPoint(x, above ? y0 : y);
         excess << QPoint(x, st.TsumFi[i] - st.mTsr > 0 ? y : yT);
     }
-    positive << QPoint(xEnd, y0) << QPoint(kAxisX0, y0);
-    negative << QPoint(xEnd, y0) << QPoint(kAxisX0, y0);
-    excess << QPoint(xEnd, yT) << QPoint(kAxisX0, yT);
+    positive << QPoint(xEnd, y0) << QPoint(x0, y0);
+    negative << QPoint(xEnd, y0) << QPoint(x0, y0);
+    excess << QPoint(xEnd, yT) << QPoint(x0, yT);
     if (Item >= 2 && Item <= 4) {
         fillArea(canvas, negative, pick(qRgb(0xFF, 0xBB, 0xBB), kSilver), Qt::FDiagPattern);
         fillArea(canvas, positive, pick(qRgb(0xBB, 0xFF, 0xBB), kSilver), Qt::BDiagPattern);
@@ -187,7 +191,7 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     if (Item >= 3) {
         PenAndFontKeeper keep(canvas);
         SetPen(canvas, pick(qRgb(0xFF, 0, 0x80), kBlack), Qt::SolidLine, 1);
-        DrawLine(canvas, {kAxisX0, yT}, {xEnd, yT});
-        DrawText(canvas, xEnd + 4, yT - RoundPixel(TextHeight(canvas) / 2.0) - 1, "Tср");
+        DrawLine(canvas, {x0, yT}, {xEnd, yT});
+        DrawText(canvas, xEnd + Px(canvas, 4), yT - RoundPixel(TextHeight(canvas) / 2.0) - Px(canvas, 1), "Tср");
     }
 }

@@ -36,12 +36,12 @@ void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
     }
 
     const double D = s.dx / (hT + hZ);
-    const int wr = TextWidth(canvas, "φ,º") + 30 + 17;
+    const int wr = TextWidth(canvas, "φ,º") + Px(canvas, 30 + 17);
     auto heightFor = [&] { return RoundPixel((W - wr) / D + 2 * s.th + (s.mt + s.th) * A) + 1; };
     int h = heightFor(), w = W;
     if (h >= H) {
         h = H;
-        w = RoundPixel((CH - 2 * s.th - (s.mt + s.th) * A - 5) * D + wr);
+        w = RoundPixel((CH - 2 * s.th - (s.mt + s.th) * A - Px(canvas, 5)) * D + wr);
         if (w >= W) {
             w = W;
             h = heightFor();
@@ -50,7 +50,7 @@ void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
     SetImageSize(w, h);
     SetImagePosition(w < W ? RoundPixel((CW - w - 4) / 2.0) : 0, h < H ? RoundPixel((CH - h - 4) / 2.0) : 0);
 
-    const int lx = w - wr, xe = kAxisX0 + lx;
+    const int lx = w - wr, xe = AxisX0(canvas) + lx;
     const double kx = lx / 720.0, ky = kx / s.r;
     // Both axes first, then both curves in one pass through the pixel matrix.
     int top = s.mt, tBottom = 0, zTop = 0, zBottom = 0;
@@ -67,7 +67,7 @@ void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
     if (st.bAntiAliasing)
         ImageToPixmap(canvas, st.Pixmap);
     auto curve = [&](const std::array<double, 721>& values, ValueSpan span, int yTop, int bottom, QRgb colour) {
-        DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, kAxisX0, bottom, yTop, kx, ky, 0, span.low, colour,
+        DrawPolyline(canvas, st.Pixmap, st.FiDeg, values, AxisX0(canvas), bottom, yTop, kx, ky, 0, span.low, colour,
                      Qt::SolidLine, 0);
     };
     if (withT)

@@ -37,7 +37,8 @@ struct ValueAxis {
 class SkorPicture {
 public:
     SkorPicture(Canvas& canvas, const SharedState& st, int W, int H)
-        : cv(canvas), st(st), x1(W - 65), yb(H - 20), xr(W - 35)
+        : cv(canvas), st(st), x0(Px(canvas, 60)), x1(W - Px(canvas, 65)), yb(H - Px(canvas, 20)),
+          xl(Px(canvas, 30)), xr(W - Px(canvas, 35))
     {
     }
 
@@ -57,7 +58,7 @@ private:
 
     Canvas& cv;
     const SharedState& st;
-    const int x0 = 60, x1, yb, xl = 30, xr;
+    const int x0, x1, yb, xl, xr;
     int yt = 0, m1 = 0, m2 = 0;
     double kx = 0, ns = 0;
 };
@@ -138,27 +139,27 @@ void SkorPicture::draw(bool showPoints, bool testLines)
     m1 = RoundPixel(th / 2.0) + 2 * th;
     m2 = RoundPixel(th / 2.0) + th;
     yt = m1;
-    TextOutAt(cv, x1 + 15, yb + 2, kTopLeft, kTopLeft, text(ShaftSpeedHeader(st.Measure)), kBlack);
+    TextOutAt(cv, x1 + Px(cv, 15), yb + Px(cv, 2), kTopLeft, kTopLeft, text(ShaftSpeedHeader(st.Measure)), kBlack);
     shaftAxis();
 
     const bool diesel = st.bDiz;
     const int ym = yt + RoundPixel((yb - yt) / 2.0);
     const int ya = diesel ? yt : yt + RoundPixel((yb - yt) / 4.0);
 
-    caption(xl + 6, yt, "Ne,", "кВт", colour(0x008000));
+    caption(xl + Px(cv, 6), yt, "Ne,", "кВт", colour(0x008000));
     const ValueAxis ne = valueAxis(colour(0x008000), xl, yt, kLabelsRight, false, 0, st.Nen);
     guide(st.nn, y(ne, st.Nen));
     guide(st.nx, diesel ? yt : y(ne, st.Nex));
 
-    caption(xl - TextWidth(cv, "Мд,") - 2, yt, "Мд,", "Н·м", colour(0x000080));
+    caption(xl - TextWidth(cv, "Мд,") - Px(cv, 2), yt, "Мд,", "Н·м", colour(0x000080));
     const ValueAxis md = valueAxis(colour(0x000080), xl, yt, kLabelsLeft, true, 0, st.Mmax);
     guide(st.no, y(md, st.Mdo));
     guide(st.nMmax, y(md, st.Mmax));
 
-    caption(xr + 6, ym, "Gт,", "кг/ч", colour(0x800000));
+    caption(xr + Px(cv, 6), ym, "Gт,", "кг/ч", colour(0x800000));
     const ValueAxis gt = valueAxis(colour(0x800000), xr, ym, kLabelsRight, true, 0, st.Gtmax);
 
-    caption(xr - TextWidth(cv, "ge,") - 5, ya, "ge,", "г/кВт·ч", colour(0x800080));
+    caption(xr - TextWidth(cv, "ge,") - Px(cv, 5), ya, "ge,", "г/кВт·ч", colour(0x800080));
     const ValueAxis ge = valueAxis(colour(0x800080), xr, ya, kLabelsLeft, false, st.gemin, st.gemax);
     guide(st.ngemin, y(ge, st.gemin));
 
@@ -187,7 +188,7 @@ void SkorPicture::draw(bool showPoints, bool testLines)
         PixmapToImage(cv);
 
     TextOutAt(cv, neLabel.x(), neLabel.y(), 2, 0, "Ne", ne.colour);
-    TextOutAt(cv, mdLabel.x(), mdLabel.y() - 1, 2, 0, "Mд", md.colour);
+    TextOutAt(cv, mdLabel.x(), mdLabel.y() - Px(cv, 1), 2, 0, "Mд", md.colour);
     TextOutAt(cv, gtLabel.x(), gtLabel.y(), 2, 0, "Gт", gt.colour);
     TextOutAt(cv, geLabel.x(), geLabel.y(), 3, 0, "ge", ge.colour);
     if (!showPoints)

@@ -70,14 +70,14 @@ void TfmGrSkor::DrawGrTest()
         const PatternCall& c = kCalls[call - 1];
         if (call >= 6 && call <= 9)
             scale[0] = scaleOfCall5 * scaleFactors[call - 6];
-        int a = c.a;
+        int a = Px(cv, c.a);
         if (call == 19) {
             origin[1] = 0;
-            a = 200 + RoundPixel(scale[1] * 8.5);
+            a = Px(cv, 200) + RoundPixel(scale[1] * 8.5);
         }
         AxisStepParams p;
         p.a = a;
-        p.b = c.b;
+        p.b = Px(cv, c.b);
         p.computeScale = c.computeScale;
         p.computeOrigin = c.computeOrigin;
         p.vertical = c.vertical;
@@ -85,7 +85,7 @@ void TfmGrSkor::DrawGrTest()
         p.labelFirst = c.labelFirst;
         p.colour = 0x000000;
         p.side = c.side;
-        p.d = c.d;
+        p.d = Px(cv, c.d);
         p.max = c.max;
         p.min = c.min;
         p.scale = scale[c.pair];

@@ -61,6 +61,7 @@ public:
 
 private:
     QRgb tint(QRgb rgb) const { return colour ? rgb : kBlack; }
+    int px(int n) const { return Px(cv, n); }
     void text(int x, int y, const QString& s, QRgb rgb)
     {
         PenAndFontKeeper keep(cv);
@@ -109,7 +110,7 @@ private:
     const TagCurves& c;
     int W, H;
     bool colour;
-    int x0 = 35, x1 = 0, ym = 0, I = 0, th = 0;
+    int x0 = 0, x1 = 0, ym = 0, I = 0, th = 0;
     int m1 = 0, m2 = 0, m3 = 0, m4 = 0;
     double kx = 0;
 };
@@ -168,7 +169,8 @@ Series Sheet::chained(int j, Y yOf) const
 
 void Sheet::draw(bool points)
 {
-    x1 = W - TextWidth(cv, "Pкр, кН") - 12;
+    x0 = px(35);
+    x1 = W - TextWidth(cv, "Pкр, кН") - px(12);
     ym = rnd(H * 0.5) - 1;
     th = TextHeight(cv);
     m1 = rnd(th / 2.0) + 2 * th;
@@ -192,7 +194,7 @@ void Sheet::draw(bool points)
     pk.max = st.Mmax * st.Aj[0];
     AxisStep(cv, pk);
     kx = pk.scale;
-    text(x1 + 10, ym + 2, "Pк, кН", kBlack);
+    text(x1 + px(10), ym + px(2), "Pк, кН", kBlack);
     I = rnd(kx * st.Pf);
     AxisStepParams pkr = pk;
     pkr.a = x0 + I;
@@ -201,47 +203,48 @@ void Sheet::draw(bool points)
     pkr.side = kLabelsAbove;
     pkr.max = pk.max - st.Pf;
     AxisStep(cv, pkr);
-    text(x1 + 10, ym - th - 2, "Pкр, кН", kBlack);
+    text(x1 + px(10), ym - th - px(2), "Pкр, кН", kBlack);
     SetPen(cv, kBlack, Qt::SolidLine, 1);
     DrawLine(cv, {x0 + I, yt}, {x0 + I, ym});
-    DrawLine(cv, {x0, H - 20}, {x0, ym});
+    DrawLine(cv, {x0, H - px(20)}, {x0, ym});
 
     const QRgb green = tint(kGreen), teal = tint(kTeal), maroon = tint(kMaroon), navy = tint(kNavy),
                olive = tint(kOlive);
     const int yNe = rnd(H * 0.7) - 1;
     Axis Ne = vertical(x0, ym, yNe, 0, st.Nen, kLabelsLeft, true, green);
-    text(x0 - TextWidth(cv, "кВт") - 2, yNe - m3, "Ne,", green);
-    text(x0 - TextWidth(cv, "кВт") - 2, yNe - m4, "кВт", green);
+    text(x0 - TextWidth(cv, "кВт") - px(2), yNe - m3, "Ne,", green);
+    text(x0 - TextWidth(cv, "кВт") - px(2), yNe - m4, "кВт", green);
     const int yNk = ym - rnd((yNe - ym) * st.Nkrmax * 1.05 / st.Nen);
     Axis Nkr = vertical(x0, ym, yNk, 0, st.Nkrmax, kLabelsLeft, true, green, &Ne);
     Nkr.x = x0 + I;
-    text(x0 - TextWidth(cv, "Nкр,") - 2, yNk - m1, "Nкр,", green);
-    text(x0 - TextWidth(cv, "Nкр,") - 2, yNk - m2, "кВт", green);
+    text(x0 - TextWidth(cv, "Nкр,") - px(2), yNk - m1, "Nкр,", green);
+    text(x0 - TextWidth(cv, "Nкр,") - px(2), yNk - m2, "кВт", green);
     const int yE = yNk + rnd((yNk - ym) * st.Nkrmax * 0.3 / st.Nen);
     Axis E = vertical(x0, ym, yE, 0, st.KPDtmax, kLabelsRight, false, teal);
     E.x = x0 + I;
-    text(x0 + 5, yE - m2, "ηт", teal);
+    text(x0 + px(5), yE - m2, "ηт", teal);
     const int gTop = rnd(H * 0.09) + m1;
-    Axis g = vertical(x1 + 2, yE - rnd(H * 0.01), gTop, st.gkrmin, st.gkrmax, kLabelsRight, true, maroon);
+    Axis g = vertical(x1 + px(2), yE - rnd(H * 0.01), gTop, st.gkrmin, st.gkrmax, kLabelsRight, true, maroon);
     g.x = x0 + I;
-    text(x1 + 7, gTop - m1, "gкр,", maroon);
-    text(x1 + 7, gTop - m2, "г/кВт·ч", maroon);
+    text(x1 + px(7), gTop - m1, "gкр,", maroon);
+    text(x1 + px(7), gTop - m2, "г/кВт·ч", maroon);
     const QString speedUnit = st.Measure == 1 ? "м/с" : "км/ч";
     Axis v = vertical(x0 + I, rnd(H * 0.25), yt, 0, st.vrmax, kLabelsLeft, true, navy);
     v.x = x0 + I;
-    text(x0 + I - TextWidth(cv, speedUnit) - 2, yt - m1, "vр,", navy);
-    text(x0 + I - TextWidth(cv, speedUnit) - 2, yt - m2, speedUnit, navy);
+    text(x0 + I - TextWidth(cv, speedUnit) - px(2), yt - m1, "vр,", navy);
+    text(x0 + I - TextWidth(cv, speedUnit) - px(2), yt - m2, speedUnit, navy);
     const int dTop = rnd(H * 0.3) + m1;
     Axis d = vertical(x0 + I, ym, dTop, 0, st.Delmax, kLabelsLeft, false, olive);
     d.x = x0 + I;
-    text(x0 + I - TextWidth(cv, "δ,%") - 2, dTop - m2, "δ,%", olive);
-    Axis n = vertical(x0, rnd(H * 0.83), H - 20, st.nMmax, st.nx, kLabelsLeft, true, navy);
-    text(x0 - TextWidth(cv, "2222") - 4, (H - 20) - m3, st.Measure == 1 ? "ωд, рад/с" : "nд, мин-¹", navy);
-    const int gtBottom = rnd(H * 0.83) - 3;
+    text(x0 + I - TextWidth(cv, "δ,%") - px(2), dTop - m2, "δ,%", olive);
+    Axis n = vertical(x0, rnd(H * 0.83), H - px(20), st.nMmax, st.nx, kLabelsLeft, true, navy);
+    text(x0 - TextWidth(cv, "2222") - px(4), (H - px(20)) - m3, st.Measure == 1 ? "ωд, рад/с" : "nд, мин-¹",
+         navy);
+    const int gtBottom = rnd(H * 0.83) - px(3);
     const double Gtmin = st.bDiz ? std::min(st.Gtmin, st.Gtx) : st.Gtmin;
-    Axis Gt = vertical(x1 + 2, st.bDiz ? rnd(H * 0.6) : rnd(H * 0.7) + 3, gtBottom, Gtmin, st.Gtmax, kLabelsRight,
-                       true, maroon);
-    text(x1 + 7, gtBottom - m3, "Gт, кг/ч", maroon);
+    Axis Gt = vertical(x1 + px(2), st.bDiz ? rnd(H * 0.6) : rnd(H * 0.7) + px(3), gtBottom, Gtmin, st.Gtmax,
+                       kLabelsRight, true, maroon);
+    text(x1 + px(7), gtBottom - m3, "Gт, кг/ч", maroon);
 
     auto Pk = [](const FinePoint& p) { return p.Pk; };
     auto Pkr = [](const FinePoint& p) { return p.Pkr; };
@@ -295,21 +298,21 @@ void Sheet::draw(bool points)
     for (int j = 0; j <= last; ++j) {
         const int x = x0 + rnd(st.Mn * st.Aj[j] * kx + 1);
         const QString number = QString::fromStdString(std::to_string(j + 1));
-        TextOutAt(cv, x + 2, ym + rnd(st.Nen * Ne.k), 3, 5, number, kBlack);
-        TextOutAt(cv, x + 2, rnd(H * 0.25) - rnd(nominal(j).vr * v.k), 2, 5, number, kBlack);
+        TextOutAt(cv, x + px(2), ym + rnd(st.Nen * Ne.k), 3, 5, number, kBlack);
+        TextOutAt(cv, x + px(2), rnd(H * 0.25) - rnd(nominal(j).vr * v.k), 2, 5, number, kBlack);
     }
 
     // Curve labels at the first gear.
-    const int lx = x0 + rnd(g10.Pk * kx + 5);
-    text(lx, ym + rnd(g10.Ne * Ne.k) + 2, "Ne", green);
+    const int lx = x0 + rnd(g10.Pk * kx + px(5));
+    text(lx, ym + rnd(g10.Ne * Ne.k) + px(2), "Ne", green);
     text(lx, ym - rnd(g10.Nkr * Ne.k) - th, "Nкр", green);
-    text(x0 + rnd(g1n.Pk * kx + 5), ym - rnd(g1n.KPDt * E.k) - th - 2, "ηт", teal);
+    text(x0 + rnd(g1n.Pk * kx + px(5)), ym - rnd(g1n.KPDt * E.k) - th - px(2), "ηт", teal);
     if (g10.gkr < kNoConsumption)
-        text(lx, g.base - rnd((g10.gkr - g.v0) * g.k) + 2, "gкр", maroon);
+        text(lx, g.base - rnd((g10.gkr - g.v0) * g.k) + px(2), "gкр", maroon);
     text(lx, rnd(H * 0.25) - rnd(g10.vr * v.k) - th, "Vр", navy);
-    text(x0 + rnd(g1a.Pk * kx) - TextWidth(cv, "δ") - 5, ym - rnd(g1a.Del * d.k) - th, "δ", olive);
-    text(lx, rnd(H * 0.83) + rnd((g10.n - n.v0) * n.k) + 2, "nд", navy);
-    text(lx, Gt.base + rnd((g10.Gt - Gt.v0) * Gt.k) + 2, "Gт", maroon);
+    text(x0 + rnd(g1a.Pk * kx) - TextWidth(cv, "δ") - px(5), ym - rnd(g1a.Del * d.k) - th, "δ", olive);
+    text(lx, rnd(H * 0.83) + rnd((g10.n - n.v0) * n.k) + px(2), "nд", navy);
+    text(lx, Gt.base + rnd((g10.Gt - Gt.v0) * Gt.k) + px(2), "Gт", maroon);
 
     // Point marks.
     if (points) {

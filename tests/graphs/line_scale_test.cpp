@@ -70,4 +70,29 @@ TEST(LineScaleTest, PointCirclesAreDrawnWithTheWiderPen)
     EXPECT_FALSE(HasInk(wide.image, QRect(0, 0, 30, 9))) << "the circle keeps its place and size";
 }
 
+// Tick marks and the gap before their numbers grow with the scale, as the
+// numbers themselves do; on screen the tick stays 3 pixels long.
+TEST(LineScaleTest, AxisTicksGrowWithTheScale)
+{
+    for (int scale : {1, 3}) {
+        Canvas canvas = WhiteCanvas(200, 200);
+        canvas.lineScale = scale;
+        AxisStepParams p;
+        p.a = 180;
+        p.b = 20;
+        p.computeScale = p.computeOrigin = true;
+        p.vertical = true;
+        p.labelFirst = true;
+        p.side = kLabelsLeft;
+        p.d = 150;
+        p.max = 10;
+        AxisStep(canvas, p);
+        const auto ink = [&](int x) { return (RawPixel(canvas.image, x, p.a) & 0xFFFFFF) != 0xFFFFFF; };
+        EXPECT_TRUE(ink(p.d - 3 * scale + 1)) << "tick end, scale " << scale;
+        EXPECT_FALSE(ink(p.d - 3 * scale - 1)) << "gap before the number, scale " << scale;
+        EXPECT_TRUE(HasInk(canvas.image, QRect(0, p.a - 20 * scale, p.d - 3 * scale - 1, 40 * scale)))
+            << "the number left of the gap, scale " << scale;
+    }
+}
+
 } // namespace

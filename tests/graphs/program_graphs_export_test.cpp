@@ -1,20 +1,41 @@
 // The program's own graph windows get the common export without work of
 // their own: each draws its print page anew, laid out for the page, and
 // keeps the picture it shows.
+#include "automobile/auto_support.h"
+#include "automobile/dynamic_model.h"
+#include "automobile/economy_model.h"
 #include "dynamics/dynamics_window_support.h"
 #include "gallery.h"
+#include "graphs/dynamic_graph.h"
+#include "graphs/economy_graph.h"
 #include "graphs/motor_pv_graph.h"
 #include "graphs/motor_tsum_graph.h"
 #include "graphs/motor_tz_graph.h"
 #include "graphs/speed_graph.h"
+#include "graphs/traction_graph.h"
 #include "speed/speed_model.h"
 #include "speed/speed_support.h"
 #include "speed/speed_table.h"
+#include "tractor/traction_params.h"
+#include "tractor/traction_table.h"
+#include "tractor/tractor_support.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The smallest rectangle holding every non-white pixel of the image.
+QRect InkBounds(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QRect bounds;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((rgb.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
 
 class ProgramGraphsExport : public DynamicsWindowTest {
 protected:
@@ -39,6 +60,12 @@ protected:
             for (int x = 0; x < rgb.width(); x += 4)
                 ink += (rgb.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
         EXPECT_GT(ink, 2000);
+        // Laid out for the print's larger text, nothing reaches the page edge.
+        const QRect inside = page.rect().adjusted(1, 1, -1, -1);
+        const QRect drawn = InkBounds(page);
+        EXPECT_TRUE(inside.contains(drawn)) << graph->metaObject()->className() << " ink " << drawn.left() << ","
+                                          << drawn.top() << " to " << drawn.right() << "," << drawn.bottom() << " of "
+                                          << page.width() << "x" << page.height();
         if (!galleryName.isEmpty())
             SaveToGallery(galleryName, page);
         graph->hide();
@@ -63,10 +90,47 @@ TEST_F(ProgramGraphsExport, EngineDynamics)
     computeAll();
     fmGrMotorPV->Item = 5;
     CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv");
+    state().bShowPoint = true; // the labelled points too
     fmGrMotorPV->Item = 6; // the whole cycle: taller than wide
-    CheckPrintPage(fmGrMotorPV);
-    CheckPrintPage(fmGrMotorTZ);
-    CheckPrintPage(fmGrMotorTsum);
+    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_whole");
+    fmGrMotorPV->Item = 8; // the developed diagram alone
+    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_developed");
+    CheckPrintPage(fmGrMotorTZ, "graph_print_quality_tz");
+    CheckPrintPage(fmGrMotorTsum, "graph_print_quality_tsum");
+}
+
+TEST_F(ProgramGraphsExport, TractionSheet)
+{
+    SharedState& st = state();
+    DemoTask(st, true);
+    ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+    ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
+    SpeedCharacteristic(st);
+    CalcTag(st);
+    st.bColorLines = true;
+    st.bShowPoint = true;
+    CheckPrintPage(fmGrTag, "graph_print_quality_tag");
+}
+
+TEST_F(ProgramGraphsExport, AutomobileCharacteristics)
+{
+    SharedState& st = state();
+    autotest::DemoTask(st);
+    autotest::Prepared(st);
+    st.ro = 0.725;
+    st.bColorLines = true;
+    st.bShowPoint = true;
+    st.LinEcon = 3;
+    st.PsiEcon = {0.8 * st.Psipr, st.Psipr, 1.2 * st.Psipr};
+    for (const bool loaded : {false, true}) {
+        st.bUniversDin = true;
+        st.bGruzDin = loaded;
+        DinTable(st);
+        CheckPrintPage(fmGrDin, loaded ? "graph_print_quality_din_loaded" : "graph_print_quality_din_empty");
+    }
+    st.bGruzEcon = true;
+    EconTable(st);
+    CheckPrintPage(fmGrEcon, "graph_print_quality_econ");
 }
 
 // Every graph window the program creates lays its graph out in ClientSize():

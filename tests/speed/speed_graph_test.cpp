@@ -1,3 +1,4 @@
+#include "gallery.h"
 #include "graphs/speed_graph.h"
 #include "gui_fixture.h"
 #include "speed/speed_model.h"
@@ -122,6 +123,7 @@ TEST_F(SpeedGraphTest, TestLinesAndTestPattern)
     const QImage pattern = fmGrSkor->imgGr->canvas().image;
     EXPECT_EQ(pattern.size(), QSize(899, 636));
     EXPECT_EQ(CountColour(pattern, 0x008000), 0);
+    SaveToGallery("graph_print_quality_speed_pattern", fmGrSkor->PrintQualityImage());
     fmGrSkor->testPattern = false;
     fmGrSkor->testLines = false;
 }
