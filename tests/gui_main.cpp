@@ -6,6 +6,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// LeakSanitizer's scan of the threads trips over the dynamic TLS of the print
+// plugins loaded at run time; without this interception it scans them fine.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
