@@ -5,12 +5,10 @@
 #include "automobile/economy_model.h"
 #include "graphs/dynamic_graph.h"
 #include "graphs/economy_graph.h"
-#include "shell/fonts.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -95,14 +93,3 @@ void BM_EconomyGraph(benchmark::State& bench)
 BENCHMARK(BM_EconomyGraph)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,11 +5,9 @@
 #include "graphs/motor_pv_graph.h"
 #include "graphs/motor_tsum_graph.h"
 #include "graphs/motor_tz_graph.h"
-#include "shell/fonts.h"
 #include "shell/state.h"
 #include "thermal/thermal_model.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -108,14 +106,3 @@ void BM_DrawTotalForce(benchmark::State& bench)
 BENCHMARK(BM_DrawTotalForce)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

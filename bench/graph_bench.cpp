@@ -2,10 +2,8 @@
 // matrix, ten curves of 500 points, the matrix back onto the image; and one
 // axis with its numbers.
 #include "graphs/graph_toolkit.h"
-#include "shell/fonts.h"
 #include "shell/state.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,14 +64,3 @@ void BM_AxisStep(benchmark::State& bench)
 BENCHMARK(BM_AxisStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    LoadFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

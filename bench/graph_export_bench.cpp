@@ -3,10 +3,7 @@
 // What the user waits for after choosing the file.
 #include "graphs/graph_toolkit.h"
 #include "graphs/graph_window.h"
-#include "shell/fonts.h"
-#include "shell/modal_seam.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -83,15 +80,3 @@ void BM_SavePdfA4(benchmark::State& bench)
 BENCHMARK(BM_SavePdfA4)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadFonts();
-    Seam::setRecording(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,12 +2,10 @@
 // anti-aliased, in a window whose image area is 1920 × 1080 (the image keeps
 // its √2 : 1 proportion inside it).
 #include "graphs/speed_graph.h"
-#include "shell/fonts.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,14 +41,3 @@ void BM_SpeedGraphDrawGr(benchmark::State& bench)
 BENCHMARK(BM_SpeedGraphDrawGr)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

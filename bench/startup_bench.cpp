@@ -2,8 +2,6 @@
 // main window shown and painted. Grows with every window added.
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "shell/fonts.h"
-#include "shell/styles.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -24,16 +22,3 @@ void BM_StartToFirstIdle(benchmark::State& state)
 BENCHMARK(BM_StartToFirstIdle)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    LoadFonts();
-    QApplication::setFont(Tahoma8());
-    SetAppStyle("Light3D");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

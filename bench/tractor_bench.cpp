@@ -2,14 +2,12 @@
 // the traction graph drawn on a full-HD window with anti-aliasing and points.
 #include "graphs/canvas.h"
 #include "graphs/traction_graph.h"
-#include "shell/fonts.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"
 #include "tractor/traction_params.h"
 #include "tractor/traction_table.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -85,13 +83,3 @@ void BM_TractionGraphFullHD(benchmark::State& bench)
 BENCHMARK(BM_TractionGraphFullHD)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    LoadFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
