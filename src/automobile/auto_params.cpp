@@ -20,7 +20,7 @@ std::string field(int decimals, double value)
 // automobile at the design top speed.
 double NominalPower(const SharedState& st, double Go, double Flob)
 {
-    const double KN = Auto::KN[st.Measure];
+    const double KN = ::KN[st.Measure];
     return (st.K * Flob * st.vmax * st.vmax / (KN * KN) + Go * st.Psipr) * st.vmax /
            (KN * 1000 * st.KPDtr);
 }
@@ -90,7 +90,7 @@ std::string DataRefusal(const SharedState& st)
                "иначе nх = nн!";
     if (!st.bDiz && !(st.Deltareg > 1))
         return "Множитель для nх должен быть больше 1!";
-    const double rk = st.lamkol * st.delkol * st.bkol * Auto::Kt[st.TyrB] + 0.5 * st.dkol * Auto::Kt[st.TyrD];
+    const double rk = st.lamkol * st.delkol * st.bkol * ::Kt[st.TyrB] + 0.5 * st.dkol * ::Kt[st.TyrD];
     if (!(rk > 0))
         return "Радиус колеса rк получается не больше 0!\nПроверьте данные шины.";
     return {};
@@ -99,9 +99,9 @@ std::string DataRefusal(const SharedState& st)
 CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive)
 {
     CalcKolTexts t;
-    const double Kv = Auto::Kv[st.Measure];
+    const double Kv = ::Kv[st.Measure];
     const int j = DirectGear(st);
-    st.rk = st.lamkol * st.delkol * st.bkol * Auto::Kt[st.TyrB] + 0.5 * st.dkol * Auto::Kt[st.TyrD];
+    st.rk = st.lamkol * st.delkol * st.bkol * ::Kt[st.TyrB] + 0.5 * st.dkol * ::Kt[st.TyrD];
     t.txtrk = field(3, st.rk);
     st.io = Kv * st.nn * st.rk / st.vmax;
     t.txtio = field(3, st.io);

@@ -30,8 +30,8 @@ std::string DText(double D)
 
 GridTexts DinTable(SharedState& st)
 {
-    const double Kv = Auto::Kv[st.Measure];
-    const double KN = Auto::KN[st.Measure];
+    const double Kv = ::Kv[st.Measure];
+    const double KN = ::KN[st.Measure];
     const double G = st.bGruzDin ? st.Go : st.Ga;
     GridTexts rows{{"Передача", "Точка", Auto::ShaftHeader(st.Measure), Auto::SpeedHeader(st.Measure), "Mд, Н·м",
                     "Pк, Н", "Pв, Н", "D"}};

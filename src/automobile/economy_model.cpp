@@ -21,23 +21,23 @@ struct Road {
     {
     }
 
-    double speed(double n) const { return Auto::Kv[st.Measure] * n * st.rk / iDirect; }
+    double speed(double n) const { return ::Kv[st.Measure] * n * st.rk / iDirect; }
 
     double power(double v) const
     {
-        const double KN = Auto::KN[st.Measure];
+        const double KN = ::KN[st.Measure];
         return (st.K * st.Flob * v * v / (KN * KN) + G * psi) * v / (KN * 1000 * st.KPDtr);
     }
 
     double consumption(double ge, double Npsi, double v) const
     {
-        return ge * Npsi * Auto::KN[st.Measure] / (36 * v * st.ro);
+        return ge * Npsi * ::KN[st.Measure] / (36 * v * st.ro);
     }
 
     // Available power and specific consumption on the external characteristic.
     EconRow external(double n) const
     {
-        const Auto::EngineCoefficients& c = Auto::Engine[st.MotorType];
+        const EngineCoefficients& c = EngineCoefficientsOf(st.MotorType);
         EconRow r;
         r.n = n;
         r.v = speed(n);

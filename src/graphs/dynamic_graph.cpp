@@ -4,6 +4,8 @@
 #include "graphs/pixel_round.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
+#include "shell/units.h"
+#include "speed/speed_model.h"
 
 #include <cmath>
 #include <vector>
@@ -16,12 +18,6 @@ constexpr QRgb kNavy = qRgb(0, 0, 0x80);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
 
-constexpr double kKM[] = {9550, 1000};
-constexpr double kKv[] = {0.377, 1};
-constexpr double kKN[] = {3.6, 1};
-constexpr double kA[] = {1, 0.87, 0.7};
-constexpr double kB[] = {1, 1.13, 1.3};
-constexpr double kC[] = {-1, -1, -1};
 
 } // namespace
 
@@ -71,20 +67,20 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     }
 
     // Samples of the external characteristic; a diesel's curve ends at nн.
-    const int t = st.MotorType;
+    const EngineCoefficients& k = EngineCoefficientsOf(st.MotorType);
     const double nend = st.bDiz ? st.nn : st.nx;
     std::vector<double> n(std::max(N, 0)), M(n.size());
     for (int j = 0; j < N; ++j) {
         n[j] = N > 1 ? st.no + j * (nend - st.no) / (N - 1) : st.no;
         const double x = n[j] / st.nn;
-        const double Ne = st.Nen * x * (kA[t] + kB[t] * x + kC[t] * x * x);
-        M[j] = kKM[st.Measure] * Ne / n[j];
+        const double Ne = st.Nen * x * (k.a + k.b * x + k.c * x * x);
+        M[j] = ::KM[st.Measure] * Ne / n[j];
     }
 
     if (st.bAntiAliasing)
         ImageToPixmap(cv, st.Pixmap);
-    const double Kv = kKv[st.Measure];
-    const double KN = kKN[st.Measure];
+    const double Kv = ::Kv[st.Measure];
+    const double KN = ::KN[st.Measure];
     std::vector<QPoint> labels(st.z);
     for (int g = 1; g <= st.z && g <= static_cast<int>(st.iz.size()); ++g) {
         const double iz = st.iz[g - 1];

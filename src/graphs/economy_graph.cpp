@@ -4,6 +4,8 @@
 #include "graphs/pixel_round.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
+#include "shell/units.h"
+#include "speed/speed_model.h"
 
 #include <vector>
 
@@ -15,17 +17,6 @@ constexpr QRgb kNavy = qRgb(0, 0, 0x80);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
 
-constexpr double kKv[] = {0.377, 1};
-constexpr double kKN[] = {3.6, 1};
-
-struct Coefficients {
-    double a, b, c, c1, c2, c3;
-};
-constexpr Coefficients kEngine[] = {
-    {1, 1, -1, 1.2, -1, 0.8},
-    {0.87, 1.13, -1, 1.55, -1.55, 1},
-    {0.7, 1.3, -1, 1.35, -1.35, 1},
-};
 
 double LoadCorrection(double U, bool diesel)
 {
@@ -53,8 +44,8 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     if (direct < 0 || direct >= static_cast<int>(st.iz.size()) || static_cast<int>(st.vmaxLin.size()) < lines)
         return;
     const double iDirect = st.iz[direct];
-    const double Kv = kKv[st.Measure];
-    const double KN = kKN[st.Measure];
+    const double Kv = ::Kv[st.Measure];
+    const double KN = ::KN[st.Measure];
 
     DrawText(cv, xr + Px(cv, 12), yb + Px(cv, 2), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = x0, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
@@ -81,7 +72,7 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
 
     if (st.bAntiAliasing)
         ImageToPixmap(cv, st.Pixmap);
-    const Coefficients& k = kEngine[st.MotorType];
+    const EngineCoefficients& k = EngineCoefficientsOf(st.MotorType);
     std::vector<QPoint> labels(lines);
     double vb = 0;
     for (int i = 1; i <= lines; ++i) {

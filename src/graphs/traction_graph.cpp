@@ -4,7 +4,8 @@
 #include "shell/state.h"
 #include "tractor/traction_curves.h"
 #include "tractor/traction_table.h"
-#include "tractor/tractor_constants.h"
+#include "shell/units.h"
+#include "speed/speed_model.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -248,7 +249,7 @@ void Sheet::draw(bool points)
 
     auto Pk = [](const FinePoint& p) { return p.Pk; };
     auto Pkr = [](const FinePoint& p) { return p.Pkr; };
-    const double kv = tractor::Kv[st.Measure];
+    const double kv = Kv[st.Measure];
     auto nominal = [&](int j) -> const FinePoint& { return c.gear[j][c.M - 1]; };
 
     // Nothing else is drawn between the curves: one pass through the pixel

@@ -4,11 +4,9 @@
 #pragma once
 
 #include "shell/state.h"
+#include "shell/units.h"
 
 #include <string>
-
-// Torque factor by Measure: M [N·m] = KM·N [kW] / n.
-inline constexpr double KM[2] = {9550, 1000};
 
 // Coefficients of the external characteristic by MotorType (0 petrol,
 // 1 diesel with undivided chamber, 2 diesel with divided chamber).

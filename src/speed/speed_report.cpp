@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double KN[2] = {3.6, 1};
 
 // The tractor wizard's demonstration task through its CalcNe.
 double tractorDemoNen(int MotorType, int Measure)

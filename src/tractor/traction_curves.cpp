@@ -1,10 +1,9 @@
 #include "tractor/traction_curves.h"
 
 #include "shell/numeric_text.h"
-#include "tractor/tractor_constants.h"
+#include "shell/units.h"
+#include "speed/speed_model.h"
 #include "tractor/traction_table.h"
-
-using namespace tractor;
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "tractor/traction_params.h"
 
 #include "shell/numeric_text.h"
-#include "tractor/tractor_constants.h"
+#include "shell/units.h"
+#include "speed/speed_model.h"
 
 #include <cmath>
 

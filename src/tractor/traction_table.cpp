@@ -1,11 +1,10 @@
 #include "tractor/traction_table.h"
 
 #include "shell/numeric_text.h"
-#include "tractor/tractor_constants.h"
+#include "shell/units.h"
+#include "speed/speed_model.h"
 
 #include <cmath>
-
-using namespace tractor;
 
 std::vector<std::string> TagHeaders(int Measure)
 {

@@ -63,7 +63,7 @@ inline void RegimeValues(SharedState& st)
     static const double ke[] = {0.625, 0.775, 0.675};
     static const double kg[] = {0.8875, 0.949375, 0.894375};
     const int t = st.MotorType;
-    st.Mn = Auto::KM[st.Measure] * st.Nen / st.nn;
+    st.Mn = ::KM[st.Measure] * st.Nen / st.nn;
     st.Mmax = Km[t] * st.Mn;
     st.Gtn = st.Nen * st.gen / 1000;
     if (st.bDiz)
@@ -103,7 +103,7 @@ inline void SpeedTable(SharedState& st)
             n[5] = RoundN(0, ne + (nn - ne) * 2 / 3);
         }
     }
-    const Auto::EngineCoefficients& c = Auto::Engine[st.MotorType];
+    const EngineCoefficients& c = EngineCoefficientsOf(st.MotorType);
     st.nd = n;
     st.Ne.assign(N, 0);
     st.Md.assign(N, 0);
@@ -120,7 +120,7 @@ inline void SpeedTable(SharedState& st)
             st.Gt[k] = st.Gtn + (st.Gtx - st.Gtn) * (n[k] - nn) / (nx - nn);
             st.ge[k] = RoundN(2, st.Ne[k]) > 0 ? st.Gt[k] * 1000 / st.Ne[k] : -1;
         }
-        st.Md[k] = Auto::KM[st.Measure] * st.Ne[k] / n[k];
+        st.Md[k] = ::KM[st.Measure] * st.Ne[k] / n[k];
     }
 }
 
