@@ -2,9 +2,9 @@
 // force, and each of the three graphs at 1920 × 1080 with anti-aliasing.
 #include "dynamics/indicator_model.h"
 #include "dynamics/tsum_model.h"
-#include "graphs/motor_pv_graph.h"
-#include "graphs/motor_tsum_graph.h"
-#include "graphs/motor_tz_graph.h"
+#include "dynamics/motor_pv_graph.h"
+#include "dynamics/motor_tsum_graph.h"
+#include "dynamics/motor_tz_graph.h"
 #include "shell/state.h"
 #include "thermal/thermal_model.h"
 

@@ -1,7 +1,7 @@
 // The whole speed characteristic graph: DrawGr of a diesel with point marks,
 // anti-aliased, in a window whose image area is 1920 × 1080 (the image keeps
 // its √2 : 1 proportion inside it).
-#include "graphs/speed_graph.h"
+#include "speed/speed_graph.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"

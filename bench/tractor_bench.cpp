@@ -1,7 +1,7 @@
 // The tractor: one variant computed from the task to the traction table, and
 // the traction graph drawn on a full-HD window with anti-aliasing and points.
 #include "graphs/canvas.h"
-#include "graphs/traction_graph.h"
+#include "tractor/traction_graph.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"

@@ -3,7 +3,7 @@
 #include "automobile/auto_units.h"
 #include "automobile/dynamic_model.h"
 #include "automobile/grid_texts.h"
-#include "graphs/dynamic_graph.h"
+#include "automobile/dynamic_graph.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"

@@ -3,7 +3,7 @@
 #include "automobile/auto_units.h"
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
-#include "graphs/economy_graph.h"
+#include "automobile/economy_graph.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"

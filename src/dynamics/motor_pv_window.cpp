@@ -1,6 +1,6 @@
 #include "dynamics/motor_pv_window.h"
 
-#include "graphs/motor_pv_graph.h"
+#include "dynamics/motor_pv_graph.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"

@@ -1,7 +1,7 @@
 #include "dynamics/motor_tsum_window.h"
 
 #include "dynamics/tsum_model.h"
-#include "graphs/motor_tsum_graph.h"
+#include "dynamics/motor_tsum_graph.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"

@@ -1,7 +1,7 @@
 #include "dynamics/motor_tz_window.h"
 
 #include "dynamics/forces_model.h"
-#include "graphs/motor_tz_graph.h"
+#include "dynamics/motor_tz_graph.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"

@@ -1,6 +1,6 @@
 #include "speed/speed_window.h"
 
-#include "graphs/speed_graph.h"
+#include "speed/speed_graph.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"

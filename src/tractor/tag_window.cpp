@@ -1,6 +1,6 @@
 #include "tractor/tag_window.h"
 
-#include "graphs/traction_graph.h"
+#include "tractor/traction_graph.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"

@@ -5,8 +5,8 @@
 #include "automobile/economy_model.h"
 #include "automobile/econ_window.h"
 #include "gallery.h"
-#include "graphs/dynamic_graph.h"
-#include "graphs/economy_graph.h"
+#include "automobile/dynamic_graph.h"
+#include "automobile/economy_graph.h"
 #include "gui_fixture.h"
 #include "shell/string_grid.h"
 

@@ -1,8 +1,8 @@
 #include "dynamics_window_support.h"
 #include "gallery.h"
-#include "graphs/motor_pv_graph.h"
-#include "graphs/motor_tsum_graph.h"
-#include "graphs/motor_tz_graph.h"
+#include "dynamics/motor_pv_graph.h"
+#include "dynamics/motor_tsum_graph.h"
+#include "dynamics/motor_tz_graph.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
 #include "gallery.h"
-#include "graphs/speed_graph.h"
+#include "speed/speed_graph.h"
 #include "gui_fixture.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"

@@ -1,4 +1,4 @@
-#include "graphs/speed_graph.h"
+#include "speed/speed_graph.h"
 #include "gui_fixture.h"
 #include "shell/string_grid.h"
 #include "speed/speed_model.h"

@@ -1,4 +1,4 @@
-#include "graphs/traction_graph.h"
+#include "tractor/traction_graph.h"
 #include "gallery.h"
 #include "gui_fixture.h"
 #include "shell/radio_group.h"

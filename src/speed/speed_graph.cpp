@@ -1,4 +1,4 @@
-#include "graphs/speed_graph.h"
+#include "speed/speed_graph.h"
 
 #include "graphs/graph_axis.h"
 #include "graphs/graph_marks.h"

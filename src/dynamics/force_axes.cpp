@@ -1,4 +1,4 @@
-#include "graphs/force_axes.h"
+#include "dynamics/force_axes.h"
 
 #include "graphs/graph_axis.h"
 #include "graphs/pixel_round.h"

@@ -1,4 +1,4 @@
-#include "graphs/dynamic_graph.h"
+#include "automobile/dynamic_graph.h"
 
 #include "graphs/graph_toolkit.h"
 #include "graphs/pixel_round.h"

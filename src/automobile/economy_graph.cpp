@@ -1,4 +1,4 @@
-#include "graphs/economy_graph.h"
+#include "automobile/economy_graph.h"
 
 #include "graphs/graph_toolkit.h"
 #include "graphs/pixel_round.h"

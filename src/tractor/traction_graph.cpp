@@ -1,4 +1,4 @@
-#include "graphs/traction_graph.h"
+#include "tractor/traction_graph.h"
 
 #include "graphs/graph_toolkit.h"
 #include "shell/state.h"

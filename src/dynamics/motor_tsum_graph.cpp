@@ -1,6 +1,6 @@
-#include "graphs/motor_tsum_graph.h"
+#include "dynamics/motor_tsum_graph.h"
 
-#include "graphs/force_axes.h"
+#include "dynamics/force_axes.h"
 #include "graphs/graph_marks.h"
 #include "graphs/pixel_round.h"
 #include "graphs/pixmap_aa.h"

@@ -1,4 +1,4 @@
-#include "graphs/motor_pv_graph.h"
+#include "dynamics/motor_pv_graph.h"
 
 #include "graphs/graph_axis.h"
 #include "graphs/graph_marks.h"

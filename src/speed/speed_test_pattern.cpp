@@ -2,7 +2,7 @@
 // routine in every orientation, with given and computed scales and origins.
 #include "graphs/graph_axis.h"
 #include "graphs/pixel_round.h"
-#include "graphs/speed_graph.h"
+#include "speed/speed_graph.h"
 #include "shell/numeric_text.h"
 
 namespace {
