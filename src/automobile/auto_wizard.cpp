@@ -144,11 +144,7 @@ TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
     for (const auto& [b, handler] : buttons)
         connect(b, &QPushButton::clicked, this, handler);
     enginePages_ = std::make_unique<EnginePages>(
-        this, pcAT,
-        std::array<EnginePage, 4>{EnginePage{tsMotor, bbtnMotorBack, bbtnMotorForward},
-                                  EnginePage{tsMotorPV, bbtnMotorPVBack, bbtnMotorPVForward},
-                                  EnginePage{tsMotorTZ, bbtnMotorTZBack, bbtnMotorTZForward},
-                                  EnginePage{tsMotorTsum, bbtnMotorTsumBack, bbtnMotorTsumForward}},
+        this, pcAT, EnginePagesOf(*this),
         EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFPsi,
                            emFTeta, emmp, emms, egen, bbtnMotor},
         static_cast<EngineTaskSteps&>(*this));

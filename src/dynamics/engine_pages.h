@@ -36,6 +36,16 @@ struct EnginePage {
     QPushButton* forward;
 };
 
+// The pages of a wizard that names them as both wizards do.
+template <class Wizard>
+std::array<EnginePage, 4> EnginePagesOf(const Wizard& w)
+{
+    return {{{w.tsMotor, w.bbtnMotorBack, w.bbtnMotorForward},
+             {w.tsMotorPV, w.bbtnMotorPVBack, w.bbtnMotorPVForward},
+             {w.tsMotorTZ, w.bbtnMotorTZBack, w.bbtnMotorTZForward},
+             {w.tsMotorTsum, w.bbtnMotorTsumBack, w.bbtnMotorTsumForward}}};
+}
+
 // The wizard's own reading and computing of its task page.
 class EngineTaskSteps {
 public:

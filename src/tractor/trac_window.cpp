@@ -508,11 +508,7 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
         e->installEventFilter(this);
 
     enginePages_ = std::make_unique<EnginePages>(
-        this, pcAT,
-        std::array<EnginePage, 4>{EnginePage{tsMotor, bbtnMotorBack, bbtnMotorForward},
-                                  EnginePage{tsMotorPV, bbtnMotorPVBack, bbtnMotorPVForward},
-                                  EnginePage{tsMotorTZ, bbtnMotorTZBack, bbtnMotorTZForward},
-                                  EnginePage{tsMotorTsum, bbtnMotorTsumBack, bbtnMotorTsumForward}},
+        this, pcAT, EnginePagesOf(*this),
         EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFiPsi,
                            emFiTeta, emmp, emms, egen, bbtnMotor},
         static_cast<EngineTaskSteps&>(*this));
