@@ -22,10 +22,10 @@
 
 namespace {
 
-// The flag that lets a page's "Далее" on: its graph has been seen. The
-// thermal page has none; its "Далее" refuses with a message instead.
-constexpr bool SharedState::* kGraphSeen[] = {nullptr, &SharedState::bMotorPV, &SharedState::bMotorTZ,
-                                              &SharedState::bMotorTsum};
+// Each page's done flag: the thermal calculation has run in the wizard, the
+// page's graph has been seen.
+constexpr bool SharedState::* kDone[] = {&SharedState::bMotor, &SharedState::bMotorPV, &SharedState::bMotorTZ,
+                                         &SharedState::bMotorTsum};
 
 } // namespace
 
@@ -70,11 +70,12 @@ void EnginePages::embed(Page page)
     EmbedInPage(window(page), pages_[page].sheet);
 }
 
+// The thermal page's "Далее" stays on: it refuses with a message instead.
 void EnginePages::enter(Page page)
 {
     embed(page);
-    if (const auto seen = kGraphSeen[page])
-        pages_[page].forward->setEnabled(state().*seen);
+    if (page != Motor)
+        pages_[page].forward->setEnabled(state().*kDone[page]);
 }
 
 void EnginePages::release(Page page)
@@ -123,7 +124,8 @@ void EnginePages::prepareThermalWindow()
     fmMotor->rgMotor->setItemIndex(task_.rgMotor->itemIndex());
     fmMotor->rgKamera->setItemIndex(task_.rgKamera->itemIndex());
     const std::pair<const char*, QLineEdit*> copies[] = {
-        {"i", task_.eicil}, {"E", task_.ee}, {"SD", task_.eSD}, {"RL", task_.eRL}, {"Vp", task_.evp}, {"nnMot", task_.enn},
+        {"i", task_.eicil}, {"E", task_.ee},   {"SD", task_.eSD},
+        {"RL", task_.eRL},  {"Vp", task_.evp}, {"nnMot", task_.enn},
     };
     for (const auto& [name, from] : copies)
         fmMotor->inputEdit(name)->setText(from->text());

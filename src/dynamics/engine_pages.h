@@ -25,7 +25,7 @@ struct EngineTaskControls {
     RadioGroup* rgmVobr; // in-line or V engine
     QLineEdit *eicil, *ee, *eSD, *eRL, *evp, *enn;
     QLineEdit *emFiPsi, *emFiTeta, *emmp, *emms;
-    QLineEdit* egen;        // gе: typed without the thermal calculation, brought back from it with
+    QLineEdit* egen;        // gе: typed without the thermal calculation, its result with it
     QPushButton* bbtnMotor; // developer shortcut to the thermal window
 };
 
@@ -58,8 +58,6 @@ protected:
 
 class EnginePages {
 public:
-    enum Page { Motor, MotorPV, MotorTZ, MotorTsum };
-
     // The calculation windows are created after the wizards: nothing here
     // touches them before the wizard is first shown.
     EnginePages(QWidget* wizard, QTabWidget* pcAT, const std::array<EnginePage, 4>& pages,
@@ -94,10 +92,12 @@ public:
     void bbtnMotorClick();
 
 private:
+    enum Page { Motor, MotorPV, MotorTZ, MotorTsum };
+
     QWidget* window(Page page) const;
-    // The page's window embedded with the page's buttons in front; going
-    // forward, its "Далее" waits for the page's done flag.
+    // The page's window embedded with the page's buttons in front.
     void embed(Page page);
+    // Reached going forward: its "Далее" also waits for the page's done flag.
     void enter(Page page);
     void release(Page page);
     void prepareThermalWindow();
