@@ -218,12 +218,13 @@ TEST_P(EnginePagesOfWizard, ThermalWindowWorksOnTheTask)
     EXPECT_TRUE(fmMotor->cbDemo->isChecked());
     EXPECT_FALSE(fmMotor->cbDemo->isEnabled());
 
-    // Refused for want of a calculation, the thermal window is open to input.
+    // Refused for want of a calculation, the thermal window is still a page
+    // on the task's engine: its input stays closed.
     w.pages[0].forward->click();
     EXPECT_EQ(messageTexts(), QStringList({"Не выполнен тепловой расчет двигателя!"}));
     EXPECT_EQ(page(w), w.pages[0].sheet);
-    EXPECT_TRUE(fmMotor->pInput->isEnabled());
-    EXPECT_TRUE(fmMotor->cbDemo->isEnabled());
+    EXPECT_FALSE(fmMotor->pInput->isEnabled());
+    EXPECT_FALSE(fmMotor->cbDemo->isEnabled());
 }
 
 TEST_P(EnginePagesOfWizard, ForcesPageNeedsAFlywheelThatCanBeSized)
