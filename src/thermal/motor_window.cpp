@@ -416,8 +416,15 @@ QLineEdit* TfmMotor::inputEdit(const std::string& name) const
 std::uint64_t TfmMotor::InputsBasis() const
 {
     Fingerprint basis;
-    for (const auto& [name, edit] : edits_)
-        basis << name << edit->text().toStdString();
+    for (const auto& [name, edit] : edits_) {
+        // A number by its value however it is written, anything else as typed.
+        const ParsedNumber typed = ParseNumber(edit->text().toStdString());
+        basis << name;
+        if (!typed.empty && typed.badPosition == 0 && !typed.outOfRange)
+            basis << typed.value;
+        else
+            basis << typed.text;
+    }
     const ThermalSwitches s = switches();
     return (basis << s.diesel << s.nadduv << s.ohl << s.kamera << s.Measure).value();
 }
