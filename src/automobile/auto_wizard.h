@@ -4,6 +4,8 @@
 // the fuel economy characteristics, page by page.
 #pragma once
 
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -145,4 +147,4 @@ private:
     bool pageWindowsConnected_ = false;
 };
 
-extern TfmAuto* fmAuto;
+extern FormInstance<TfmAuto> fmAuto;

@@ -18,7 +18,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfmMotorPV* fmMotorPV = nullptr;
+FormInstance<TfmMotorPV> fmMotorPV;
 
 namespace {
 

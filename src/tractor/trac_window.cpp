@@ -35,7 +35,7 @@
 #include <array>
 #include <cmath>
 
-TfmTrac* fmTrac = nullptr;
+FormInstance<TfmTrac> fmTrac;
 
 namespace {
 

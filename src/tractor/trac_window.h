@@ -3,6 +3,8 @@
 // and traction characteristic, page by page with the checks of each step.
 #pragma once
 
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -122,4 +124,4 @@ private:
     bool hooksAdded_ = false;
 };
 
-extern TfmTrac* fmTrac;
+extern FormInstance<TfmTrac> fmTrac;
