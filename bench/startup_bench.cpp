@@ -1,7 +1,7 @@
 // The program's start to its first idle moment.
 //
-// In process: every window the start creates, the main window shown and
-// painted.
+// In process: the main window made, shown and painted; and every other
+// window made as well, the cost the start leaves to each window's first use.
 //
 // From outside: the real program started as a process, offscreen, until its
 // first idle moment (TRACAUTO_QUIT_AT_IDLE), next to a Qt program with one
@@ -39,6 +39,18 @@ void BM_StartToFirstIdle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartToFirstIdle)->Unit(benchmark::kMillisecond);
+
+void BM_EveryWindowMade(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CreateForms({"tracauto"});
+        CreateEveryForm();
+        state.PauseTiming();
+        DestroyForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EveryWindowMade)->Unit(benchmark::kMillisecond);
 
 // One start of a program to its first idle moment.
 struct Start {
