@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <cmath>
 
-TfmAuto* fmAuto = nullptr;
+FormInstance<TfmAuto> fmAuto;
 
 namespace {
 

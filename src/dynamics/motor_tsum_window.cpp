@@ -15,7 +15,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfmMotorTsum* fmMotorTsum = nullptr;
+FormInstance<TfmMotorTsum> fmMotorTsum;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfmMotorTZ* fmMotorTZ = nullptr;
+FormInstance<TfmMotorTZ> fmMotorTZ;
 
 namespace {
 

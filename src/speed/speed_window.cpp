@@ -16,7 +16,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
-TfmSkor* fmSkor = nullptr;
+FormInstance<TfmSkor> fmSkor;
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <cmath>
 #include <cstring>
 
-TfmMotor* fmMotor = nullptr;
+FormInstance<TfmMotor> fmMotor;
 
 namespace {
 

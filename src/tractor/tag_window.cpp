@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfmTag* fmTag = nullptr;
+FormInstance<TfmTag> fmTag;
 
 namespace {
 

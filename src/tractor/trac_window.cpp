@@ -36,7 +36,7 @@
 #include <array>
 #include <cmath>
 
-TfmTrac* fmTrac = nullptr;
+FormInstance<TfmTrac> fmTrac;
 
 namespace {
 

@@ -55,7 +55,7 @@ struct Wizard {
 };
 
 template <class W>
-Wizard viewOf(W*& w)
+Wizard viewOf(FormInstance<W>& w)
 {
     return {w,
             w->pcAT,
@@ -73,10 +73,7 @@ Wizard viewOf(W*& w)
             w->eicil,
             w->enn,
             w->egen,
-            [&w] {
-                delete w;
-                w = nullptr;
-            }};
+            [&w] { w.release(); }};
 }
 
 Wizard wizard(Kind kind)
