@@ -29,6 +29,11 @@ namespace {
 
 enum class Kind { Tractor, Automobile };
 
+void PrintTo(Kind kind, std::ostream* os)
+{
+    *os << (kind == Kind::Tractor ? "Tractor" : "Automobile");
+}
+
 // A page as the student meets it: its buttons, the window embedded in it and
 // the window's graph button.
 struct Step {
@@ -66,11 +71,11 @@ std::vector<Step> commonSteps(W* w)
 Wizard wizard(Kind kind)
 {
     if (kind == Kind::Tractor) {
-        std::vector<Step> steps = commonSteps(fmTrac);
+        std::vector<Step> steps = commonSteps(fmTrac.get());
         steps.push_back({fmTrac->tsTag, fmTrac->bbtnTagBack, fmTrac->bbtnTagForward, fmTag, fmTag->bbtnGrTag});
         return {fmTrac, fmTrac->pcAT, steps};
     }
-    std::vector<Step> steps = commonSteps(fmAuto);
+    std::vector<Step> steps = commonSteps(fmAuto.get());
     steps.push_back({fmAuto->tsDin, fmAuto->bbtnDinBack, fmAuto->bbtnDinForward, fmDin, fmDin->bbtnGrDin});
     steps.push_back({fmAuto->tsEcon, fmAuto->bbtnEconBack, fmAuto->bbtnEconForward, fmEcon, fmEcon->bbtnGrEcon});
     return {fmAuto, fmAuto->pcAT, steps};
@@ -317,8 +322,6 @@ TEST_P(EmbeddedWindows, StayOnTheirPagesOnEscAndClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, EmbeddedWindows, ::testing::Values(Kind::Tractor, Kind::Automobile),
-                         [](const ::testing::TestParamInfo<Kind>& info) {
-                             return std::string(info.param == Kind::Tractor ? "Tractor" : "Automobile");
-                         });
+                         [](const ::testing::TestParamInfo<Kind>& info) { return ::testing::PrintToString(info.param); });
 
 } // namespace
