@@ -18,8 +18,8 @@ protected:
     {
         BeginDrawGr();
         Canvas& canvas = imgGr->canvas();
-        const int w = canvas.image.width();
-        const int h = canvas.image.height();
+        const int w = SheetSize(canvas).width();
+        const int h = SheetSize(canvas).height();
         const int text = TextHeight(canvas);
         AxisStepParams y{.a = h - 3 * text, .b = 2 * text, .computeScale = true,
                          .computeOrigin = true, .vertical = true, .labelFirst = true,

@@ -2,6 +2,7 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "shell/fonts.h"
+#include "shell/program_icon.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     LoadFonts();
     QApplication::setFont(Tahoma8());
+    QApplication::setWindowIcon(ProgramIcon());
     SetAppStyle("Light3D");
     CreateForms(QApplication::arguments());
     fmMain->show();

@@ -26,8 +26,8 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     BeginA4Drawing();
     SharedState& st = state();
     Canvas& cv = imgGr->canvas();
-    const int W = cv.image.width();
-    const int H = cv.image.height();
+    const int W = SheetSize(cv).width();
+    const int H = SheetSize(cv).height();
     const int th = TextHeight(cv);
     const int m1 = RoundPixel(th / 2.0) + th;
     const int m2 = RoundPixel(th / 2.0) + 2 * th;
@@ -77,6 +77,9 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
         M[j] = ::KM[st.Measure] * Ne / n[j];
     }
 
+    // A diesel's governor lines fall below D = 0 at nх: they end at the
+    // speed axis, and nothing goes over its numbers.
+    SetPlotArea(cv, QRect(QPoint(a, f), QPoint(xr, yb)));
     if (st.bAntiAliasing)
         ImageToPixmap(cv, st.Pixmap);
     const double Kv = ::Kv[st.Measure];
@@ -136,7 +139,7 @@ void TfmGrDin::DrawLoadedScale(int a, int f, int yb, int m1, double stepD, doubl
                       .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsLeft,
                       .d = x0, .max = st.Dmax, .min = 0, .scale = scaleD / st.Gmax};
     AxisStep(cv, d0);
-    const int H = cv.image.height();
+    const int H = SheetSize(cv).height();
     DrawText(cv, a - RoundPixel(TextWidth(cv, "%") / 2.0), H - Px(cv, 18), "%");
     AxisStepParams load{.a = x0, .b = a, .computeScale = true, .computeOrigin = true, .vertical = false,
                         .keepEveryLabel = false, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,

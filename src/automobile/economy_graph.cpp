@@ -1,11 +1,11 @@
 #include "automobile/economy_graph.h"
 
+#include "automobile/economy_model.h"
 #include "graphs/graph_toolkit.h"
 #include "graphs/pixel_round.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
 #include "shell/units.h"
-#include "speed/speed_model.h"
 
 #include <vector>
 
@@ -17,13 +17,6 @@ constexpr QRgb kNavy = qRgb(0, 0, 0x80);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
 
-
-double LoadCorrection(double U, bool diesel)
-{
-    return diesel ? 1.53 - 1.17 * U - 0.27 * U * U + 0.91 * U * U * U
-                  : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
-}
-
 } // namespace
 
 void TfmGrEcon::DrawGr(bool bShowPoint1)
@@ -31,21 +24,19 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     BeginA4Drawing();
     SharedState& st = state();
     Canvas& cv = imgGr->canvas();
-    const int W = cv.image.width();
-    const int H = cv.image.height();
+    const int W = SheetSize(cv).width();
+    const int H = SheetSize(cv).height();
     const int th = TextHeight(cv);
     const int f = RoundPixel(th / 2.0) + 2 * th;
     const int x0 = Px(cv, 30);
     const int xr = W - Px(cv, 49);
     const int yb = H - Px(cv, 20);
-    const double G = st.bGruzEcon ? st.Go : st.Ga;
     const int lines = std::min<int>(st.LinEcon, static_cast<int>(st.PsiEcon.size()));
     const int direct = st.z - st.PramUskor + 1;
     if (direct < 0 || direct >= static_cast<int>(st.iz.size()) || static_cast<int>(st.vmaxLin.size()) < lines)
         return;
     const double iDirect = st.iz[direct];
     const double Kv = ::Kv[st.Measure];
-    const double KN = ::KN[st.Measure];
 
     DrawText(cv, xr + Px(cv, 12), yb + Px(cv, 2), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = x0, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
@@ -72,7 +63,8 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
 
     if (st.bAntiAliasing)
         ImageToPixmap(cv, st.Pixmap);
-    const EngineCoefficients& k = EngineCoefficientsOf(st.MotorType);
+    // Curves, and with them the table's points, stay above the speed axis.
+    SetPlotArea(cv, QRect(QPoint(x0, f), QPoint(xr, yb)));
     std::vector<QPoint> labels(lines);
     double vb = 0;
     for (int i = 1; i <= lines; ++i) {
@@ -84,13 +76,8 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
         st.QsGr.assign(st.vGr.size(), 0);
         for (int j = 0; j < N; ++j) {
             const double n = N > 1 ? st.no + j * (nend - st.no) / (N - 1) : st.no;
-            const double v = Kv * n * st.rk / iDirect;
-            const double x = n / st.nn;
-            const double Npsi = (st.K * st.Flob * v * v / (KN * KN) + G * psi) * v / (KN * 1000 * st.KPDtr);
-            const double Ne = st.Nen * x * (k.a + k.b * x + k.c * x * x);
-            const double U = Npsi / Ne;
-            const double ge = st.gen * (k.c1 + k.c2 * x + k.c3 * x * x) * LoadCorrection(U, st.bDiz);
-            const double Qs = ge * Npsi * KN / (36 * v * st.ro);
+            const EconRow row = CurveRow(st, psi, n);
+            const double v = row.v, Qs = row.Qs;
             st.vGr[j] = v;
             st.QsGr[j] = Qs;
             if (Qs < st.QsminLin[i - 1]) {
@@ -102,9 +89,16 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
             st.Qs0Lin[i - 1] = st.QsGr[0];
             vb = st.vGr[0];
         }
-        if (governor && static_cast<int>(st.QsnLin.size()) >= i && static_cast<int>(st.QsmaxLin.size()) >= i) {
-            const double vs[] = {st.vnEcon, st.vmaxLin[i - 1]};
-            const double Qs[] = {st.QsnLin[i - 1], st.QsmaxLin[i - 1]};
+        if (governor) {
+            // The governor branch is no straight line: its consumption is
+            // worked out along it as the table works out its points there.
+            const int count = std::max(2, RoundPixel((nL - st.nn) * Kv * st.rk / iDirect * sx.scale / 3) + 1);
+            std::vector<double> vs(count), Qs(count);
+            for (int j = 0; j < count; ++j) {
+                const EconRow row = CurveRow(st, psi, st.nn + j * (nL - st.nn) / (count - 1));
+                vs[j] = row.v;
+                Qs[j] = row.Qs;
+            }
             DrawPolyline(cv, st.Pixmap, vs, Qs, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
                          Qt::SolidLine, 0);
         }

@@ -46,10 +46,13 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
 
     SetPen(canvas, p.colour, Qt::SolidLine, 1);
     canvas.fontColor = QColor(p.colour);
-    if (p.vertical)
-        DrawLine(canvas, {p.d, p.a}, {p.d, p.b});
-    else
-        DrawLine(canvas, {p.a, p.d}, {p.b, p.d});
+    {
+        const DrawingAs axis(canvas, DrawnKind::Axis);
+        if (p.vertical)
+            DrawLine(canvas, {p.d, p.a}, {p.d, p.b});
+        else
+            DrawLine(canvas, {p.a, p.d}, {p.b, p.d});
+    }
     DrawAxisTicks(canvas, {.a = p.a,
                            .b = p.b,
                            .d = p.d,

@@ -8,6 +8,7 @@
 
 void DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
 {
+    const DrawingAs ticks(canvas, DrawnKind::Tick);
     const int height = TextHeight(canvas);
     const int tick = Px(canvas, 3);
     const double along = t.a >= t.b ? -1 : 1;

@@ -5,6 +5,7 @@
 #include "shell/state.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 
@@ -15,8 +16,9 @@
 // other end of the y axis, lies at or below y0. With state().bAntiAliasing
 // the points are joined by Wu lines in the matrix (style unused); otherwise
 // on the canvas in the colour and style, the last pixel included. Uses the
-// shorter of X and Y. Returns the pixel of point `index`, or (x0, y0) when
-// there is no such point.
+// shorter of X and Y. Within the canvas's plot area, when it has one, the
+// curve is cut at its edges. On a vector canvas the curve is one smooth path.
+// Returns the pixel of point `index`, or (x0, y0) when there is no such point.
 QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
                     std::span<const double> Y, int x0, int y0, int yEnd, double kx, double ky,
                     double xMin, double yMin, QRgb colour, Qt::PenStyle style, int index);
@@ -26,6 +28,8 @@ QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
 // Horizontal h: 0 ending left of x; 1 starting right of x; 2, 3, 4 centred;
 // others starting at x.
 void TextOutAt(Canvas& canvas, int x, int y, int v, int h, const QString& text, QRgb colour);
+// The box of the line of text TextOutAt writes there: for keeping texts apart.
+QRect TextOutRect(const Canvas& canvas, int x, int y, int v, int h, const QString& text);
 
 // A 5-pixel circle around (x, y) in the circle colour (filled with the
 // canvas brush) and the text beside it, clear of the circle:
@@ -35,6 +39,6 @@ void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& t
                     QRgb textColour, QRgb circleColour);
 
 // The circle of DrawLabelPoint around a data point, placed as DrawPolyline
-// places its points.
+// places its points; none when it lies outside the canvas's plot area.
 void DrawDataPoint(Canvas& canvas, int x0, int y0, QRgb colour, int yEnd, double ky, double kx,
                    double yMin, double xMin, double yValue, double xValue);

@@ -8,6 +8,7 @@
 #include "speed/speed_curves.h"
 #include "speed/speed_table.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
     void caption(int left, int top, const char* name, const char* unit, QRgb rgb);
     void guide(double n, int top);
     QPoint curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a);
+    void label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name);
     void marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a);
 
     Canvas& cv;
@@ -61,6 +63,8 @@ private:
     const int x0, x1, yb, xl, xr;
     int yt = 0, m1 = 0, m2 = 0;
     double kx = 0, ns = 0;
+    SkorCurves fine;
+    std::vector<QRect> labels; // placed so far
 };
 
 void SkorPicture::shaftAxis()
@@ -123,6 +127,34 @@ QPoint SkorPicture::curve(std::span<const double> n, std::span<const double> v, 
                         kLabelPoint);
 }
 
+// At the fine point kLabelPoint or, where the curves cross and the label would
+// meet one placed before, at the nearest point to it that keeps clear: 10, 11,
+// 9, 12, 8 …
+void SkorPicture::label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name)
+{
+    const int count = static_cast<int>(std::min(fine.n.size(), v.size()));
+    const QRect sheet(QPoint(0, 0), SheetSize(cv));
+    QRect chosen;
+    QPoint at;
+    for (int k = 0; k < 2 * count && chosen.isNull(); ++k) {
+        const int i = kLabelPoint + (k % 2 == 0 ? -k / 2 : (k + 1) / 2);
+        if (i < 0 || i >= count)
+            continue;
+        const QPoint p(x(fine.n[i]), y(a, v[i]) - lift);
+        const QRect box = TextOutRect(cv, p.x(), p.y(), vCode, 0, name);
+        const QRect apart = box.adjusted(-1, -1, 1, 1);
+        if (sheet.contains(box) && std::none_of(labels.begin(), labels.end(),
+                                                 [&](const QRect& other) { return other.intersects(apart); })) {
+            chosen = box;
+            at = p;
+        }
+    }
+    if (chosen.isNull())
+        return;
+    labels.push_back(chosen);
+    TextOutAt(cv, at.x(), at.y(), vCode, 0, name, a.colour);
+}
+
 void SkorPicture::marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a)
 {
     for (int i : points)
@@ -163,13 +195,13 @@ void SkorPicture::draw(bool showPoints, bool testLines)
     const ValueAxis ge = valueAxis(colour(0x800080), xr, ya, kLabelsLeft, false, st.gemin, st.gemax);
     guide(st.ngemin, y(ge, st.gemin));
 
-    const SkorCurves fine = SkorFineCurves(st, RoundPixel((st.nx - st.no) * kx / 15));
+    fine = SkorFineCurves(st, RoundPixel((st.nx - st.no) * kx / 15));
     if (st.bAntiAliasing)
         ImageToPixmap(cv, state().Pixmap);
-    const QPoint neLabel = curve(fine.n, fine.Ne, ne);
-    const QPoint mdLabel = curve(fine.n, fine.Md, md);
-    const QPoint gtLabel = curve(fine.n, fine.Gt, gt);
-    const QPoint geLabel = curve(fine.n, fine.ge, ge);
+    curve(fine.n, fine.Ne, ne);
+    curve(fine.n, fine.Md, md);
+    curve(fine.n, fine.Gt, gt);
+    curve(fine.n, fine.ge, ge);
     if (diesel) {
         const double n[] = {st.nn, st.nx};
         const double Ne[] = {st.Nen, 0}, Md[] = {st.Mn, 0}, Gt[] = {st.Gtn, st.Gtx};
@@ -187,10 +219,10 @@ void SkorPicture::draw(bool showPoints, bool testLines)
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    TextOutAt(cv, neLabel.x(), neLabel.y(), 2, 0, "Ne", ne.colour);
-    TextOutAt(cv, mdLabel.x(), mdLabel.y() - Px(cv, 1), 2, 0, "Mд", md.colour);
-    TextOutAt(cv, gtLabel.x(), gtLabel.y(), 2, 0, "Gт", gt.colour);
-    TextOutAt(cv, geLabel.x(), geLabel.y(), 3, 0, "ge", ge.colour);
+    label(fine.Ne, ne, 2, 0, "Ne");
+    label(fine.Md, md, 2, Px(cv, 1), "Mд");
+    label(fine.Gt, gt, 2, 0, "Gт");
+    label(fine.ge, ge, 3, 0, "ge");
     if (!showPoints)
         return;
     const std::vector<int> first7{0, 1, 2, 3, 4, 5, 6};

@@ -312,7 +312,8 @@ void Sheet::draw(bool points)
         text(lx, g.base - rnd((g10.gkr - g.v0) * g.k) + px(2), "gкр", maroon);
     text(lx, rnd(H * 0.25) - rnd(g10.vr * v.k) - th, "Vр", navy);
     text(x0 + rnd(g1a.Pk * kx) - TextWidth(cv, "δ") - px(5), ym - rnd(g1a.Del * d.k) - th, "δ", olive);
-    text(lx, rnd(H * 0.83) + rnd((g10.n - n.v0) * n.k) + px(2), "nд", navy);
+    // The curve's name as its axis writes it: ω in rad/s.
+    text(lx, rnd(H * 0.83) + rnd((g10.n - n.v0) * n.k) + px(2), st.Measure == 1 ? "ωд" : "nд", navy);
     text(lx, Gt.base + rnd((g10.Gt - Gt.v0) * Gt.k) + px(2), "Gт", maroon);
 
     // Point marks.
