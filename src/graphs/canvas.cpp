@@ -232,7 +232,8 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2)
         const double half = PenWidth(canvas) / 2;
         const QRectF drawn = QRectF(box.left(), box.top(), box.width(), box.height()).adjusted(-half, -half, half, half);
         if (canvas.drawing == DrawnKind::Mark)
-            canvas.record->marks.push_back({box.center(), drawn.toAlignedRect(), canvas.plotArea});
+            canvas.record->marks.push_back({QPoint((x1 + x2 - 1) / 2, (y1 + y2 - 1) / 2), drawn.toAlignedRect(),
+                                            canvas.plotArea});
         canvas.record->Add(drawn);
     }
     if (IsVector(canvas)) {
