@@ -84,7 +84,7 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
         ImageToPixmap(cv, st.Pixmap);
     const double Kv = ::Kv[st.Measure];
     const double KN = ::KN[st.Measure];
-    std::vector<QPoint> labels(st.z);
+    std::vector<std::vector<QPoint>> curves(st.z);
     for (int g = 1; g <= st.z && g <= static_cast<int>(st.iz.size()); ++g) {
         const double iz = st.iz[g - 1];
         st.vGr.assign(n.size(), 0);
@@ -102,14 +102,20 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
             DrawPolyline(cv, st.Pixmap, vs, Ds, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
                          Qt::SolidLine, 0);
         }
-        labels[g - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin,
-                                     sy.origin, C, Qt::SolidLine, 0);
+        DrawPolyline(cv, st.Pixmap, st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+                     Qt::SolidLine, 0);
+        curves[g - 1] = SeriesPixels(st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin);
     }
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    for (int g = 1; g <= st.z; ++g)
-        TextOutAt(cv, labels[g - 1].x(), labels[g - 1].y(), 2, 0, QString::fromStdString(RoundToStr(0, g)) + " ", C);
+    // At the curve's first point, or the next one along it where the number
+    // keeps clear of every text drawn before.
+    for (int g = 1; g <= st.z; ++g) {
+        const QString number = QString::fromStdString(RoundToStr(0, g)) + " ";
+        const QPoint at = ClearLabelPoint(cv, curves[g - 1], 2, 0, number);
+        TextOutAt(cv, at.x(), at.y(), 2, 0, number, C);
+    }
 
     if (bShowPoint1 && st.vDin.size() == 7)
         for (int g = 1; g <= st.z && g <= static_cast<int>(st.vDin[0].size()); ++g)

@@ -27,7 +27,8 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     const int W = SheetSize(cv).width();
     const int H = SheetSize(cv).height();
     const int th = TextHeight(cv);
-    const int f = RoundPixel(th / 2.0) + 2 * th;
+    // Room for the caption's two lines, a pixel apart and clear of the top number.
+    const int f = RoundPixel(th / 2.0) + 2 * th + Px(cv, 3);
     const int x0 = Px(cv, 30);
     const int xr = W - Px(cv, 49);
     const int yb = H - Px(cv, 20);
@@ -49,7 +50,7 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     // At print resolution the Q rises above the font's ascent: room for it.
     const int captionTop = cv.lineScale - 1;
     DrawText(cv, RoundPixel((TextWidth(cv, "л/100км") - TextWidth(cv, "Qs,")) * 0.5) + Px(cv, 2), captionTop, "Qs,");
-    DrawText(cv, Px(cv, 2), f - (RoundPixel(th / 2.0) + th), "л/100км");
+    DrawText(cv, Px(cv, 2), f - (RoundPixel(th / 2.0) + th) - Px(cv, 2), "л/100км");
     AxisStepParams sy{.a = yb, .b = f, .computeScale = true, .computeOrigin = true, .vertical = true,
                       .keepEveryLabel = true, .labelFirst = true, .colour = C, .side = kLabelsLeft, .d = x0,
                       .max = st.Qsmax, .min = 0};
@@ -65,7 +66,7 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
         ImageToPixmap(cv, st.Pixmap);
     // Curves, and with them the table's points, stay above the speed axis.
     SetPlotArea(cv, QRect(QPoint(x0, f), QPoint(xr, yb)));
-    std::vector<QPoint> labels(lines);
+    std::vector<std::vector<QPoint>> curves(lines);
     double vb = 0;
     for (int i = 1; i <= lines; ++i) {
         const double psi = st.PsiEcon[i - 1];
@@ -102,19 +103,24 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
             DrawPolyline(cv, st.Pixmap, vs, Qs, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
                          Qt::SolidLine, 0);
         }
-        labels[i - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin,
-                                     sy.origin, C, Qt::SolidLine, 0);
+        DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+                     Qt::SolidLine, 0);
+        curves[i - 1] = SeriesPixels(st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin);
     }
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    if (lines == 3)
-        for (int i = 1; i <= lines; ++i)
-            TextOutAt(cv, labels[i - 1].x(), labels[i - 1].y(), 0, 0,
-                      "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ", C);
     cv.fontColor = Qt::black;
-    if (lines == 3)
+    // The construction lines first: the line names then find room beside
+    // their letters, at the curve's first point or the next one along it.
+    if (lines == 3) {
         DrawConstructionLines(yb, th, sx.scale, sy.scale, vb);
+        for (int i = 1; i <= lines; ++i) {
+            const QString name = "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ";
+            const QPoint at = ClearLabelPoint(cv, curves[i - 1], 0, 0, name);
+            TextOutAt(cv, at.x(), at.y(), 0, 0, name, C);
+        }
+    }
 
     if (bShowPoint1)
         for (int i = 0; i < lines; ++i)

@@ -203,6 +203,8 @@ void DrawLine(Canvas& canvas, QPoint from, QPoint to)
         return;
     if (canvas.record)
         RecordDrawnLine(canvas, QLineF(from, to), PenWidth(canvas));
+    if (canvas.drawing == DrawnKind::Axis)
+        canvas.taken.push_back(LineExtent(QLineF(from, to), PenWidth(canvas)).toAlignedRect());
     if (IsVector(canvas)) {
         QPainter& painter = Vector(canvas);
         painter.setPen(VectorPen(canvas));
@@ -255,8 +257,9 @@ void DrawText(Canvas& canvas, int x, int y, const QString& text)
         return;
     const QFontMetrics metrics(canvas.font, &canvas.image);
     const int baseline = y + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text).translated(x, baseline);
+    canvas.taken.push_back(ink);
     if (canvas.record) {
-        const QRect ink = metrics.tightBoundingRect(text).translated(x, baseline);
         canvas.record->texts.push_back({text, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ink});
         // Pixel indices to the pixels' own extent, as the lines are kept.
         canvas.record->Add(QRectF(ink).translated(-0.5, -0.5));
@@ -272,6 +275,20 @@ void DrawText(Canvas& canvas, int x, int y, const QString& text)
     painter.setPen(canvas.fontColor);
     painter.setFont(canvas.font);
     painter.drawText(x, baseline, text);
+}
+
+QRect TextInk(const Canvas& canvas, int x, int y, const QString& text)
+{
+    const QFontMetrics metrics(canvas.font, &canvas.image);
+    return metrics.tightBoundingRect(text).translated(x, y + metrics.ascent());
+}
+
+bool InkIsClear(const Canvas& canvas, QRect ink)
+{
+    if (!QRect(QPoint(0, 0), SheetSize(canvas)).contains(ink))
+        return false;
+    const QRect apart = ink.adjusted(-1, -1, 1, 1);
+    return std::none_of(canvas.taken.begin(), canvas.taken.end(), [&](const QRect& other) { return other.intersects(apart); });
 }
 
 void DrawArc(Canvas& canvas, QRect box, int startAngle, int spanAngle)

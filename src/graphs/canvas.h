@@ -18,6 +18,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 struct Canvas {
@@ -45,6 +47,9 @@ struct Canvas {
     // Where a graph's curves and data points belong: when valid, curves are
     // cut at its edges and points outside it are left out.
     QRect plotArea{};
+    // The glyphs of every text and the axis lines drawn on this sheet, so
+    // that labels placed later can keep clear of them.
+    std::vector<QRect> taken{};
 };
 
 // The size drawn on: the image's, or the vector sheet's.
@@ -121,6 +126,13 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // Canvas font and font colour, the top-left corner at (x, y).
 void DrawText(Canvas& canvas, int x, int y, const QString& text);
+
+// The glyphs' rectangle of a text drawn there in the canvas font.
+QRect TextInk(const Canvas& canvas, int x, int y, const QString& text);
+
+// Whether glyphs there would lie on the sheet with a pixel of white between
+// them and every text and axis line drawn on it so far.
+bool InkIsClear(const Canvas& canvas, QRect ink);
 
 // An arc in the canvas pen inside the box: angles in 1/16 degree, counter-
 // clockwise from three o'clock, as QPainter takes them.

@@ -13,6 +13,7 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 void GraphImage::SetImageSize(int width, int height)
 {
     canvas_.plotArea = QRect();
+    canvas_.taken.clear();
     if (canvas_.record)
         canvas_.record->Clear(QSize(std::max(width, 0), std::max(height, 0)));
     if (IsVector(canvas_)) {

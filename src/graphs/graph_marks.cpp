@@ -136,10 +136,7 @@ QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
 {
     const std::size_t count = std::min(X.size(), Y.size());
     const int w = YDirection(y0, yEnd);
-    std::vector<QPoint> points;
-    points.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        points.push_back(DataPixel(x0, y0, w, kx, ky, xMin, yMin, X[k], Y[k]));
+    const std::vector<QPoint> points = SeriesPixels(X, Y, x0, y0, yEnd, kx, ky, xMin, yMin);
     if (points.empty())
         return {x0, y0};
 
@@ -217,29 +214,75 @@ QRect TextOutRect(const Canvas& canvas, int x, int y, int v, int h, const QStrin
     return {x + dx, y - dy, width, height};
 }
 
+QRect TextOutInk(const Canvas& canvas, int x, int y, int v, int h, const QString& text)
+{
+    const QFontMetrics metrics(Tahoma8(), &canvas.image);
+    const QRect box = TextOutRect(canvas, x, y, v, h, text);
+    return metrics.tightBoundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+}
+
+bool TextOutIsClear(const Canvas& canvas, QPoint at, int v, int h, const QString& text)
+{
+    return InkIsClear(canvas, TextOutInk(canvas, at.x(), at.y(), v, h, text));
+}
+
+QPoint ClearLabelPoint(const Canvas& canvas, std::span<const QPoint> points, int v, int h, const QString& text)
+{
+    if (points.empty())
+        return {};
+    const auto clear = std::find_if(points.begin(), points.end(),
+                                    [&](QPoint p) { return TextOutIsClear(canvas, p, v, h, text); });
+    return clear != points.end() ? *clear : points.front();
+}
+
+std::vector<QPoint> SeriesPixels(std::span<const double> X, std::span<const double> Y, int x0, int y0, int yEnd,
+                                 double kx, double ky, double xMin, double yMin)
+{
+    const std::size_t count = std::min(X.size(), Y.size());
+    const int w = YDirection(y0, yEnd);
+    std::vector<QPoint> points;
+    points.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        points.push_back(DataPixel(x0, y0, w, kx, ky, xMin, yMin, X[k], Y[k]));
+    return points;
+}
+
 void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& text,
                     QRgb textColour, QRgb circleColour)
 {
     PenAndFontKeeper keep(canvas);
     if (!text.isEmpty()) {
         const int s = canvas.lineScale;
-        WriteBeside(canvas, x, y, text, textColour, [v, h, s](int width, int height) {
+        auto offsets = [s](int vc, int hc, int width, int height) {
             int dx = 0;
-            if (h == 0)
+            if (hc == 0)
                 dx = -width - 2 * s;
-            else if (h == 1)
+            else if (hc == 1)
                 dx = 5 * s;
-            else if (h == 4)
+            else if (hc == 4)
                 dx = s - Half(width);
             int dy = 0;
-            if (v == 2)
+            if (vc == 2)
                 dy = height + 2 * s;
-            else if (v == 3)
+            else if (vc == 3)
                 dy = -s;
-            else if (v == 4)
+            else if (vc == 4)
                 dy = Half(height) + s;
             return std::pair{dx, dy};
-        });
+        };
+        canvas.font = Tahoma8();
+        const QFontMetrics metrics(canvas.font, &canvas.image);
+        const int width = metrics.horizontalAdvance(text), height = metrics.height();
+        auto clear = [&](int vc, int hc) {
+            const auto [dx, dy] = offsets(vc, hc, width, height);
+            return InkIsClear(canvas, TextInk(canvas, x + dx, y - dy, text));
+        };
+        const std::pair<int, int> places[] = {{v, h}, {2, 4}, {3, 4}, {4, 1}, {4, 0}, {2, 1}, {2, 0}, {3, 1}, {3, 0}};
+        const auto* free =
+            std::find_if(std::begin(places), std::end(places), [&](auto p) { return clear(p.first, p.second); });
+        const std::pair<int, int> place = free != std::end(places) ? *free : places[0];
+        WriteBeside(canvas, x, y, text, textColour,
+                    [&](int w, int hh) { return offsets(place.first, place.second, w, hh); });
     }
     Circle(canvas, x, y, circleColour);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 // A data series: point k at x = x0 + round((X[k] − xMin)·kx) and
 // y = y0 ± round((Y[k] − yMin)·ky), values growing upwards unless yEnd, the
@@ -28,13 +29,29 @@ QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
 // Horizontal h: 0 ending left of x; 1 starting right of x; 2, 3, 4 centred;
 // others starting at x.
 void TextOutAt(Canvas& canvas, int x, int y, int v, int h, const QString& text, QRgb colour);
-// The box of the line of text TextOutAt writes there: for keeping texts apart.
+// The box of the line of text TextOutAt writes there, and its glyphs.
 QRect TextOutRect(const Canvas& canvas, int x, int y, int v, int h, const QString& text);
+QRect TextOutInk(const Canvas& canvas, int x, int y, int v, int h, const QString& text);
+
+// Whether TextOutAt's text there keeps a pixel clear of every text and axis
+// line on the sheet and stays on it: a label tries the points of its curve in
+// turn.
+bool TextOutIsClear(const Canvas& canvas, QPoint at, int v, int h, const QString& text);
+// The first of the points, in their order, where it is; the first point when
+// none is, (0, 0) without points.
+QPoint ClearLabelPoint(const Canvas& canvas, std::span<const QPoint> points, int v, int h, const QString& text);
+
+// The pixels DrawPolyline joins for the series.
+std::vector<QPoint> SeriesPixels(std::span<const double> X, std::span<const double> Y, int x0, int y0, int yEnd,
+                                 double kx, double ky, double xMin, double yMin);
 
 // A 5-pixel circle around (x, y) in the circle colour (filled with the
 // canvas brush) and the text beside it, clear of the circle:
 // v: 2 above, 3 below, 4 centred, others top at y;
 // h: 0 left, 1 right, 4 centred, others starting at x.
+// Where the text would meet one drawn before, it goes to the first free
+// place of: above, below, right, left, the four corners; it stays where
+// asked when none is free.
 void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& text,
                     QRgb textColour, QRgb circleColour);
 

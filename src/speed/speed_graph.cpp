@@ -38,7 +38,7 @@ struct ValueAxis {
 class SkorPicture {
 public:
     SkorPicture(Canvas& canvas, const SharedState& st, int W, int H)
-        : cv(canvas), st(st), x0(Px(canvas, 60)), x1(W - Px(canvas, 65)), yb(H - Px(canvas, 20)),
+        : cv(canvas), st(st), W(W), H(H), x0(Px(canvas, 60)), x1(W - Px(canvas, 65)), yb(H - Px(canvas, 20)),
           xl(Px(canvas, 30)), xr(W - Px(canvas, 35))
     {
     }
@@ -60,11 +60,11 @@ private:
 
     Canvas& cv;
     const SharedState& st;
+    const int W, H;
     const int x0, x1, yb, xl, xr;
     int yt = 0, m1 = 0, m2 = 0;
     double kx = 0, ns = 0;
     SkorCurves fine;
-    std::vector<QRect> labels; // placed so far
 };
 
 void SkorPicture::shaftAxis()
@@ -128,30 +128,21 @@ QPoint SkorPicture::curve(std::span<const double> n, std::span<const double> v, 
 }
 
 // At the fine point kLabelPoint or, where the curves cross and the label would
-// meet one placed before, at the nearest point to it that keeps clear: 10, 11,
-// 9, 12, 8 …
+// meet a text drawn before, at the nearest point to it that keeps clear: 10,
+// 11, 9, 12, 8 … (at 10 when none does).
 void SkorPicture::label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name)
 {
     const int count = static_cast<int>(std::min(fine.n.size(), v.size()));
-    const QRect sheet(QPoint(0, 0), SheetSize(cv));
-    QRect chosen;
-    QPoint at;
-    for (int k = 0; k < 2 * count && chosen.isNull(); ++k) {
-        const int i = kLabelPoint + (k % 2 == 0 ? -k / 2 : (k + 1) / 2);
-        if (i < 0 || i >= count)
-            continue;
-        const QPoint p(x(fine.n[i]), y(a, v[i]) - lift);
-        const QRect box = TextOutRect(cv, p.x(), p.y(), vCode, 0, name);
-        const QRect apart = box.adjusted(-1, -1, 1, 1);
-        if (sheet.contains(box) && std::none_of(labels.begin(), labels.end(),
-                                                 [&](const QRect& other) { return other.intersects(apart); })) {
-            chosen = box;
-            at = p;
-        }
-    }
-    if (chosen.isNull())
+    if (count == 0)
         return;
-    labels.push_back(chosen);
+    std::vector<QPoint> order{QPoint(x(fine.n[std::min(kLabelPoint, count - 1)]),
+                                     y(a, v[std::min(kLabelPoint, count - 1)]) - lift)};
+    for (int k = 0; k < 2 * count; ++k) {
+        const int i = kLabelPoint + (k % 2 == 0 ? -k / 2 : (k + 1) / 2);
+        if (i >= 0 && i < count)
+            order.emplace_back(x(fine.n[i]), y(a, v[i]) - lift);
+    }
+    const QPoint at = ClearLabelPoint(cv, order, vCode, 0, name);
     TextOutAt(cv, at.x(), at.y(), vCode, 0, name, a.colour);
 }
 
@@ -168,10 +159,14 @@ void SkorPicture::draw(bool showPoints, bool testLines)
 {
     DrawLine(cv, {xl, yb}, {xr, yb});
     const int th = TextHeight(cv);
-    m1 = RoundPixel(th / 2.0) + 2 * th;
+    m1 = RoundPixel(th / 2.0) + 2 * th + Px(cv, 1); // a pixel between the caption's lines
     m2 = RoundPixel(th / 2.0) + th;
     yt = m1;
-    TextOutAt(cv, x1 + Px(cv, 15), yb + Px(cv, 2), kTopLeft, kTopLeft, text(ShaftSpeedHeader(st.Measure)), kBlack);
+    // Right of the axis, on the sheet and below the right scale's 0.
+    const QString shaft = text(ShaftSpeedHeader(st.Measure));
+    const int zeroBottom = yb - RoundPixel(th / 2.0) - Px(cv, 1) + th;
+    TextOutAt(cv, std::min(x1 + Px(cv, 15), W - TextWidth(cv, shaft) - Px(cv, 1)),
+              std::min(std::max(yb + Px(cv, 2), zeroBottom + Px(cv, 1)), H - th), kTopLeft, kTopLeft, shaft, kBlack);
     shaftAxis();
 
     const bool diesel = st.bDiz;
