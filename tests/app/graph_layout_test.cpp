@@ -92,9 +92,14 @@ TEST_F(GraphLayout, SpeedCharacteristic)
 
 TEST_F(GraphLayout, EngineDynamics)
 {
-    for (const bool diesel : {false, true}) {
-        const QString kind = diesel ? "diesel" : "petrol";
+    for (const int engine : {0, 1, 2}) {
+        const bool diesel = engine == 1;
+        const QString kind = engine == 0 ? "petrol" : diesel ? "diesel" : "petrol heavy pistons";
         useEngine(diesel);
+        if (engine == 2) { // the diesel's masses: an inertia force that reaches far below
+            state().mmp = 300;
+            state().mms = 450;
+        }
         computeAll();
         state().bShowPoint = true;
         for (int item = 0; item <= 8; ++item) {
