@@ -4,7 +4,11 @@
 // the fuel economy characteristics, page by page.
 #pragma once
 
+#include "dynamics/engine_pages.h"
+
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -16,7 +20,7 @@ class QTabWidget;
 class RadioGroup;
 class StringGrid;
 
-class TfmAuto : public QDialog {
+class TfmAuto : public QDialog, private EngineTaskSteps {
     Q_OBJECT
 public:
     explicit TfmAuto(QWidget* parent = nullptr);
@@ -64,10 +68,10 @@ public:
 
     // Reading and computing methods of the traction calculation.
     void InputMotor();
-    void InputNe();
+    void InputNe() override;
     void InputSkor();
     void InputKol();
-    void CalcNe();
+    bool CalcNe() override; // false when the task was refused (the user was told)
     bool CalcSkor(); // false when the speed characteristic refused (the user was told)
     void CalcKol();
 
@@ -130,19 +134,16 @@ private:
     void placePanels();
     void goNext();
     void goPrevious();
-    void embed(QWidget* window, QWidget* page);
     void release(QWidget* window);
     void embedSkor();
-    void prepareMotorWindow();
-    bool readingFailed(); // a message was shown or is due
     void setDinOptions();
     bool setEconOptions();
     void setEconCaption();
-    void showCalcTexts();
 
     void connectPageWindows();
 
     bool pageWindowsConnected_ = false;
+    std::unique_ptr<EnginePages> enginePages_;
 };
 
 extern TfmAuto* fmAuto;
