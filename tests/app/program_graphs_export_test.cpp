@@ -87,12 +87,13 @@ protected:
         QFile file(svg);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
-        QStringList texts; // a text element a word
+        QStringList texts; // a text element a word, or a run of one script
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
                 texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_TRUE(texts.join(" ").contains(caption)) << caption.toStdString() << " in " << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.join("").remove(' ').contains(QString(caption).remove(' ')))
+            << caption.toStdString() << " in " << texts.join("|").toStdString();
         EXPECT_EQ(graph->imgGr->canvas().image, shown) << "the window keeps its picture";
         graph->hide();
     }

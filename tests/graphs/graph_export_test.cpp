@@ -385,8 +385,8 @@ TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
             ++paths;
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    // A text element a word.
-    EXPECT_TRUE(texts.join(" ").contains("Me, Н·м; Ne, кВт")) << texts.join("|").toStdString();
+    // A text element a word, or a run of one script.
+    EXPECT_TRUE(texts.join("").remove(' ').contains("Me,Н·м;Ne,кВт")) << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains("2000")) << texts.join("|").toStdString();
     EXPECT_EQ(images, 0);
     EXPECT_GT(paths, 10);
