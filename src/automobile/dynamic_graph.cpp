@@ -39,11 +39,12 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     const int yb = H - Px(cv, 20);
     const double G = st.bGruzDin ? st.Go : st.Ga;
 
-    DrawText(cv, W - Px(cv, 37), H - Px(cv, 18), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = a, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                       .keepEveryLabel = true, .labelFirst = !loadedUnivers, .colour = kBlack,
                       .side = kLabelsBelow, .d = yb, .max = st.vmaxDin, .min = 0};
     AxisStep(cv, sx);
+    const QString speed = st.Measure == 0 ? "v, км/ч" : "v, м/с";
+    DrawText(cv, CaptionAfterAxis(cv, sx, W - Px(cv, 37), speed), H - Px(cv, 18), speed);
     const int N = RoundPixel(st.vmaxDin * sx.scale / 15);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;

@@ -39,11 +39,12 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     const double iDirect = st.iz[direct];
     const double Kv = ::Kv[st.Measure];
 
-    DrawText(cv, xr + Px(cv, 12), yb + Px(cv, 2), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = x0, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                       .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,
                       .d = yb, .max = st.vmaxEcon, .min = 0};
     AxisStep(cv, sx);
+    const QString speed = st.Measure == 0 ? "v, км/ч" : "v, м/с";
+    DrawText(cv, CaptionAfterAxis(cv, sx, xr + Px(cv, 12), speed), yb + Px(cv, 2), speed);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;
     cv.fontColor = QColor(C);

@@ -53,7 +53,7 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
         else
             DrawLine(canvas, {p.a, p.d}, {p.b, p.d});
     }
-    DrawAxisTicks(canvas, {.a = p.a,
+    p.lastLabel = DrawAxisTicks(canvas, {.a = p.a,
                            .b = p.b,
                            .d = p.d,
                            .side = p.side,
@@ -65,4 +65,12 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
                            .scale = p.scale,
                            .count = p.ticks,
                            .decimals = choice.k + 2});
+}
+
+int CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, int x, const QString& caption)
+{
+    if (axis.lastLabel.isNull())
+        return x;
+    const int clear = axis.lastLabel.right() + Px(canvas, 4) - (TextInk(canvas, 0, 0, caption).left());
+    return std::max(x, std::min(clear, SheetSize(canvas).width() - TextWidth(canvas, caption) - 1));
 }
