@@ -54,7 +54,7 @@ private:
     ValueAxis valueAxis(QRgb rgb, int d, int top, int side, bool labelFirst, double min, double max);
     void caption(int left, int top, const char* name, const char* unit, QRgb rgb);
     void guide(double n, int top);
-    QPoint curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a);
+    void curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a);
     void label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name);
     void marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a);
 
@@ -121,27 +121,25 @@ void SkorPicture::guide(double n, int top)
     DrawLine(cv, {x(n), yb}, {x(n), top});
 }
 
-QPoint SkorPicture::curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a)
+void SkorPicture::curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a)
 {
-    return DrawPolyline(cv, state().Pixmap, n, v, x0, yb, a.top, kx, a.ky, ns, a.origin, a.colour, Qt::SolidLine,
-                        kLabelPoint);
+    DrawPolyline(cv, state().Pixmap, n, v, x0, yb, a.top, kx, a.ky, ns, a.origin, a.colour, Qt::SolidLine, 0);
 }
 
 // At the fine point kLabelPoint or, where the curves cross and the label would
 // meet a text drawn before, at the nearest point to it that keeps clear: 10,
-// 11, 9, 12, 8 … (at 10 when none does).
+// 11, 9, 12, 8 … (the first of them when none does).
 void SkorPicture::label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name)
 {
     const int count = static_cast<int>(std::min(fine.n.size(), v.size()));
-    if (count == 0)
-        return;
-    std::vector<QPoint> order{QPoint(x(fine.n[std::min(kLabelPoint, count - 1)]),
-                                     y(a, v[std::min(kLabelPoint, count - 1)]) - lift)};
-    for (int k = 0; k < 2 * count; ++k) {
+    std::vector<QPoint> order;
+    for (int k = 0; k <= 2 * std::max(count, kLabelPoint); ++k) {
         const int i = kLabelPoint + (k % 2 == 0 ? -k / 2 : (k + 1) / 2);
         if (i >= 0 && i < count)
             order.emplace_back(x(fine.n[i]), y(a, v[i]) - lift);
     }
+    if (order.empty())
+        return;
     const QPoint at = ClearLabelPoint(cv, order, vCode, 0, name);
     TextOutAt(cv, at.x(), at.y(), vCode, 0, name, a.colour);
 }

@@ -77,11 +77,15 @@ protected:
         const QString pdf = folder.filePath("graph.pdf");
         ASSERT_TRUE(graph->SaveGraph(pdf, GraphWindow::GraphFile::Pdf));
         EXPECT_TRUE(pdf_reader::Text(pdf).contains(caption)) << caption.toStdString() << " in " << graph->metaObject()->className();
-        const QImage pdfPage = pdf_reader::Page(pdf, 60);
+        const QImage pdfPage = pdf_reader::Page(pdf, 100);
         const QPointF off = pdf_reader::OffCentre(pdfPage);
         EXPECT_LT(std::abs(off.x()), 0.01) << graph->metaObject()->className();
         EXPECT_LT(std::abs(off.y()), 0.01) << graph->metaObject()->className();
         SaveToGallery(galleryName + "_pdf", pdfPage);
+        // The files themselves beside the pictures, for a look at any zoom.
+        const QString kept = GalleryPath(galleryName).chopped(4);
+        QFile::remove(kept + ".pdf");
+        QFile::copy(pdf, kept + ".pdf");
         const QString svg = folder.filePath("graph.svg");
         ASSERT_TRUE(graph->SaveGraph(svg, GraphWindow::GraphFile::Svg));
         QFile file(svg);
@@ -92,6 +96,8 @@ protected:
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
                 texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        QFile::remove(kept + ".svg");
+        QFile::copy(svg, kept + ".svg");
         EXPECT_TRUE(texts.join("").remove(' ').contains(QString(caption).remove(' ')))
             << caption.toStdString() << " in " << texts.join("|").toStdString();
         EXPECT_EQ(graph->imgGr->canvas().image, shown) << "the window keeps its picture";
