@@ -400,6 +400,34 @@ TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A graph painted into a given rectangle of any painter, as a page that holds
+// several graphs would ask: it stays in its rectangle, centred there, and
+// keeps its layout whatever the device's resolution.
+TEST_F(GraphExportTest, PaintsIntoTheRectangleItIsGiven)
+{
+    Open();
+    const QImage shown = window.imgGr->canvas().image;
+    for (const int dpi : {150, 300}) {
+        QImage page(QSize(1754, 1240) * dpi / 150, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(qRound(dpi / 0.0254));
+        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QRectF right(page.width() / 2.0, 0, page.width() / 2.0, page.height());
+        QPainter painter(&page);
+        ASSERT_TRUE(window.PaintGraph(painter, right));
+        painter.end();
+        const QRect ink = pdf_reader::InkBounds(page);
+        EXPECT_TRUE(right.contains(QRectF(ink))) << dpi;
+        EXPECT_NEAR(QRectF(ink).center().x(), right.center().x(), right.width() * 0.02) << dpi;
+        EXPECT_GT(ink.width(), right.width() * 0.7) << dpi;
+        // The text keeps its size on paper: about 8 pt at either resolution.
+        EXPECT_NEAR(window.lastTextHeight, 300.0 / 72 * 8 * 1.2, 12) << "measured at 300 dpi";
+    }
+    EXPECT_EQ(window.imgGr->canvas().image, shown) << "the window keeps its picture";
+    QPainter idle;
+    EXPECT_FALSE(window.PaintGraph(idle, QRectF(0, 0, 5, 5))) << "a painter not begun";
+}
+
 TEST_F(GraphExportTest, AFileThatCannotBeWrittenIsToldAndNothingElseHappens)
 {
     Open();
