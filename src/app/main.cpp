@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "shell/first_idle.h"
 #include "shell/fonts.h"
 #include "shell/program_icon.h"
 #include "shell/state.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ProgramIcon());
     SetAppStyle("Light3D");
     CreateForms(QApplication::arguments());
+    QuitAtFirstIdleWhenAsked(fmMain);
     fmMain->show();
     const int status = app.exec();
     DestroyForms();

@@ -34,7 +34,7 @@
 #include <algorithm>
 #include <cmath>
 
-TfmAuto* fmAuto = nullptr;
+FormInstance<TfmAuto> fmAuto;
 
 namespace {
 

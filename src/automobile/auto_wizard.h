@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dynamics/engine_pages.h"
+#include "shell/form_instance.h"
 
 #include <QDialog>
 
@@ -146,4 +147,4 @@ private:
     std::unique_ptr<EnginePages> enginePages_;
 };
 
-extern TfmAuto* fmAuto;
+extern FormInstance<TfmAuto> fmAuto;

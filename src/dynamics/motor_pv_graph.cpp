@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-TfmGrMotorPV* fmGrMotorPV = nullptr;
+FormInstance<TfmGrMotorPV> fmGrMotorPV;
 
 namespace {
 

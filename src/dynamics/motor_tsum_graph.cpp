@@ -13,7 +13,7 @@
 #include <vector>
 #include <span>
 
-TfmGrMotorTsum* fmGrMotorTsum = nullptr;
+FormInstance<TfmGrMotorTsum> fmGrMotorTsum;
 
 namespace {
 

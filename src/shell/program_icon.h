@@ -3,5 +3,5 @@
 
 #include <QIcon>
 
-// Drawn from the SVG picture in the program's resources.
+// Drawn from the SVG picture in the program's resources, at any size.
 QIcon ProgramIcon();

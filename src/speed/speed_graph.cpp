@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-TfmGrSkor* fmGrSkor = nullptr;
+FormInstance<TfmGrSkor> fmGrSkor;
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include <array>
 #include <cmath>
 
-TfmTrac* fmTrac = nullptr;
+FormInstance<TfmTrac> fmTrac;
 
 namespace {
 

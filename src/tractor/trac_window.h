@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dynamics/engine_pages.h"
+#include "shell/form_instance.h"
 
 #include <QDialog>
 
@@ -125,4 +126,4 @@ private:
     std::unique_ptr<EnginePages> enginePages_;
 };
 
-extern TfmTrac* fmTrac;
+extern FormInstance<TfmTrac> fmTrac;

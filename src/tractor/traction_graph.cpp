@@ -15,7 +15,7 @@
 #include <cmath>
 #include <vector>
 
-TfmGrTag* fmGrTag = nullptr;
+FormInstance<TfmGrTag> fmGrTag;
 
 namespace {
 

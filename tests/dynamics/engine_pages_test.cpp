@@ -51,7 +51,7 @@ struct Wizard {
 };
 
 template <class W>
-Wizard viewOf(W*& w)
+Wizard viewOf(FormInstance<W>& w)
 {
     return {w,
             w->pcAT,
@@ -69,10 +69,7 @@ Wizard viewOf(W*& w)
             w->eicil,
             w->enn,
             w->egen,
-            [&w] {
-                delete w;
-                w = nullptr;
-            }};
+            [&w] { w.release(); }};
 }
 
 Wizard wizard(Kind kind)
