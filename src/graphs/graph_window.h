@@ -3,7 +3,8 @@
 // opens and again, at the window's present size, on a double click.
 // A graph window supplies DrawGr and starts it with BeginDrawGr; DrawGr lays
 // the graph out in ClientSize() (never width() and height()), so that the
-// same DrawGr also draws the graph for a file or a printed page.
+// same DrawGr also draws the graph for a file or a printed page, on an image
+// or, as lines and text, through a painter.
 // The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves and prints it.
 #pragma once
 
