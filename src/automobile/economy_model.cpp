@@ -111,6 +111,12 @@ double LoadCorrection(double U, bool bDiz)
                 : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
 }
 
+EconRow CurveRow(const SharedState& st, double psi, double n)
+{
+    const Road road(st, psi);
+    return st.bDiz && n > st.nn ? road.governor(n, true) : road.external(n);
+}
+
 std::string EconOptionsRefusal(const SharedState& st)
 {
     if (!(st.ro > 0))
