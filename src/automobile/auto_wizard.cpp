@@ -3,11 +3,13 @@
 #include "automobile/auto_params.h"
 #include "automobile/auto_units.h"
 #include "automobile/din_window.h"
+#include "automobile/dynamic_model.h"
 #include "automobile/econ_window.h"
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
@@ -562,7 +564,7 @@ void TfmAuto::embedSkor()
 {
     EmbedInPage(fmSkor, tsSkor);
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
-    bbtnSkorForward->setEnabled(state().bSkor);
+    bbtnSkorForward->setEnabled(StillDone(state(), &SharedState::bSkor, SpeedBasis(state())));
 }
 
 void TfmAuto::bbtnSkorClick()
@@ -662,7 +664,7 @@ void TfmAuto::bbtnCalcForwardClick()
         return;
     goNext();
     EmbedInPage(fmDin, tsDin);
-    bbtnDinForward->setEnabled(st.bDin);
+    bbtnDinForward->setEnabled(StillDone(st, &SharedState::bDin, DynamicBasis(st)));
 }
 
 bool TfmAuto::SpeedCharacteristicCurrent() const
@@ -720,7 +722,7 @@ void TfmAuto::bbtnDinForwardClick()
     goNext();
     setEconCaption();
     EmbedInPage(fmEcon, tsEcon);
-    bbtnEconForward->setEnabled(state().bEcon);
+    bbtnEconForward->setEnabled(StillDone(state(), &SharedState::bEcon, EconomyBasis(state())));
 }
 
 void TfmAuto::bbtnEconBackClick()

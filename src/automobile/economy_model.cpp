@@ -3,7 +3,9 @@
 #include "automobile/auto_params.h"
 #include "automobile/auto_units.h"
 #include "automobile/dynamic_model.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "speed/speed_model.h"
 
 #include <cmath>
 
@@ -229,4 +231,13 @@ EconTexts EconTable(SharedState& st)
     t.lQsmax = "Qsmax = " + JoinLine(st.QsmaxLin, 1) + " л/100км";
     t.lvQsmax = "vQsmax = " + JoinLine(st.vmaxLin, 2) + " " + Auto::SpeedUnit(st.Measure);
     return t;
+}
+
+std::uint64_t EconomyBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    basis << SpeedBasis(st) << st.z << st.PramUskor << st.iz << st.bGruzEcon << st.LinEcon << st.PsiEcon;
+    for (const double v : {st.Ga, st.Go, st.Flob, st.K, st.KPDtr, st.rk, st.ro})
+        basis << v;
+    return basis.value();
 }

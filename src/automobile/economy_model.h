@@ -8,6 +8,7 @@
 #include "shell/state.h"
 
 #include <string>
+#include <cstdint>
 
 // One row of a line; −1 in U, Kn, ge or Qs marks a value that is not defined.
 struct EconRow {
@@ -38,3 +39,8 @@ struct EconTexts {
 // Needs the speed characteristic of the current engine kind, LinEcon ≥ 1
 // and PsiEcon with LinEcon values.
 EconTexts EconTable(SharedState& st);
+
+// What the fuel economy characteristic is computed from: the speed
+// characteristic, the automobile on its direct gear, the load, the fuel and
+// the road lines.
+std::uint64_t EconomyBasis(const SharedState& st);

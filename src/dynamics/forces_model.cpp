@@ -1,5 +1,7 @@
 #include "dynamics/forces_model.h"
 
+#include "dynamics/indicator_model.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 
 #include <cmath>
@@ -62,4 +64,9 @@ std::string kDmRefusal(double value)
     if (value > 0)
         return {};
     return "Коэффициент для расчета диаметра маховика должен быть больше нуля";
+}
+
+std::uint64_t ForcesBasis(const SharedState& st)
+{
+    return (Fingerprint() << IndicatorBasis(st) << st.bNoZ << st.bVobr << st.icil).value();
 }

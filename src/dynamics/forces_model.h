@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <cstdint>
 
 // 0, 30, …, 360, 375, 390, …, 720.
 const std::array<int, 26>& TZAngles();
@@ -22,3 +23,7 @@ bool TZWithoutGraph(const SharedState& st);
 std::string DelnRefusal(double value);
 std::string kImRefusal(double value);
 std::string kDmRefusal(double value);
+
+// What the page shows its forces from: the diagram's per-degree forces and
+// which columns and graph the engine gets.
+std::uint64_t ForcesBasis(const SharedState& st);

@@ -1,5 +1,6 @@
 #include "dynamics/indicator_model.h"
 
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 
 #include <algorithm>
@@ -436,4 +437,13 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     st = std::move(next);
     outcome.ok = true;
     return outcome;
+}
+
+std::uint64_t IndicatorBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    for (const double v : {st.Pg, st.Pa, st.Pc, st.Pz, st.Pb, st.Vh, st.Vc, st.Va, st.Vz, st.n1, st.n2, st.lam, st.Rm,
+                           st.mmp, st.mms, st.nn})
+        basis << v;
+    return (basis << st.mFiPsi << st.Measure << st.bDiz << st.bNadduv).value();
 }

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 
 #include <string>
+#include <cstdint>
 
 // Cylinder volume above the piston at crank angle fi (degrees), dm³.
 double CylinderVolume(const SharedState& st, double fi);
@@ -49,3 +50,7 @@ struct IndicatorOutcome {
 // The whole show in order: angles, points, polytropes, CalcP, inertia table,
 // Brix correction. A refused show leaves the state as it was.
 IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs = {});
+
+// What the diagram, its tables and graph are computed from: the thermal
+// results, the crank gear and the masses. A graph seen holds while it stands.
+std::uint64_t IndicatorBasis(const SharedState& st);

@@ -2,6 +2,7 @@
 
 #include "dynamics/forces_model.h"
 #include "dynamics/motor_tz_graph.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
@@ -143,7 +144,7 @@ void TfmMotorTZ::FormShow()
     rgGrMotorTZ->setVisible(!st.bNoZ);
     if (TZWithoutGraph(st)) {
         bbtnGrMotorTZ->hide();
-        st.bMotorTZ = true;
+        MarkDone(st, &SharedState::bMotorTZ, ForcesBasis(st));
     } else {
         bbtnGrMotorTZ->show();
     }
@@ -173,6 +174,6 @@ void TfmMotorTZ::bbtnGrMotorTZClick()
     fmGrMotorTZ->setWindowTitle(windowTitle());
     fmGrMotorTZ->Item = rgGrMotorTZ->itemIndex();
     Seam::showModal(fmGrMotorTZ);
-    state().bMotorTZ = true;
+    MarkDone(state(), &SharedState::bMotorTZ, ForcesBasis(state()));
     bbtnMotorTZForward.run();
 }

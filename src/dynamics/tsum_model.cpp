@@ -1,6 +1,8 @@
 #include "dynamics/tsum_model.h"
 
 #include "dynamics/forces_model.h"
+#include "dynamics/indicator_model.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 
 #include <algorithm>
@@ -212,4 +214,13 @@ TsumOutcome sgTsumFill(SharedState& st)
         t.txtmmm = field(1, st.mmm);
     }
     return outcome;
+}
+
+std::uint64_t TsumBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    basis << IndicatorBasis(st) << st.icil << st.bVobr << st.mFiTeta;
+    for (const double v : {st.mDeln, st.mkIm, st.mkDm, st.Nen, st.Dm, st.KPDm})
+        basis << v;
+    return basis.value();
 }

@@ -6,6 +6,7 @@
 #include "shell/state.h"
 
 #include <string>
+#include <cstdint>
 
 struct TsumTexts {
     GridTexts sgTsum, sgVobr; // sgVobr only for a V engine
@@ -29,3 +30,7 @@ std::string FlywheelRefusal(const SharedState& st);
 // Every step of the ΣT page: columns, period, ΣT, Tср, power, excess work
 // and, when its inputs make sense, the flywheel. Refused: state unchanged.
 TsumOutcome sgTsumFill(SharedState& st);
+
+// What ΣT and the flywheel are computed from: the diagram's tangential
+// force, the cylinders, the power to compare with and the flywheel inputs.
+std::uint64_t TsumBasis(const SharedState& st);

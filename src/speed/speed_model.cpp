@@ -1,5 +1,7 @@
 #include "speed/speed_model.h"
 
+#include "shell/done_flags.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -88,4 +90,12 @@ SkorOutcome CalcSkor(SharedState& st)
     st.nx = nx;
     outcome.ok = true;
     return outcome;
+}
+
+std::uint64_t SpeedBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    for (const double v : {st.nn, st.Nen, st.gen, st.Delno, st.Deltareg, st.DelGtx})
+        basis << v;
+    return (basis << st.MotorType << st.bDiz << st.iDiz << st.Measure).value();
 }

@@ -7,6 +7,7 @@
 #include "shell/units.h"
 
 #include <string>
+#include <cstdint>
 
 // Coefficients of the external characteristic by MotorType (0 petrol,
 // 1 diesel with undivided chamber, 2 diesel with divided chamber).
@@ -40,3 +41,6 @@ struct SkorOutcome {
 // ngemin, nx from Nen, nn, gen, MotorType, bDiz, Measure, Delno, Deltareg,
 // DelGtx. Shows nothing; a refusal leaves the state unchanged.
 SkorOutcome CalcSkor(SharedState& st);
+
+// What the characteristic, its table and graph are computed from.
+std::uint64_t SpeedBasis(const SharedState& st);

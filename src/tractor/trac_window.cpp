@@ -2,6 +2,7 @@
 
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
@@ -16,6 +17,7 @@
 #include "tractor/grid_fill.h"
 #include "tractor/tag_window.h"
 #include "tractor/traction_params.h"
+#include "tractor/traction_table.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -881,7 +883,7 @@ void TfmTrac::bbtnDataForwardClick()
     nextPage();
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
     EmbedInPage(fmSkor, tsSkor);
-    bbtnSkorForward->setEnabled(st.bSkor);
+    bbtnSkorForward->setEnabled(StillDone(st, &SharedState::bSkor, SpeedBasis(st)));
 }
 
 void TfmTrac::bbtnSkorBackClick()
@@ -913,7 +915,7 @@ void TfmTrac::bbtnCalcForwardClick()
     }
     nextPage();
     EmbedInPage(fmTag, tsTag);
-    bbtnTagForward->setEnabled(state().bTag);
+    bbtnTagForward->setEnabled(StillDone(state(), &SharedState::bTag, TractionBasis(state())));
 }
 
 void TfmTrac::bbtnTagBackClick()
