@@ -43,12 +43,10 @@ double ReportReader::real(const std::string& text, double min, double max)
         failure = OutOfLimitsMessage(n.text);
     if (failure.empty())
         return n.value;
-    if (!bad) {
-        message = failure;
-        for (char& c : message)
-            if (c == '\r')
-                c = '\n';
-    }
+    for (char& c : failure)
+        if (c == '\r')
+            c = '\n';
+    message += (bad ? "\n" : "") + failure;
     bad = true;
     return -1;
 }

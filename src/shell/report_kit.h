@@ -23,8 +23,9 @@ struct ReportArgs {
 std::string ParseReportArgs(const std::vector<std::string>& args, const std::set<std::string>& known,
                             ReportArgs& parsed);
 
-// Reads typed texts as the edits would: the first failure's message is kept
-// (the edit's text, a line break, the reason), emptiness is remembered.
+// Reads typed texts as the edits would: every failure's message is kept in
+// reading order, as each edit shows its own box (the edit's text, a line
+// break, the reason); emptiness is remembered.
 class ReportReader {
 public:
     // A real; limits are checked when min <= max.
@@ -34,7 +35,7 @@ public:
 
     bool empty = false;
     bool bad = false;
-    std::string message; // the first bad edit's message, lines joined by "\n"
+    std::string message; // the bad edits' messages in order, lines joined by "\n"
 };
 
 // Switch values: "0"/"1" and the named choices; false on anything else.

@@ -10,6 +10,6 @@
 int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Nен as the wizards' demonstration tasks give it: the tractor's for a
-// diesel, the automobile's for a petrol engine (MotorType 0), each typed
-// value read in the unit Measure names.
+// diesel, the automobile's for a petrol engine (MotorType 0), their speeds
+// typed in the unit Measure names.
 double DemoNen(int MotorType, int Measure);

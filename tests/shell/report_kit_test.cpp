@@ -24,7 +24,8 @@ TEST(ReportKit, ArgumentsSplitIntoValuesAndFlags)
     }
 }
 
-TEST(ReportKit, ReaderKeepsTheFirstFailureAndEmptiness)
+// Every bad edit shows its own box, in reading order.
+TEST(ReportKit, ReaderKeepsEveryFailureInOrderAndEmptiness)
 {
     state().DecSep = ",";
     ReportReader r;
@@ -37,7 +38,7 @@ TEST(ReportKit, ReaderKeepsTheFirstFailureAndEmptiness)
     r.real("12x");
     r.real("7", 1, 5);
     EXPECT_TRUE(r.bad);
-    EXPECT_EQ(r.message, "12x\nОшибка в позиции 3");
+    EXPECT_EQ(r.message, "12x\nОшибка в позиции 3\n7\nВыход за допустимые пределы");
 
     ReportReader limits;
     limits.real("7", 1, 5);
