@@ -109,10 +109,16 @@ double LoadCorrection(double U, bool bDiz)
                 : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
 }
 
+const InputRange& FuelDensityRange()
+{
+    static const InputRange range = Above(0, "Плотность топлива ρ должна быть больше 0!");
+    return range;
+}
+
 std::string EconOptionsRefusal(const SharedState& st)
 {
-    if (!(st.ro > 0))
-        return "Плотность топлива ρ должна быть больше 0!";
+    if (std::string refusal = RangeRefusal(FuelDensityRange(), st.ro); !refusal.empty())
+        return refusal;
     for (double psi : st.PsiEcon)
         if (!(psi > 0))
             return "Коэффициент сопротивления дороги ψ каждой линии должен быть больше 0!";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
@@ -19,6 +20,9 @@ double LoadCorrection(double U, bool bDiz);
 
 // The highest steady point of the road psi on the direct gear.
 EconRow LimitPoint(const SharedState& st, double psi);
+
+// The fuel density's range, with its message.
+const InputRange& FuelDensityRange();
 
 // Why the economy options cannot be computed ("" when they can): a fuel
 // density or a road coefficient that is not positive.

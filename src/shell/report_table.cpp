@@ -284,9 +284,9 @@ std::string CheckReportValue(const ReportTable& table, const std::string& name, 
         factor = f.value;
     }
     const double read = in.kind == ReportKind::Whole ? std::nearbyint(n.value) : n.value;
-    if (inRange(*range, read, factor))
-        return {};
-    return range->refusal.empty() ? OutOfLimitsMessage(n.text) : range->refusal;
+    if (range->refusal.empty())
+        return inRange(*range, read, factor) ? std::string() : OutOfLimitsMessage(n.text);
+    return RangeRefusal(*range, read); // a range with a message has no factor
 }
 
 InputRange Between(double min, double max, std::string refusal)
@@ -323,7 +323,10 @@ InputRange When(InputRange range, ReportCondition when)
 
 std::string RangeRefusal(const InputRange& range, double value)
 {
-    return inRange(range, value, 1) ? std::string() : range.refusal;
+    if (inRange(range, value, 1))
+        return {};
+    const bool aboveMax = !range.noMax && (range.belowMax ? value >= range.max : value > range.max);
+    return aboveMax && !range.refusalAboveMax.empty() ? range.refusalAboveMax : range.refusal;
 }
 
 const InputRange* RangeOf(const ReportInput& input, const ReportValues& values)

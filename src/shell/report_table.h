@@ -12,6 +12,13 @@
 #include <utility>
 #include <vector>
 
+// What stops a page's forward step: the window's message and the input
+// whose edit gets the focus ("" for none). No message: the step goes on.
+struct PageRefusal {
+    std::string message;
+    std::string focus;
+};
+
 // Switch settings that must all hold (NAME, VALUE); empty holds always.
 using ReportCondition = std::vector<std::pair<std::string, std::string>>;
 
@@ -43,6 +50,7 @@ struct InputRange {
     bool noMax = false;     // no upper bound
     std::string factorOf;   // the bounds are multiples of this input's value
     std::string refusal;    // the window's message; "" for the edit reader's own
+    std::string refusalAboveMax; // the message for a value above max, when it differs
 };
 
 // Ranges with a message: min…max with both bounds included, above min or
@@ -56,7 +64,7 @@ InputRange When(InputRange range, ReportCondition when);
 // Whether the value lies in the range (its bounds times `factor`): with the
 // edit reader's tolerance when the range has no message of its own.
 bool InInputRange(const InputRange& range, double value, double factor = 1);
-// "" when the value lies in the range, else the range's message.
+// "" when the value lies in the range, else the range's message for it.
 std::string RangeRefusal(const InputRange& range, double value);
 
 struct ReportInput {
