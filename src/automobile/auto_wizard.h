@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -117,6 +119,9 @@ public:
 
     // The speed characteristic belongs to the current data.
     bool SpeedCharacteristicCurrent() const;
+
+    // The edit of an input by its name in the report's table.
+    QLineEdit* taskEdit(const std::string& name) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -96,6 +98,9 @@ public:
     // Leaving an edit of "Задание".
     void editExit(QLineEdit* edit);
     void eKPDbExit();
+
+    // The edit of a task or data input by its name in the report's table.
+    QLineEdit* taskEdit(const std::string& name) const;
 
     // The visible pages, in order, and moving between them.
     int visibleIndex() const;

@@ -31,7 +31,7 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
         const Ran r = run({flag}, false);
         EXPECT_TRUE(r.outcome.done);
         EXPECT_EQ(r.outcome.status, 0);
-        EXPECT_NE(r.out.find("--report NAME"), std::string::npos);
+        EXPECT_NE(r.out.find("--report ИМЯ"), std::string::npos);
         EXPECT_NE(r.out.find("thermal"), std::string::npos);
         EXPECT_NE(r.out.find("--version"), std::string::npos);
         EXPECT_NE(r.out.find("'d'"), std::string::npos); // the modes of the first argument
