@@ -2,6 +2,7 @@
 
 #include "shell/numeric_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -30,6 +31,16 @@ std::string shortest(double value)
 {
     char buf[64];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+
+// The reader's message with "\n" for its line break, as the reports print it.
+std::string outOfLimits(const std::string& text)
+{
+    std::string message = OutOfLimitsMessage(text);
+    for (char& c : message)
+        if (c == '\r')
+            c = '\n';
+    return message;
 }
 
 bool readDotted(const std::string& text, double& value)
@@ -63,9 +74,13 @@ std::string rangeText(const InputRange& r)
 template <class Entry, class Text>
 std::string variantsText(const std::vector<Entry>& entries, Text text)
 {
-    std::string joined;
-    for (const Entry& e : entries)
-        joined += (joined.empty() ? "" : "; ") + (e.when.empty() ? "" : "при " + conditionText(e.when) + ": ") + text(e);
+    std::string joined, last;
+    for (const Entry& e : entries) {
+        if (!joined.empty() && text(e) == last)
+            continue; // the same text under other switches (another message)
+        last = text(e);
+        joined += (joined.empty() ? "" : "; ") + (e.when.empty() ? "" : "при " + conditionText(e.when) + ": ") + last;
+    }
     return joined;
 }
 
@@ -93,7 +108,7 @@ std::string captionText(const ReportInput& in)
     if (!UnitOf(in, 0).empty())
         text += ", " + UnitOf(in, 0);
     if (in.quantity != ReportQuantity::Plain)
-        text += " (при Measure=1: " + MeaningOf(in, 1) + ", " + UnitOf(in, 1) + ")";
+        text += " (при Measure=1: " + (in.meaningMeasure1.empty() ? "" : in.meaningMeasure1 + ", ") + UnitOf(in, 1) + ")";
     return text;
 }
 
@@ -130,9 +145,15 @@ DemoNumber DemoInUnit(DemoNumber typed, ReportQuantity quantity, int Measure)
 {
     if (Measure != 1 || quantity == ReportQuantity::Plain)
         return typed;
-    if (quantity == ReportQuantity::ShaftSpeed)
-        return {RoundN(1, typed.value * kPi / 30), 1};
-    return {RoundN(3, typed.value / 3.6), 3};
+    const double value = quantity == ReportQuantity::ShaftSpeed ? typed.value * kPi / 30 : typed.value / 3.6;
+    if (value == 0 || !std::isfinite(value))
+        return {value, 0};
+    // Five significant digits: as close as the unit factors themselves.
+    int decimals = std::max(0, 4 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    const double rounded = RoundN(decimals, value);
+    while (decimals > 0 && RoundN(decimals - 1, rounded) == rounded)
+        --decimals;
+    return {rounded, decimals};
 }
 
 std::string DemoInUnit(const std::string& text, ReportQuantity quantity, int Measure)
@@ -272,7 +293,7 @@ std::string CheckReportValue(const ReportTable& table, const std::string& name, 
     if (n.badPosition)
         return BadPositionMessage(n.text, n.badPosition, "\n");
     if (n.outOfRange)
-        return OutOfLimitsMessage(n.text);
+        return outOfLimits(n.text);
     const InputRange* range = RangeOf(in, values);
     if (!range)
         return {};
@@ -285,7 +306,7 @@ std::string CheckReportValue(const ReportTable& table, const std::string& name, 
     }
     const double read = in.kind == ReportKind::Whole ? std::nearbyint(n.value) : n.value;
     if (range->refusal.empty())
-        return inRange(*range, read, factor) ? std::string() : OutOfLimitsMessage(n.text);
+        return inRange(*range, read, factor) ? std::string() : outOfLimits(n.text);
     return RangeRefusal(*range, read); // a range with a message has no factor
 }
 

@@ -105,7 +105,8 @@ struct DemoNumber {
 
 // A speed of a demonstration as typed in the unit of Measure, so that every
 // demonstration calculates the same in either unit: min⁻¹ become rad/s
-// (n·π/30, one decimal), km/h become m/s (÷ 3.6, three decimals).
+// (n·π/30), km/h become m/s (÷ 3.6), each to five significant digits
+// without trailing zeros (3200 min⁻¹: 335.1 rad/s; 7.9 km/h: 2.1944 m/s).
 DemoNumber DemoInUnit(DemoNumber typed, ReportQuantity quantity, int Measure);
 // The same for a text with "."; the result has "." and no trailing zeros.
 std::string DemoInUnit(const std::string& text, ReportQuantity quantity, int Measure);

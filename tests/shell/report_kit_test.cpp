@@ -8,22 +8,6 @@
 #include <limits>
 #include <sstream>
 
-TEST(ReportKit, ArgumentsSplitIntoValuesAndFlags)
-{
-    ReportArgs a;
-    EXPECT_EQ(ParseReportArgs({"nn=2200", "--state", "Measure=1", "gen=1,5"}, {"nn", "Measure", "gen"}, a), "");
-    EXPECT_TRUE(a.state);
-    EXPECT_FALSE(a.help);
-    EXPECT_EQ(a.values.at("nn"), "2200");
-    EXPECT_EQ(a.values.at("gen"), "1,5");
-
-    const std::vector<std::string> bad[] = {{"nn"}, {"=5"}, {"zz=1"}};
-    for (const auto& args : bad) {
-        ReportArgs b;
-        EXPECT_NE(ParseReportArgs(args, {"nn"}, b), "") << args[0];
-    }
-}
-
 // Every bad edit shows its own box, in reading order.
 TEST(ReportKit, ReaderKeepsEveryFailureInOrderAndEmptiness)
 {

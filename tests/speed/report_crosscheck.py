@@ -42,8 +42,8 @@ def whole(v):
 
 
 def in_unit(kmh, measure):
-    """A speed of a demonstration as it is typed in m/s: three decimals."""
-    return round(kmh / 3.6, 3) if measure else kmh
+    """A speed of a demonstration as it is typed in m/s: five significant digits."""
+    return float("%.5g" % (kmh / 3.6)) if measure else kmh
 
 
 def demo_nen(kind, measure):
@@ -253,8 +253,8 @@ def main():
     for kind in (0, 1, 2):
         for measure in (0, 1):
             nn = 3200 if kind == 0 else 2200
-            if measure:  # the demonstration types its speed in rad/s
-                nn = round(nn * math.pi / 30, 1)
+            if measure:  # the demonstration types its speed in rad/s, five digits
+                nn = float("%.5g" % (nn * math.pi / 30))
             args = ["motor=" + ("diesel" if kind else "petrol"), "kamera=%d" % (kind == 2), "Measure=%d" % measure]
             inputs = (demo_nen(kind, measure), nn, 326 if kind == 0 else 245, 0.2 if kind == 0 else 0.4,
                       1.2 if kind == 0 else 0.075, 0.25)

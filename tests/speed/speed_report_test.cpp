@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,4 +151,45 @@ TEST(SpeedReport, DemonstrationPowerIsTheSameInEitherUnit)
     for (int MotorType : {0, 1, 2})
         EXPECT_NEAR(DemoNen(MotorType, 1), DemoNen(MotorType, 0), 0.05) << MotorType;
     EXPECT_NE(DemoNen(2, 0), DemoNen(1, 0)); // the chamber changes Kм
+}
+
+#include "report_checks.h"
+#include "speed/speed_report_inputs.h"
+
+TEST(SpeedReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    report_checks::ExpectReadsItsTable(SpeedReportTable(), SpeedReport);
+    report_checks::ExpectHelpListsItsTable(SpeedReportTable(), SpeedReport);
+}
+
+// The characteristic's points are whole speeds of the unit (ωд = 117 rad/s
+// where nд = 1120 min⁻¹), so its table agrees to within such a step.
+TEST(SpeedReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const std::vector<std::string>& kind :
+         {std::vector<std::string>{"motor=diesel"}, {"motor=diesel", "kamera=1"}, {"motor=petrol"}}) {
+        std::vector<std::string> radians = kind;
+        radians.push_back("Measure=1");
+        const Outcome rpm = Report(kind), rad = Report(radians);
+        ASSERT_EQ(rad.status, 0) << rad.err;
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out, {"sgSkor"});
+    }
+}
+
+// The ranges of the table are the ones the characteristic refuses outside.
+TEST(SpeedReportTable, SingleValuesRefusedAsTheCharacteristicRefusesThem)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"Delno=1"}, "Delno"}, {{"Delno=0"}, "Delno"}, {{"gen=0"}, "gen"}, {{"Nen=-1"}, "Nen"},
+        {{"DelGtx=-0.1"}, "DelGtx"}, {{"Deltareg=0"}, "Deltareg"}, {{"motor=petrol", "Deltareg=1"}, "Deltareg"},
+        {{"Measure=1", "nn=0"}, "nn"},
+    };
+    for (const auto& [args, name] : cases) {
+        std::map<std::string, std::string> others;
+        for (const std::string& arg : args)
+            others[arg.substr(0, arg.find('='))] = arg.substr(arg.find('=') + 1);
+        const std::string refusal = CheckReportValue(SpeedReportTable(), name, others[name], others);
+        EXPECT_TRUE(!refusal.empty() && refusal.back() == '!') << args.back() << ": " << refusal;
+        EXPECT_EQ(Report(args).err, refusal + "\n") << args.back();
+    }
 }

@@ -544,8 +544,8 @@ def main():
     for args, sw, x in cases:
         if x is None:
             x = dict(demo[motor_kind(sw)])
-            if sw["Measure"] == 1:  # the demonstration types its speed in rad/s
-                x["nnMot"] = round(x["nnMot"] * math.pi / 30, 1)
+            if sw["Measure"] == 1:  # the demonstration types its speed in rad/s, five digits
+                x["nnMot"] = float("%.5g" % (x["nnMot"] * math.pi / 30))
             if sw["ohl"] and sw["nadduv"]:
                 x["nk"] = 1.8  # the top of the intercooled range
         ready.append((args, sw, x))
