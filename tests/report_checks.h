@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -126,10 +127,9 @@ inline std::vector<std::string> Cells(const std::string& line)
 
 // Two shown numbers are the same quantity (a speed times its unit factor)
 // when they differ by no more than their roundings, the demonstration's
-// converted speeds and the rounded unit factors of the formulas (1e-4), and
-// in a table whose points are whole speeds of the unit, by `loose` more: a
-// step of 1 rad/s is 9.5 min⁻¹, a few per cent of Ne on the governor's branch.
-inline bool SameQuantity(const std::string& a, const std::string& b, double loose)
+// converted speeds and the rounded unit factors of the formulas (1e-4 of
+// the value), and by `loose` of `scale` more.
+inline bool SameQuantity(const std::string& a, const std::string& b, double loose, double scale)
 {
     double x = 0, y = 0;
     int dx = 0, dy = 0;
@@ -137,42 +137,62 @@ inline bool SameQuantity(const std::string& a, const std::string& b, double loos
         return false;
     for (const double factor : {1.0, 30 / M_PI, 3.6}) {
         const double tolerance = 0.5 * std::pow(10.0, -dx) + 0.5 * factor * std::pow(10.0, -dy) +
-                                 (1e-4 + loose) * std::fabs(x) + 1e-12;
+                                 1e-4 * std::fabs(x) + loose * std::max(std::fabs(x), scale) + 1e-12;
         if (std::fabs(x - factor * y) <= tolerance)
             return true;
     }
     return false;
 }
 
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // The same lines and cells; numbers the same quantity, "∞" and "-" where
-// the other has them; other texts (the units' captions) may differ.
+// the other has them; other texts (the units' captions) may differ. In the
+// grids `looseGrids`, whose points are whole speeds of the unit (a step of
+// 1 rad/s is 9.5 min⁻¹), a number may differ by 5 % of the largest in its
+// column more: on a diesel's governor branch that is what such a step makes.
 inline void ExpectSameInEitherUnit(const std::string& kmh, const std::string& ms,
                                    const std::set<std::string>& looseGrids = {})
 {
-    std::istringstream a(kmh), b(ms);
-    std::string la, lb, block;
-    int line = 0;
-    while (true) {
-        const bool moreA = static_cast<bool>(std::getline(a, la));
-        const bool moreB = static_cast<bool>(std::getline(b, lb));
-        ASSERT_EQ(moreA, moreB) << "line " << line;
-        if (!moreA)
-            break;
-        ++line;
-        if (la.rfind("# ", 0) == 0 || la.rfind("## ", 0) == 0)
-            block = la;
-        const double loose = looseGrids.count(block.substr(block.find(' ') + 1)) ? 0.05 : 0;
-        const std::vector<std::string> ca = Cells(la), cb = Cells(lb);
-        ASSERT_EQ(ca.size(), cb.size()) << la << " | " << lb;
+    const std::vector<std::string> a = Lines(kmh), b = Lines(ms);
+    ASSERT_EQ(a.size(), b.size());
+    std::string block;
+    std::vector<double> scale; // largest magnitude of each column of a loose grid
+    for (std::size_t l = 0; l < a.size(); ++l) {
+        if (a[l].rfind("# ", 0) == 0 || a[l].rfind("## ", 0) == 0) {
+            block = a[l].substr(a[l].find(' ') + 1);
+            scale.clear();
+            for (std::size_t k = l + 1; looseGrids.count(block) && k < a.size() && !a[k].empty(); ++k) {
+                const std::vector<std::string> cells = Cells(a[k]);
+                scale.resize(std::max(scale.size(), cells.size()), 0.0);
+                for (std::size_t c = 0; c < cells.size(); ++c) {
+                    double v = 0;
+                    int d = 0;
+                    if (ShownNumber(cells[c], v, d))
+                        scale[c] = std::max(scale[c], std::fabs(v));
+                }
+            }
+        }
+        const std::vector<std::string> ca = Cells(a[l]), cb = Cells(b[l]);
+        ASSERT_EQ(ca.size(), cb.size()) << a[l] << " | " << b[l];
         for (std::size_t c = 0; c < ca.size(); ++c) {
             double ignored = 0;
             int decimals = 0;
             const bool numberA = ShownNumber(ca[c], ignored, decimals);
             const bool numberB = ShownNumber(cb[c], ignored, decimals);
+            const bool loose = looseGrids.count(block) != 0;
             if (ca[c] == "∞" || ca[c] == "-" || cb[c] == "∞" || cb[c] == "-")
-                EXPECT_EQ(ca[c], cb[c]) << la << " | " << lb;
+                EXPECT_EQ(ca[c], cb[c]) << a[l] << " | " << b[l];
             else if (numberA || numberB)
-                EXPECT_TRUE(SameQuantity(ca[c], cb[c], loose)) << block << ": " << la << " | " << lb;
+                EXPECT_TRUE(SameQuantity(ca[c], cb[c], loose ? 0.05 : 0, c < scale.size() ? scale[c] : 0))
+                    << block << ": " << a[l] << " | " << b[l];
         }
     }
 }

@@ -84,14 +84,18 @@ std::string variantsText(const std::vector<Entry>& entries, Text text)
     return joined;
 }
 
-std::string defaultsText(const ReportInput& in)
+// The default under the report's own switches, then every default that
+// differs by the switches: "750 (1050; при motor=diesel: 750)".
+std::string defaultsText(const ReportTable& table, const ReportInput& in)
 {
-    std::string text = variantsText(in.defaults, [](const ReportDefault& d) { return d.text; });
+    std::string text = ReportValues(table).text(in.name);
+    std::string variants;
+    if (in.defaults.size() > 1)
+        variants = variantsText(in.defaults, [](const ReportDefault& d) { return d.text; });
     if (in.quantity != ReportQuantity::Plain)
-        text += " (при Measure=1: " + variantsText(in.defaults, [&in](const ReportDefault& d) {
-                    return DemoInUnit(d.text, in.quantity, 1);
-                }) + ")";
-    return text;
+        variants += (variants.empty() ? "" : "; ") + std::string("при Measure=1: ") +
+                    variantsText(in.defaults, [&in](const ReportDefault& d) { return DemoInUnit(d.text, in.quantity, 1); });
+    return variants.empty() ? text : text + " (" + variants + ")";
 }
 
 std::string choicesText(const ReportInput& in)
@@ -387,7 +391,7 @@ void PrintReportHelp(std::ostream& out, const ReportTable& table)
             } else if (!in.choices.empty()) {
                 text += "; также " + choicesText(in);
             }
-            text += ". По умолчанию " + defaultsText(in) + ".";
+            text += ". По умолчанию " + defaultsText(table, in) + ".";
             if (!in.ranges.empty())
                 text += " Допустимо " + variantsText(in.ranges, rangeText) + ".";
             if (!in.readWhen.empty())

@@ -103,6 +103,7 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
         {{"vmax=8x"}, "8x"},
         {{"z=1e12"}, "передач"},
+        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);
@@ -163,6 +164,46 @@ TEST(AutomobileReport, BadArgumentsNamed)
     ASSERT_NE(line, std::string::npos);
     const std::string deltareg = help.out.substr(line, help.out.find('\n', line + 1) - line);
     EXPECT_TRUE(Has(deltareg, "0.075") && Has(deltareg, "1.2")) << deltareg;
+}
+
+} // namespace
+
+#include "automobile/auto_report_inputs.h"
+#include "report_checks.h"
+
+namespace {
+
+TEST(AutomobileReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    const report_checks::Report run = [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+        state() = SharedState{};
+        return AutomobileReport(args, out, err);
+    };
+    report_checks::ExpectReadsItsTable(AutomobileReportTable(), run);
+    report_checks::ExpectHelpListsItsTable(AutomobileReportTable(), run);
+}
+
+// With the thermal calculation, the main window's start: no normal forces.
+TEST(AutomobileReportTable, EnginePagesStartWithoutNormalForces)
+{
+    const Outcome r = Report({"thermal=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "# sgTZ\nφ, º\tPΣ, МПа\tsin(φ+β)/cosβ\tT, МПа\n"));
+    EXPECT_TRUE(Has(Report({"thermal=1", "bNoZ=0"}).out, "\tZ, МПа\tZ1, МПа\n"));
+}
+
+// 81 km/h are typed as 22.5 m/s, 3200 min⁻¹ as 335.1 rad/s: the same
+// automobile, its characteristics' points whole speeds of the unit.
+TEST(AutomobileReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const std::vector<std::string>& variant :
+         {std::vector<std::string>{}, {"motor=diesel"}, {"PramUskor=3"}, {"thermal=1", "bNoZ=0"}}) {
+        std::vector<std::string> radians = variant;
+        radians.push_back("Measure=1");
+        const Outcome rpm = Report(variant), rad = Report(radians);
+        ASSERT_EQ(rad.status, 0) << rad.err;
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out, {"sgSkor", "sgDin", "sgEcon"});
+    }
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST(ReportTable, HelpNamesEveryInputWithItsDefaultsAndRange)
     for (const char* part : {"tracauto --report sample [ИМЯ=ЗНАЧЕНИЕ ...] [--state]", "Пример. Печатает пример.",
                              "  motor=petrol|diesel", "petrol — Бензиновый, diesel — Дизельный. По умолчанию diesel.",
                              "  nn ", "Частота nн, мин-¹ (при Measure=1: Угловая скорость ωн, рад/с)",
-                             "По умолчанию 2200; при motor=petrol: 3200 (при Measure=1: 230.38; при motor=petrol: 335.1)",
+                             "По умолчанию 2200 (2200; при motor=petrol: 3200; при Measure=1: 230.38; при motor=petrol: 335.1)",
                              "Допустимо > 0.", "Скорость v, км/ч (при Measure=1: м/с)",
                              "  eta ", "Допустимо 0.5…0.999. Читается при motor=diesel.", "Допустимо (1.1…1.25)·P0.",
                              "также calc — Рассчитать", "  --state ", "  --help "})
