@@ -76,7 +76,7 @@ PageRefusal taskChecks(const SharedState& st, bool givenOverdrive)
     const double Go = ma * kGravity + kGravity * st.mg * 1000;
     const double Nen = NominalPower(st, Go, st.B * st.H);
     if (!std::isfinite(Nen) || !(RoundN(1, Nen) > 0))
-        return {"Номинальная мощность двигателя Nен получается не больше 0!\nПроверьте ψпр, k, B и H.", ""};
+        return {"Номинальная мощность двигателя Nен получается не больше нуля:\nпроверьте ψпр, k, B и H!", ""};
     return {};
 }
 
@@ -125,7 +125,7 @@ std::string DataRefusal(const SharedState& st)
             return refusal;
     const double rk = st.lamkol * st.delkol * st.bkol * ::Kt[st.TyrB] + 0.5 * st.dkol * ::Kt[st.TyrD];
     if (!(rk > 0))
-        return "Радиус колеса rк получается не больше 0!\nПроверьте данные шины.";
+        return "Радиус колеса rк должен быть больше нуля:\nпроверьте размеры шины!";
     return {};
 }
 
