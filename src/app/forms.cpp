@@ -22,59 +22,55 @@
 
 void CreateForms(const QStringList& arguments)
 {
+    // The main window first: it reads the command line into the shared
+    // state. Every other window is made when it is first reached.
     fmMain = new TfmMain(arguments);
-    fmMotor = new TfmMotor;
-    fmMiniAT = new TfmMiniAT;
-    fmAuto = new TfmAuto;
-    fmTrac = new TfmTrac;
-    fmSkor = new TfmSkor;
-    fmTag = new TfmTag;
-    fmDin = new TfmDin;
-    fmEcon = new TfmEcon;
-    fmGrSkor = new TfmGrSkor;
-    fmGrTag = new TfmGrTag;
-    fmGrDin = new TfmGrDin;
-    fmGrEcon = new TfmGrEcon;
-    fmMotorPV = new TfmMotorPV;
-    fmGrMotorPV = new TfmGrMotorPV;
-    fmMotorTZ = new TfmMotorTZ;
-    fmGrMotorTZ = new TfmGrMotorTZ;
-    fmMotorTsum = new TfmMotorTsum;
-    fmGrMotorTsum = new TfmGrMotorTsum;
 }
 
-namespace {
-
-// Deletes a window and forgets it.
-template <class Form>
-void release(Form*& form)
+void CreateEveryForm()
 {
-    delete form;
-    form = nullptr;
+    // The start order of the program's windows.
+    fmMotor.get();
+    fmMiniAT.get();
+    fmAuto.get();
+    fmTrac.get();
+    fmSkor.get();
+    fmTag.get();
+    fmDin.get();
+    fmEcon.get();
+    fmGrSkor.get();
+    fmGrTag.get();
+    fmGrDin.get();
+    fmGrEcon.get();
+    fmMotorPV.get();
+    fmGrMotorPV.get();
+    fmMotorTZ.get();
+    fmGrMotorTZ.get();
+    fmMotorTsum.get();
+    fmGrMotorTsum.get();
 }
-
-} // namespace
 
 void DestroyForms()
 {
-    // The reverse of the start order.
-    release(fmGrMotorTsum);
-    release(fmMotorTsum);
-    release(fmGrMotorTZ);
-    release(fmMotorTZ);
-    release(fmGrMotorPV);
-    release(fmMotorPV);
-    release(fmGrEcon);
-    release(fmGrDin);
-    release(fmGrTag);
-    release(fmGrSkor);
-    release(fmEcon);
-    release(fmDin);
-    release(fmTag);
-    release(fmSkor);
-    release(fmTrac);
-    release(fmAuto);
-    release(fmMiniAT);
-    release(fmMotor);
-    release(fmMain);
+    // The reverse of the start order; windows never reached were never made.
+    fmGrMotorTsum.release();
+    fmMotorTsum.release();
+    fmGrMotorTZ.release();
+    fmMotorTZ.release();
+    fmGrMotorPV.release();
+    fmMotorPV.release();
+    fmGrEcon.release();
+    fmGrDin.release();
+    fmGrTag.release();
+    fmGrSkor.release();
+    fmEcon.release();
+    fmDin.release();
+    fmTag.release();
+    fmSkor.release();
+    fmTrac.release();
+    fmAuto.release();
+    fmMiniAT.release();
+    fmMotor.release();
+    delete fmMain;
+    fmMain = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "shell/first_idle.h"
 #include "shell/fonts.h"
 #include "shell/state.h"
 #include "shell/styles.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(Tahoma8());
     SetAppStyle("Light3D");
     CreateForms(QApplication::arguments());
+    QuitAtFirstIdleWhenAsked(fmMain);
     fmMain->show();
     const int status = app.exec();
     DestroyForms();

@@ -4,6 +4,7 @@
 #include "automobile/auto_wizard.h"
 #include "shell/detail_forms.h"
 #include "shell/modal_seam.h"
+#include "shell/pictures.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 #include "thermal/motor_window.h"
@@ -30,7 +31,7 @@ QToolButton* bigButton(const QString& caption, const QString& hint, const QStrin
     auto* button = new QToolButton(parent);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setIcon(QIcon(picture));
+    button->setIcon(QIcon(Picture(picture)));
     button->setIconSize(QSize(48, 48));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(96, 80);
@@ -49,7 +50,6 @@ QCheckBox* checkBox(const QString& caption, const QString& hint, QWidget* parent
 
 TfmMain::TfmMain(const QStringList& arguments, QWidget* parent) : QWidget(parent)
 {
-    Q_INIT_RESOURCE(pictures);
     setWindowTitle("Курсовая работа по тракторам и автомобилям");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -61,9 +61,9 @@ TfmMain::TfmMain(const QStringList& arguments, QWidget* parent) : QWidget(parent
 
 void TfmMain::buildControls()
 {
-    bbtnTrac = bigButton("Трактор", "Тяговый расчет трактора", ":/pictures/tractor.png", this);
-    bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", ":/pictures/automobile.png", this);
-    bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", ":/pictures/engine.png", this);
+    bbtnTrac = bigButton("Трактор", "Тяговый расчет трактора", "tractor.png", this);
+    bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", "automobile.png", this);
+    bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", "engine.png", this);
 
     Label1 = new QLabel("Тяговый расчет трактора", this);
     cbCalcMotorTrac = checkBox("вместе с тепловым расчетом ДВС", QString(), this);

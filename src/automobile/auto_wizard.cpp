@@ -7,10 +7,7 @@
 #include "automobile/econ_window.h"
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
-#include "dynamics/motor_pv_window.h"
-#include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
-#include "dynamics/tsum_model.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
@@ -19,6 +16,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/wizard_pages.h"
 #include "thermal/mini_at_window.h"
 #include "speed/speed_model.h"
 #include "speed/speed_window.h"
@@ -38,7 +36,7 @@
 #include <algorithm>
 #include <cmath>
 
-TfmAuto* fmAuto = nullptr;
+FormInstance<TfmAuto> fmAuto;
 
 namespace {
 
@@ -147,15 +145,18 @@ TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
     };
     for (const auto& [b, handler] : buttons)
         connect(b, &QPushButton::clicked, this, handler);
+    enginePages_ = std::make_unique<EnginePages>(
+        this, pcAT, EnginePagesOf(*this),
+        EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFPsi,
+                           emFTeta, emmp, emms, egen, bbtnMotor},
+        static_cast<EngineTaskSteps&>(*this));
     FormCreate();
 }
 
 // The embedded windows live on after the wizard.
 TfmAuto::~TfmAuto()
 {
-    for (int i = 0; i < pcAT->count(); ++i)
-        for (QDialog* window : pcAT->widget(i)->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
-            unSetActiveDetailForm(window, nullptr);
+    ReleasePageForms(pcAT);
 }
 
 void TfmAuto::FormCreate()
@@ -188,9 +189,6 @@ void TfmAuto::connectPageWindows()
     pageWindowsConnected_ = true;
     fmDin->onGraphShown = [this] { bbtnDinForward->setEnabled(true); };
     fmEcon->onGraphShown = [this] { bbtnEconForward->setEnabled(true); };
-    fmMotorPV->bbtnMotorPVForward.add([this] { bbtnMotorPVForward->setEnabled(true); });
-    fmMotorTZ->bbtnMotorTZForward.add([this] { bbtnMotorTZForward->setEnabled(true); });
-    fmMotorTsum->bbtnMotorTsumForward.add([this] { bbtnMotorTsumForward->setEnabled(true); });
 }
 
 void TfmAuto::showEvent(QShowEvent* event)
@@ -224,10 +222,8 @@ void TfmAuto::FormShow()
     for (QWidget* w : std::initializer_list<QWidget*>{pMotor, cbNadduv, rgmVobr, lFPsi, emFPsi, lFPsiMeas, lmp,
                                                       emmp, lmpMeas, lms, emms, lmsMeas})
         w->setVisible(motor);
-    for (QWidget* page : {tsMotor, tsMotorPV, tsMotorTZ, tsMotorTsum})
-        pcAT->setTabVisible(pcAT->indexOf(page), motor);
+    enginePages_->FormShow();
     pgen->setVisible(!motor);
-    bbtnMotor->setVisible(motor && st.bDevMode);
     for (QWidget* w : {bbtnSkor, bbtnDin, bbtnEcon})
         w->setVisible(st.bDevMode);
     cbOhl->setVisible(cbNadduv->isVisible() && cbNadduv->isChecked());
@@ -275,12 +271,7 @@ void TfmAuto::FormShow()
 
 void TfmAuto::InputMotor()
 {
-    SharedState& st = state();
-    st.icil = whole(EditToFloat(eicil));
-    st.e = EditToFloat(ee);
-    st.SD = EditToFloat(eSD);
-    st.RL = EditToFloat(eRL);
-    st.vp = EditToFloat(evp);
+    enginePages_->InputMotor();
 }
 
 void TfmAuto::InputNe()
@@ -327,8 +318,13 @@ void TfmAuto::InputKol()
     st.dkol = EditToFloat(edkol);
 }
 
-void TfmAuto::CalcNe()
+bool TfmAuto::CalcNe()
 {
+    const std::string refusal = TaskRefusal(state(), rgUskor->itemIndex() == 1);
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return false;
+    }
     const CalcNeTexts t = automobile::CalcNe(state());
     txtma->setText(qs(t.txtma));
     txtGa->setText(qs(t.txtGa));
@@ -339,6 +335,7 @@ void TfmAuto::CalcNe()
     txtNen->setText(qs(t.txtNen));
     if (auto* power = fmMotor->findChild<QLineEdit*>("E_Nen"))
         power->setText(qs(t.E_Nen));
+    return true;
 }
 
 bool TfmAuto::CalcSkor()
@@ -360,44 +357,16 @@ void TfmAuto::CalcKol()
     GridFitSize(sgTrans, 0, gbEcon->y() - sgTrans->y());
 }
 
-bool TfmAuto::readingFailed()
-{
-    const SharedState& st = state();
-    if (st.bBadInput)
-        return true;
-    if (st.bEmptyInput) {
-        warn("Не все данные введены!", this);
-        return true;
-    }
-    return false;
-}
-
 // --- moving between pages -------------------------------------------------
 
 void TfmAuto::goNext()
 {
-    for (int i = pcAT->currentIndex() + 1; i < pcAT->count(); ++i)
-        if (pcAT->isTabVisible(i)) {
-            pcAT->setCurrentIndex(i);
-            return;
-        }
+    ShowNextPage(pcAT);
 }
 
 void TfmAuto::goPrevious()
 {
-    for (int i = pcAT->currentIndex() - 1; i >= 0; --i)
-        if (pcAT->isTabVisible(i)) {
-            pcAT->setCurrentIndex(i);
-            return;
-        }
-}
-
-// The page's own buttons stay in front of the embedded window.
-void TfmAuto::embed(QWidget* window, QWidget* page)
-{
-    SetActiveDetailForm(window, page);
-    for (QPushButton* b : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        b->raise();
+    ShowPreviousPage(pcAT);
 }
 
 void TfmAuto::release(QWidget* window)
@@ -482,25 +451,6 @@ void TfmAuto::emmsExit()
         state().mms = StrToFloatZero(emms->text().toStdString());
 }
 
-// The thermal window works on the wizard's engine and power.
-void TfmAuto::prepareMotorWindow()
-{
-    fmMotor->bbtnMiniAT->hide();
-    fmMotor->L_Nen->show();
-    fmMotor->rgMotor->setItemIndex(rgMotor->itemIndex());
-    fmMotor->rgKamera->setItemIndex(rgKamera->itemIndex());
-    const std::pair<const char*, QLineEdit*> copies[] = {
-        {"E_i", eicil}, {"E_E", ee}, {"E_SD", eSD}, {"E_RL", eRL}, {"E_Vp", evp}, {"E_nd", enn},
-    };
-    for (const auto& [name, from] : copies)
-        if (auto* to = fmMotor->findChild<QLineEdit*>(name))
-            to->setText(from->text());
-    fmMotor->L_nd->setText(state().Measure == 0 ? "Частота вращения nн, мин-¹" : "Угловая скорость ωн, рад/с");
-    fmMotor->pInput->setEnabled(false);
-    fmMotor->cbDemo->setChecked(true);
-    fmMotor->cbDemo->setEnabled(false);
-}
-
 void TfmAuto::bbtnInputForwardClick()
 {
     SharedState& st = state();
@@ -508,22 +458,8 @@ void TfmAuto::bbtnInputForwardClick()
     InputNe();
     if (rgUskor->itemIndex() == 1)
         st.Uskor = EditToFloat(eUskor);
-    if (st.bCalcMotor) {
-        st.mFiPsi = whole(EditToFloat(emFPsi));
-        st.mmp = EditToFloat(emmp);
-        st.mms = EditToFloat(emms);
-        st.bVobr = rgmVobr->itemIndex() == 1;
-        if (st.bVobr)
-            st.mFiTeta = whole(EditToFloat(emFTeta));
-        fmMotor->cbNadduv->setChecked(cbNadduv->isChecked());
-        cbOhl->setVisible(cbNadduv->isChecked());
-        fmMotor->cbOhl->setChecked(cbOhl->isChecked());
-        InputMotor();
-        prepareMotorWindow();
-    } else {
-        st.gen = EditToFloat(egen);
-    }
-    if (readingFailed())
+    enginePages_->readTask();
+    if (InputRefused(this))
         return;
     const PageRefusal refusal = TaskPageRefusal(st, rgUskor->itemIndex() == 1);
     if (!refusal.message.empty()) {
@@ -532,13 +468,9 @@ void TfmAuto::bbtnInputForwardClick()
             edit->setFocus();
         return;
     }
-    CalcNe();
-    goNext();
-    if (st.bCalcMotor) {
-        if (fmMotor->isVisible() || !fmMotor->isWindow())
-            release(fmMotor);
-        embed(fmMotor, tsMotor);
-    }
+    if (!CalcNe())
+        return;
+    enginePages_->forwardFromTask();
 }
 
 QLineEdit* TfmAuto::taskEdit(const std::string& name) const
@@ -559,110 +491,49 @@ QLineEdit* TfmAuto::taskEdit(const std::string& name) const
 
 void TfmAuto::bbtnMotorClick()
 {
-    SharedState& st = state();
-    st.bEmptyInput = st.bBadInput = false;
-    InputMotor();
-    InputNe();
-    if (readingFailed())
-        return;
-    const std::string refusal = TaskRefusal(st, rgUskor->itemIndex() == 1);
-    if (!refusal.empty()) {
-        warn(qs(refusal), this);
-        return;
-    }
-    CalcNe();
-    prepareMotorWindow();
-    if (!fmMotor->isWindow())
-        release(fmMotor);
-    Seam::showModal(fmMotor);
-    const QLabel* gen = fmMotor->findChild<QLabel*>("S_gen");
-    if (gen && !gen->text().trimmed().isEmpty())
-        egen->setText(gen->text().trimmed());
+    enginePages_->bbtnMotorClick();
 }
 
-// --- thermal calculation page ---------------------------------------------
+// --- thermal calculation and engine dynamics pages -------------------------
 
 void TfmAuto::bbtnMotorBackClick()
 {
-    release(fmMotor);
-    goPrevious();
+    enginePages_->bbtnMotorBackClick();
 }
 
 void TfmAuto::bbtnMotorForwardClick()
 {
-    SharedState& st = state();
-    fmMotor->cbDemo->setEnabled(true);
-    fmMotor->pInput->setEnabled(true);
-    const QLabel* gen = fmMotor->findChild<QLabel*>("S_gen");
-    const QString genText = gen ? gen->text().trimmed() : QString();
-    if (!genText.isEmpty())
-        egen->setText(genText);
-    const bool done = !genText.isEmpty() && st.bMotor;
-    if (!done && !st.bDevMode) {
-        warn("Не выполнен тепловой расчет двигателя!", this);
-        return;
-    }
-    st.gen = EditToFloat(egen);
-    release(fmMotor);
-    goNext();
-    embed(fmMotorPV, tsMotorPV);
-    bbtnMotorPVForward->setEnabled(st.bMotorPV);
+    enginePages_->bbtnMotorForwardClick();
 }
 
 void TfmAuto::bbtnMotorPVBackClick()
 {
-    release(fmMotorPV);
-    goPrevious();
-    fmMotor->pInput->setEnabled(false);
-    fmMotor->cbDemo->setEnabled(false);
-    embed(fmMotor, tsMotor);
+    enginePages_->bbtnMotorPVBackClick();
 }
 
 void TfmAuto::bbtnMotorPVForwardClick()
 {
-    release(fmMotorPV);
-    goNext();
-    embed(fmMotorTZ, tsMotorTZ);
-    bbtnMotorTZForward->setEnabled(state().bMotorTZ);
+    enginePages_->bbtnMotorPVForwardClick();
 }
 
 void TfmAuto::bbtnMotorTZBackClick()
 {
-    release(fmMotorTZ);
-    goPrevious();
-    embed(fmMotorPV, tsMotorPV);
+    enginePages_->bbtnMotorTZBackClick();
 }
 
 void TfmAuto::bbtnMotorTZForwardClick()
 {
-    SharedState& st = state();
-    st.bEmptyInput = st.bBadInput = false;
-    st.mDeln = EditToFloat(fmMotorTZ->emDeln);
-    st.mkIm = EditToFloat(fmMotorTZ->emkIm);
-    st.mkDm = EditToFloat(fmMotorTZ->emkDm);
-    if (readingFailed())
-        return;
-    if (const std::string refusal = FlywheelRefusal(st); !refusal.empty()) {
-        warn(qs(refusal), this);
-        return;
-    }
-    release(fmMotorTZ);
-    goNext();
-    embed(fmMotorTsum, tsMotorTsum);
-    bbtnMotorTsumForward->setEnabled(st.bMotorTsum);
+    enginePages_->bbtnMotorTZForwardClick();
 }
 
 void TfmAuto::bbtnMotorTsumBackClick()
 {
-    release(fmMotorTsum);
-    goPrevious();
-    embed(fmMotorTZ, tsMotorTZ);
+    enginePages_->bbtnMotorTsumBackClick();
 }
 
 void TfmAuto::bbtnMotorTsumForwardClick()
 {
-    release(fmMotorTsum);
-    goNext();
+    enginePages_->bbtnMotorTsumForwardClick();
 }
 
 // --- page "Данные" and the speed characteristic -----------------------------
@@ -681,9 +552,7 @@ void TfmAuto::rgTyrDClick()
 
 void TfmAuto::bbtnDataBackClick()
 {
-    goPrevious();
-    if (state().bCalcMotor)
-        embed(fmMotorTsum, tsMotorTsum);
+    enginePages_->backFromData();
 }
 
 void TfmAuto::bbtnDataForwardClick()
@@ -692,7 +561,7 @@ void TfmAuto::bbtnDataForwardClick()
     st.bEmptyInput = st.bBadInput = false;
     InputSkor();
     InputKol();
-    if (readingFailed())
+    if (InputRefused(this))
         return;
     const std::string refusal = DataRefusal(st);
     if (!refusal.empty()) {
@@ -708,7 +577,7 @@ void TfmAuto::bbtnDataForwardClick()
 
 void TfmAuto::embedSkor()
 {
-    embed(fmSkor, tsSkor);
+    EmbedInPage(fmSkor, tsSkor);
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
     bbtnSkorForward->setEnabled(state().bSkor);
 }
@@ -718,7 +587,7 @@ void TfmAuto::bbtnSkorClick()
     SharedState& st = state();
     st.bEmptyInput = st.bBadInput = false;
     InputSkor();
-    if (readingFailed())
+    if (InputRefused(this))
         return;
     const std::string refusal = DataRefusal(st);
     if (!refusal.empty()) {
@@ -784,7 +653,7 @@ bool TfmAuto::setEconOptions()
         for (QLineEdit* e : {eDelPsi1, eDelPsi2, eDelPsi3})
             st.PsiEcon.push_back(EditToFloat(e) * st.Psipr);
     }
-    if (readingFailed())
+    if (InputRefused(this))
         return false;
     const std::string refusal = EconOptionsRefusal(st);
     if (!refusal.empty()) {
@@ -809,7 +678,7 @@ void TfmAuto::bbtnCalcForwardClick()
     if (!setEconOptions())
         return;
     goNext();
-    embed(fmDin, tsDin);
+    EmbedInPage(fmDin, tsDin);
     bbtnDinForward->setEnabled(st.bDin);
 }
 
@@ -867,7 +736,7 @@ void TfmAuto::bbtnDinForwardClick()
     release(fmDin);
     goNext();
     setEconCaption();
-    embed(fmEcon, tsEcon);
+    EmbedInPage(fmEcon, tsEcon);
     bbtnEconForward->setEnabled(state().bEcon);
 }
 
@@ -875,7 +744,7 @@ void TfmAuto::bbtnEconBackClick()
 {
     release(fmEcon);
     goPrevious();
-    embed(fmDin, tsDin);
+    EmbedInPage(fmDin, tsDin);
 }
 
 void TfmAuto::bbtnEconForwardClick()

@@ -4,8 +4,12 @@
 // the fuel economy characteristics, page by page.
 #pragma once
 
+#include "dynamics/engine_pages.h"
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -18,7 +22,7 @@ class QTabWidget;
 class RadioGroup;
 class StringGrid;
 
-class TfmAuto : public QDialog {
+class TfmAuto : public QDialog, private EngineTaskSteps {
     Q_OBJECT
 public:
     explicit TfmAuto(QWidget* parent = nullptr);
@@ -66,10 +70,10 @@ public:
 
     // Reading and computing methods of the traction calculation.
     void InputMotor();
-    void InputNe();
+    void InputNe() override;
     void InputSkor();
     void InputKol();
-    void CalcNe();
+    bool CalcNe() override; // false when the task was refused (the user was told)
     bool CalcSkor(); // false when the speed characteristic refused (the user was told)
     void CalcKol();
 
@@ -135,19 +139,16 @@ private:
     void placePanels();
     void goNext();
     void goPrevious();
-    void embed(QWidget* window, QWidget* page);
     void release(QWidget* window);
     void embedSkor();
-    void prepareMotorWindow();
-    bool readingFailed(); // a message was shown or is due
     void setDinOptions();
     bool setEconOptions();
     void setEconCaption();
-    void showCalcTexts();
 
     void connectPageWindows();
 
     bool pageWindowsConnected_ = false;
+    std::unique_ptr<EnginePages> enginePages_;
 };
 
-extern TfmAuto* fmAuto;
+extern FormInstance<TfmAuto> fmAuto;

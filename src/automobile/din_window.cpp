@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-TfmDin* fmDin = nullptr;
+FormInstance<TfmDin> fmDin;
 
 namespace {
 constexpr int kClientWidth = 850;

@@ -2,6 +2,8 @@
 // and the button that opens its graph.
 #pragma once
 
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -29,4 +31,4 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern TfmDin* fmDin;
+extern FormInstance<TfmDin> fmDin;

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-TfmGrDin* fmGrDin = nullptr;
+FormInstance<TfmGrDin> fmGrDin;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphs/a4_graph_window.h"
+#include "shell/form_instance.h"
 
 class TfmGrDin : public A4GraphWindow {
     Q_OBJECT
@@ -17,4 +18,4 @@ private:
     void DrawEmptyScale(int a, int f, int xr, int yb, int th, double stepD, double scaleD, int ticks);
 };
 
-extern TfmGrDin* fmGrDin;
+extern FormInstance<TfmGrDin> fmGrDin;

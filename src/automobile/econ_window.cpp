@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TfmEcon* fmEcon = nullptr;
+FormInstance<TfmEcon> fmEcon;
 
 namespace {
 constexpr int kClientWidth = 850;

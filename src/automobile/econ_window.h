@@ -2,6 +2,8 @@
 // direct gear for each road, and the button that opens its graph.
 #pragma once
 
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -32,4 +34,4 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern TfmEcon* fmEcon;
+extern FormInstance<TfmEcon> fmEcon;

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-TfmGrEcon* fmGrEcon = nullptr;
+FormInstance<TfmGrEcon> fmGrEcon;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphs/a4_graph_window.h"
+#include "shell/form_instance.h"
 
 #include <QPoint>
 
@@ -17,4 +18,4 @@ private:
     void DrawConstructionLines(int yb, int th, double sx, double sy, double vb);
 };
 
-extern TfmGrEcon* fmGrEcon;
+extern FormInstance<TfmGrEcon> fmGrEcon;

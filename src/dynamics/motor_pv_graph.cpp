@@ -13,7 +13,7 @@
 #include <cmath>
 #include <numbers>
 
-TfmGrMotorPV* fmGrMotorPV = nullptr;
+FormInstance<TfmGrMotorPV> fmGrMotorPV;
 
 namespace {
 

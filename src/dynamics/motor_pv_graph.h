@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphs/graph_window.h"
+#include "shell/form_instance.h"
 
 #include <QRgb>
 
@@ -24,4 +25,4 @@ protected:
     void DrawPicture() override;
 };
 
-extern TfmGrMotorPV* fmGrMotorPV;
+extern FormInstance<TfmGrMotorPV> fmGrMotorPV;

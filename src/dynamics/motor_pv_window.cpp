@@ -3,6 +3,7 @@
 #include "dynamics/motor_pv_graph.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
+#include "shell/pictures.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -13,12 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfmMotorPV* fmMotorPV = nullptr;
+FormInstance<TfmMotorPV> fmMotorPV;
 
 namespace {
 
@@ -31,7 +31,7 @@ QLabel* picture(const char* name, const char* resource, QWidget* parent)
     auto* image = new QLabel(parent);
     image->setObjectName(name);
     image->setFixedSize(232, 256);
-    image->setPixmap(QPixmap(QString(":/pictures/") + resource));
+    image->setPixmap(Picture(resource));
     return image;
 }
 

@@ -4,6 +4,7 @@
 
 #include "dynamics/dynamics_widgets.h"
 #include "dynamics/indicator_model.h"
+#include "shell/form_instance.h"
 
 #include <QDialog>
 
@@ -58,4 +59,4 @@ private:
     void showTexts(const IndicatorTexts& texts);
 };
 
-extern TfmMotorPV* fmMotorPV;
+extern FormInstance<TfmMotorPV> fmMotorPV;

@@ -15,7 +15,7 @@
 #include <vector>
 #include <span>
 
-TfmGrMotorTsum* fmGrMotorTsum = nullptr;
+FormInstance<TfmGrMotorTsum> fmGrMotorTsum;
 
 namespace {
 

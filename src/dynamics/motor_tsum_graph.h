@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphs/graph_window.h"
+#include "shell/form_instance.h"
 
 class TfmGrMotorTsum : public GraphWindow {
     Q_OBJECT
@@ -18,4 +19,4 @@ public:
     void DrawGr(bool bShowPoint1) override;
 };
 
-extern TfmGrMotorTsum* fmGrMotorTsum;
+extern FormInstance<TfmGrMotorTsum> fmGrMotorTsum;

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfmMotorTsum* fmMotorTsum = nullptr;
+FormInstance<TfmMotorTsum> fmMotorTsum;
 
 namespace {
 

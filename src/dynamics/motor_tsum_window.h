@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dynamics/dynamics_widgets.h"
+#include "shell/form_instance.h"
 
 #include <QDialog>
 
@@ -46,4 +47,4 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern TfmMotorTsum* fmMotorTsum;
+extern FormInstance<TfmMotorTsum> fmMotorTsum;

@@ -6,7 +6,7 @@
 #include "graphs/pixmap_aa.h"
 #include "shell/state.h"
 
-TfmGrMotorTZ* fmGrMotorTZ = nullptr;
+FormInstance<TfmGrMotorTZ> fmGrMotorTZ;
 
 TfmGrMotorTZ::TfmGrMotorTZ(QWidget* parent) : GraphWindow(parent) {}
 

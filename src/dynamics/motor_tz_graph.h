@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphs/graph_window.h"
+#include "shell/form_instance.h"
 
 class TfmGrMotorTZ : public GraphWindow {
     Q_OBJECT
@@ -14,4 +15,4 @@ public:
     void DrawGr(bool bShowPoint1) override;
 };
 
-extern TfmGrMotorTZ* fmGrMotorTZ;
+extern FormInstance<TfmGrMotorTZ> fmGrMotorTZ;

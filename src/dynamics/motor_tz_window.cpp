@@ -17,7 +17,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfmMotorTZ* fmMotorTZ = nullptr;
+FormInstance<TfmMotorTZ> fmMotorTZ;
 
 namespace {
 

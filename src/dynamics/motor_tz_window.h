@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dynamics/dynamics_widgets.h"
+#include "shell/form_instance.h"
 
 #include <QDialog>
 
@@ -36,4 +37,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-extern TfmMotorTZ* fmMotorTZ;
+extern FormInstance<TfmMotorTZ> fmMotorTZ;

@@ -27,6 +27,19 @@ PageWidthFilter* pageWidthFilter()
     return &filter;
 }
 
+// The embedded window is forgotten when it is destroyed, so that nothing
+// later hides a window that is gone.
+void watchActive(QWidget* form)
+{
+    static QMetaObject::Connection gone;
+    QObject::disconnect(gone);
+    if (form)
+        gone = QObject::connect(form, &QObject::destroyed, [form] {
+            if (ActiveDetailForm == form)
+                ActiveDetailForm = nullptr;
+        });
+}
+
 } // namespace
 
 void CentreOnScreen(QWidget* window)
@@ -56,6 +69,7 @@ void SetActiveDetailForm(QWidget* Form1, QWidget* ParentControl)
     Form1->setGeometry(0, 0, ParentControl->width(), height);
     ParentControl->installEventFilter(pageWidthFilter());
     ActiveDetailForm = Form1;
+    watchActive(Form1);
     Form1->show();
 }
 
@@ -72,4 +86,5 @@ void unSetActiveDetailForm(QWidget* Form1, QWidget* /*ParentControl*/)
     Form1->setAutoFillBackground(false);
     CentreOnScreen(Form1);
     ActiveDetailForm = nullptr;
+    watchActive(nullptr);
 }

@@ -7,6 +7,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Trims and parses; writes the trimmed (and, when it parsed, re-separated) text back.
@@ -54,9 +57,26 @@ double EditToFloat(QLineEdit* edit)
     return read(edit, nullptr, nullptr);
 }
 
+int EditToWhole(QLineEdit* edit)
+{
+    return static_cast<int>(std::clamp(std::nearbyint(EditToFloat(edit)), -2.0e9, 2.0e9));
+}
+
 double EditToFloatRange(QLineEdit* edit, double min, double max)
 {
     return read(edit, &min, &max);
+}
+
+bool InputRefused(QWidget* parent)
+{
+    const SharedState& st = state();
+    if (st.bBadInput)
+        return true;
+    if (st.bEmptyInput) {
+        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+        return true;
+    }
+    return false;
 }
 
 bool EditIsFloat(QLineEdit* edit)

@@ -4,15 +4,25 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 class RadioGroup;
 
 // The value, or -1.0 with bEmptyInput (empty edit, no message) or bBadInput
 // (error box with the position of the bad character, caret on it).
 double EditToFloat(QLineEdit* edit);
 
+// As EditToFloat, rounded to the nearest whole number (halves to even) and
+// held within the int range: -1 when the reading failed.
+int EditToWhole(QLineEdit* edit);
+
 // As EditToFloat, then the limits (0.01 % tolerance): outside them a warning
 // box, the whole text selected, bBadInput, -1.0.
 double EditToFloatRange(QLineEdit* edit, double min, double max);
+
+// After the edits of a step have been read: true when the step must stop.
+// A bad text has already been reported; an empty edit is reported now with
+// "Не все данные введены!".
+bool InputRefused(QWidget* parent);
 
 // Checks without reading: empty passes; a bad text gets a plain message box.
 // Touches no flag.

@@ -322,15 +322,19 @@ std::string FloatToStrExp(double value, int decimals, int digits, bool zeros)
 
 double RoundN(int decimals, long double value)
 {
-    // The step is a double, quotient and product are extended: a half held
-    // in extended precision (2.345L) meets the step 0.01, stored a hair above
-    // a hundredth, and rounds down to 2.34.
-    const double p = static_cast<double>(powerOfTen(-decimals));
-    const long double q = value / p;
+    // A half that the value holds exactly (281.25 to one decimal) goes away
+    // from zero. Any other value meets the step as a double, stored a hair
+    // above a power of ten: 2.345L, a half only in extended precision, then
+    // rounds down to 2.34 as before.
+    const long double scale = powerOfTen(std::abs(decimals));
+    const long double exact = decimals >= 0 ? value * scale : value / scale;
+    const long double error = decimals >= 0 ? std::fma(value, scale, -exact) : std::fma(exact, scale, -value);
+    const bool exactHalf = error == 0 && std::fabs(exact - std::trunc(exact)) == 0.5L;
+    const long double q = exactHalf ? exact : value / static_cast<double>(powerOfTen(-decimals));
     const long double whole = value >= 0 ? std::trunc(q + 0.5L) : std::trunc(q - 0.5L);
     // The result itself from the exact power of ten: 14 stays 14, not a
     // last bit above it.
-    return static_cast<double>(decimals >= 0 ? whole / powerOfTen(decimals) : whole * powerOfTen(-decimals));
+    return static_cast<double>(decimals >= 0 ? whole / scale : whole * scale);
 }
 
 double PowerReal(double a, double b)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -39,6 +40,12 @@ QStringList AvailableStyles()
 
 bool SetAppStyle(const QString& name)
 {
+    // The style in use already: a new one would polish every widget again
+    // for the same look.
+    static QPointer<QStyle> applied;
+    static QString appliedName;
+    if (applied && applied == QApplication::style() && appliedName == name)
+        return true;
     QStyle* style = nullptr;
     if (name == "Light3D")
         style = new Light3DStyle;
@@ -48,5 +55,7 @@ bool SetAppStyle(const QString& name)
         return false;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
+    applied = style;
+    appliedName = name;
     return true;
 }

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-TfmGrSkor* fmGrSkor = nullptr;
+FormInstance<TfmGrSkor> fmGrSkor;
 
 namespace {
 

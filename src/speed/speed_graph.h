@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphs/graph_window.h"
+#include "shell/form_instance.h"
 
 #include <QRect>
 
@@ -30,4 +31,4 @@ protected:
 // of an A-series page (√2 : 1, as 1.414), centred along the longer side.
 QRect SkorImageRect(int CW, int CH);
 
-extern TfmGrSkor* fmGrSkor;
+extern FormInstance<TfmGrSkor> fmGrSkor;

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
-TfmSkor* fmSkor = nullptr;
+FormInstance<TfmSkor> fmSkor;
 
 namespace {
 

@@ -2,6 +2,8 @@
 // and the button to its graph. Shown inside a wizard's page or on its own.
 #pragma once
 
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -63,4 +65,4 @@ private:
     void buildRegimeFields();
 };
 
-extern TfmSkor* fmSkor;
+extern FormInstance<TfmSkor> fmSkor;

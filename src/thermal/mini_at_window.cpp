@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfmMiniAT* fmMiniAT = nullptr;
+FormInstance<TfmMiniAT> fmMiniAT;
 
 namespace {
 

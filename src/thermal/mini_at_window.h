@@ -2,6 +2,8 @@
 // needs, written into the thermal calculation window.
 #pragma once
 
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -51,4 +53,4 @@ private:
     bool estimateAutomobile(double& Ne);
 };
 
-extern TfmMiniAT* fmMiniAT;
+extern FormInstance<TfmMiniAT> fmMiniAT;

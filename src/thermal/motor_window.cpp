@@ -24,7 +24,7 @@
 #include <cmath>
 #include <cstring>
 
-TfmMotor* fmMotor = nullptr;
+FormInstance<TfmMotor> fmMotor;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // limits and steppers, every result with its typical range.
 #pragma once
 
+#include "shell/form_instance.h"
 #include "thermal/thermal_model.h"
 
 #include <QDialog>
@@ -99,4 +100,4 @@ private:
     ThermalOutcome shown_; // the results on the window
 };
 
-extern TfmMotor* fmMotor;
+extern FormInstance<TfmMotor> fmMotor;

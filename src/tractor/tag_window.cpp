@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfmTag* fmTag = nullptr;
+FormInstance<TfmTag> fmTag;
 
 namespace {
 

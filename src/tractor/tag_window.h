@@ -3,6 +3,7 @@
 // diesel, the idle speed and consumption; opens the graph.
 #pragma once
 
+#include "shell/form_instance.h"
 #include "tractor/traction_table.h"
 
 #include <QDialog>
@@ -48,4 +49,4 @@ private:
     QLabel* field(const char* name, int x, int y);
 };
 
-extern TfmTag* fmTag;
+extern FormInstance<TfmTag> fmTag;

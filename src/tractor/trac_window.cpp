@@ -1,7 +1,5 @@
 #include "tractor/trac_window.h"
 
-#include "dynamics/motor_pv_window.h"
-#include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
@@ -11,6 +9,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
@@ -37,14 +36,12 @@
 #include <array>
 #include <cmath>
 
-TfmTrac* fmTrac = nullptr;
+FormInstance<TfmTrac> fmTrac;
 
 namespace {
 
 constexpr int kClientWidth = 858;
 constexpr int kClientHeight = 616;
-
-const QString kNotAllData = "Не все данные введены!";
 
 QString speedUnit(int Measure)
 {
@@ -512,7 +509,18 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
                          efi, elamk, eKPDtr, eXe, eKPDb, egen})
         e->installEventFilter(this);
 
+    enginePages_ = std::make_unique<EnginePages>(
+        this, pcAT, EnginePagesOf(*this),
+        EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFiPsi,
+                           emFiTeta, emmp, emms, egen, bbtnMotor},
+        static_cast<EngineTaskSteps&>(*this));
     FormCreate();
+}
+
+// The embedded windows live on after the wizard.
+TfmTrac::~TfmTrac()
+{
+    ReleasePageForms(pcAT);
 }
 
 void TfmTrac::FormCreate()
@@ -548,19 +556,12 @@ void TfmTrac::selectVisiblePage(int visible)
 
 void TfmTrac::nextPage()
 {
-    selectVisiblePage(visibleIndex() + 1);
+    ShowNextPage(pcAT);
 }
 
 void TfmTrac::previousPage()
 {
-    selectVisiblePage(visibleIndex() - 1);
-}
-
-void TfmTrac::embed(QWidget* form, QWidget* page, QPushButton* back, QPushButton* forward)
-{
-    SetActiveDetailForm(form, page);
-    back->raise();
-    forward->raise();
+    ShowPreviousPage(pcAT);
 }
 
 // Tabs are clicked only in developer mode; the page buttons always work.
@@ -604,9 +605,6 @@ void TfmTrac::addForwardHooks()
     if (hooksAdded_)
         return;
     hooksAdded_ = true;
-    fmMotorPV->bbtnMotorPVForward.add([this] { bbtnMotorPVForward->setEnabled(true); });
-    fmMotorTZ->bbtnMotorTZForward.add([this] { bbtnMotorTZForward->setEnabled(true); });
-    fmMotorTsum->bbtnMotorTsumForward.add([this] { bbtnMotorTsumForward->setEnabled(true); });
     connect(fmTag, &TfmTag::graphSeen, this, [this] { bbtnTagForward->setEnabled(true); });
 }
 
@@ -623,12 +621,10 @@ void TfmTrac::FormShow()
     rgmVobr->setVisible(motor);
     for (QWidget* w : std::initializer_list<QWidget*>{lFiPsi, emFiPsi, lFiPsiDeg, lmp, emmp, lmpMeas, lms, emms, lmsMeas})
         w->setVisible(motor);
-    for (QWidget* page : {tsMotor, tsMotorPV, tsMotorTZ, tsMotorTsum})
-        pcAT->setTabVisible(pcAT->indexOf(page), motor);
+    enginePages_->FormShow();
     pgen->setVisible(!motor);
     cbOhl->setVisible(cbNadduv->isChecked() && motor);
     rgmVobrClick();
-    bbtnMotor->setVisible(motor && st.bDevMode);
     bbtnSkor->setVisible(st.bDevMode);
     bbtnTag->setVisible(st.bDevMode);
     arrangePanels();
@@ -681,12 +677,7 @@ void TfmTrac::arrangePanels()
 
 void TfmTrac::InputMotor()
 {
-    SharedState& st = state();
-    st.icil = whole(EditToFloat(eicil));
-    st.e = EditToFloat(ee);
-    st.SD = EditToFloat(eSD);
-    st.RL = EditToFloat(eRL);
-    st.vp = EditToFloat(evp);
+    enginePages_->InputMotor();
 }
 
 void TfmTrac::InputNe()
@@ -792,49 +783,14 @@ bool TfmTrac::CalcKol()
 
 // ---------------------------------------------------------------- page buttons
 
-void TfmTrac::prepareMotorWindow()
-{
-    SharedState& st = state();
-    fmMotor->bbtnMiniAT->hide();
-    fmMotor->L_Nen->show();
-    fmMotor->rgMotor->setItemIndex(rgMotor->itemIndex());
-    fmMotor->rgKamera->setItemIndex(rgKamera->itemIndex());
-    const std::pair<const char*, QLineEdit*> copies[] = {{"i", eicil}, {"E", ee},  {"SD", eSD},
-                                                         {"RL", eRL},  {"Vp", evp}, {"nnMot", enn}};
-    for (const auto& [name, edit] : copies)
-        fmMotor->inputEdit(name)->setText(edit->text());
-    fmMotor->L_nd->setText(st.Measure == 1 ? "Угловая скорость ωн, рад/с" : "Частота вращения nн, мин-¹");
-    fmMotor->pInput->setEnabled(false);
-    fmMotor->cbDemo->setEnabled(false);
-    fmMotor->cbDemo->setChecked(true);
-}
-
 void TfmTrac::bbtnInputForwardClick()
 {
     SharedState& st = state();
     st.bEmptyInput = st.bBadInput = false;
     InputNe();
-    if (st.bCalcMotor) {
-        st.mFiPsi = whole(EditToFloat(emFiPsi));
-        st.mmp = EditToFloat(emmp);
-        st.mms = EditToFloat(emms);
-        st.bVobr = rgmVobr->itemIndex() == 1;
-        if (st.bVobr)
-            st.mFiTeta = whole(EditToFloat(emFiTeta));
-        fmMotor->cbNadduv->setChecked(cbNadduv->isChecked());
-        cbOhl->setVisible(cbNadduv->isChecked());
-        fmMotor->cbOhl->setChecked(cbOhl->isChecked());
-        InputMotor();
-        prepareMotorWindow();
-    } else {
-        st.gen = EditToFloat(egen);
-    }
-    if (st.bBadInput)
+    enginePages_->readTask();
+    if (InputRefused(this))
         return;
-    if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, kNotAllData, this);
-        return;
-    }
     if (const PageRefusal refusal = tractor::TaskRefusal(st); !refusal.message.empty()) {
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal.message), this);
         if (QLineEdit* edit = taskEdit(refusal.focus))
@@ -843,101 +799,52 @@ void TfmTrac::bbtnInputForwardClick()
     }
     if (!CalcNe())
         return;
-    nextPage();
-    if (st.bCalcMotor) {
-        if (fmMotor->isVisible())
-            unSetActiveDetailForm(fmMotor, nullptr);
-        embed(fmMotor, tsMotor, bbtnMotorBack, bbtnMotorForward);
-    }
+    enginePages_->forwardFromTask();
 }
 
 void TfmTrac::bbtnMotorBackClick()
 {
-    unSetActiveDetailForm(fmMotor, nullptr);
-    previousPage();
+    enginePages_->bbtnMotorBackClick();
 }
 
 void TfmTrac::bbtnMotorForwardClick()
 {
-    SharedState& st = state();
-    fmMotor->cbDemo->setEnabled(true);
-    fmMotor->pInput->setEnabled(true);
-    const QString gen = fmMotor->findChild<QLabel*>("S_gen")->text().trimmed();
-    if (!gen.isEmpty())
-        egen->setText(gen);
-    const bool done = !egen->text().isEmpty() && !gen.isEmpty() && egen->text().trimmed() == gen && st.bMotor;
-    if (!done && !st.bDevMode) {
-        Seam::message(Seam::MessageKind::Warning, "Не выполнен тепловой расчет двигателя!", this);
-        return;
-    }
-    st.gen = EditToFloat(egen);
-    unSetActiveDetailForm(fmMotor, nullptr);
-    nextPage();
-    embed(fmMotorPV, tsMotorPV, bbtnMotorPVBack, bbtnMotorPVForward);
-    bbtnMotorPVForward->setEnabled(st.bMotorPV);
+    enginePages_->bbtnMotorForwardClick();
 }
 
 void TfmTrac::bbtnMotorPVBackClick()
 {
-    unSetActiveDetailForm(fmMotorPV, nullptr);
-    previousPage();
-    embed(fmMotor, tsMotor, bbtnMotorBack, bbtnMotorForward);
-    fmMotor->pInput->setEnabled(false);
-    fmMotor->cbDemo->setEnabled(false);
+    enginePages_->bbtnMotorPVBackClick();
 }
 
 void TfmTrac::bbtnMotorPVForwardClick()
 {
-    unSetActiveDetailForm(fmMotorPV, nullptr);
-    nextPage();
-    embed(fmMotorTZ, tsMotorTZ, bbtnMotorTZBack, bbtnMotorTZForward);
-    bbtnMotorTZForward->setEnabled(state().bMotorTZ);
+    enginePages_->bbtnMotorPVForwardClick();
 }
 
 void TfmTrac::bbtnMotorTZBackClick()
 {
-    unSetActiveDetailForm(fmMotorTZ, nullptr);
-    previousPage();
-    embed(fmMotorPV, tsMotorPV, bbtnMotorPVBack, bbtnMotorPVForward);
+    enginePages_->bbtnMotorTZBackClick();
 }
 
 void TfmTrac::bbtnMotorTZForwardClick()
 {
-    SharedState& st = state();
-    st.bEmptyInput = st.bBadInput = false;
-    st.mDeln = EditToFloat(fmMotorTZ->emDeln);
-    st.mkIm = EditToFloat(fmMotorTZ->emkIm);
-    st.mkDm = EditToFloat(fmMotorTZ->emkDm);
-    if (st.bBadInput)
-        return;
-    if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, kNotAllData, this);
-        return;
-    }
-    unSetActiveDetailForm(fmMotorTZ, nullptr);
-    nextPage();
-    embed(fmMotorTsum, tsMotorTsum, bbtnMotorTsumBack, bbtnMotorTsumForward);
-    bbtnMotorTsumForward->setEnabled(st.bMotorTsum);
+    enginePages_->bbtnMotorTZForwardClick();
 }
 
 void TfmTrac::bbtnMotorTsumBackClick()
 {
-    unSetActiveDetailForm(fmMotorTsum, nullptr);
-    previousPage();
-    embed(fmMotorTZ, tsMotorTZ, bbtnMotorTZBack, bbtnMotorTZForward);
+    enginePages_->bbtnMotorTsumBackClick();
 }
 
 void TfmTrac::bbtnMotorTsumForwardClick()
 {
-    unSetActiveDetailForm(fmMotorTsum, nullptr);
-    nextPage();
+    enginePages_->bbtnMotorTsumForwardClick();
 }
 
 void TfmTrac::bbtnDataBackClick()
 {
-    previousPage();
-    if (state().bCalcMotor)
-        embed(fmMotorTsum, tsMotorTsum, bbtnMotorTsumBack, bbtnMotorTsumForward);
+    enginePages_->backFromData();
 }
 
 void TfmTrac::bbtnDataForwardClick()
@@ -946,17 +853,13 @@ void TfmTrac::bbtnDataForwardClick()
     st.bEmptyInput = st.bBadInput = false;
     InputSkor();
     InputKol();
-    if (st.bBadInput)
+    if (InputRefused(this))
         return;
-    if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, kNotAllData, this);
-        return;
-    }
     if (!CalcSkor() || !CalcKol())
         return;
     nextPage();
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
-    embed(fmSkor, tsSkor, bbtnSkorBack, bbtnSkorForward);
+    EmbedInPage(fmSkor, tsSkor);
     bbtnSkorForward->setEnabled(st.bSkor);
 }
 
@@ -976,7 +879,7 @@ void TfmTrac::bbtnCalcBackClick()
 {
     previousPage();
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
-    embed(fmSkor, tsSkor, bbtnSkorBack, bbtnSkorForward);
+    EmbedInPage(fmSkor, tsSkor);
 }
 
 void TfmTrac::bbtnCalcForwardClick()
@@ -988,7 +891,7 @@ void TfmTrac::bbtnCalcForwardClick()
         return;
     }
     nextPage();
-    embed(fmTag, tsTag, bbtnTagBack, bbtnTagForward);
+    EmbedInPage(fmTag, tsTag);
     bbtnTagForward->setEnabled(state().bTag);
 }
 
@@ -1014,25 +917,7 @@ void TfmTrac::bbtnTagForwardClick()
 
 void TfmTrac::bbtnMotorClick()
 {
-    SharedState& st = state();
-    st.bEmptyInput = st.bBadInput = false;
-    InputMotor();
-    InputNe();
-    if (st.bBadInput)
-        return;
-    if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, kNotAllData, this);
-        return;
-    }
-    if (!CalcNe())
-        return;
-    prepareMotorWindow();
-    if (!fmMotor->isWindow())
-        unSetActiveDetailForm(fmMotor, nullptr);
-    Seam::showModal(fmMotor);
-    const QString gen = fmMotor->findChild<QLabel*>("S_gen")->text().trimmed();
-    if (!gen.isEmpty())
-        egen->setText(gen);
+    enginePages_->bbtnMotorClick();
 }
 
 void TfmTrac::bbtnSkorClick()
@@ -1040,12 +925,8 @@ void TfmTrac::bbtnSkorClick()
     SharedState& st = state();
     st.bEmptyInput = st.bBadInput = false;
     InputSkor();
-    if (st.bBadInput)
+    if (InputRefused(this))
         return;
-    if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, kNotAllData, this);
-        return;
-    }
     if (!CalcSkor())
         return;
     if (!fmSkor->isWindow())

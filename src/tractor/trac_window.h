@@ -3,8 +3,12 @@
 // and traction characteristic, page by page with the checks of each step.
 #pragma once
 
+#include "dynamics/engine_pages.h"
+#include "shell/form_instance.h"
+
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -17,10 +21,11 @@ class QVBoxLayout;
 class RadioGroup;
 class StringGrid;
 
-class TfmTrac : public QDialog {
+class TfmTrac : public QDialog, private EngineTaskSteps {
     Q_OBJECT
 public:
     explicit TfmTrac(QWidget* parent = nullptr);
+    ~TfmTrac() override;
 
     QTabWidget* pcAT;
     QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsTag;
@@ -55,10 +60,10 @@ public:
 
     // Reading and computing steps.
     void InputMotor();
-    void InputNe();
+    void InputNe() override;
     void InputSkor();
     void InputKol();
-    bool CalcNe();
+    bool CalcNe() override;
     bool CalcSkor();
     bool CalcKol();
 
@@ -118,13 +123,11 @@ private:
     void FormShow();
     void arrangePanels();
     void showEngineGroups();
-    void prepareMotorWindow();
-    void embed(QWidget* form, QWidget* page, QPushButton* back, QPushButton* forward);
-    void showCalcTexts();
     void storeEdit(QLineEdit* edit);
     QVBoxLayout* panelColumn_ = nullptr;
     void addForwardHooks();
     bool hooksAdded_ = false;
+    std::unique_ptr<EnginePages> enginePages_;
 };
 
-extern TfmTrac* fmTrac;
+extern FormInstance<TfmTrac> fmTrac;

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <vector>
 
-TfmGrTag* fmGrTag = nullptr;
+FormInstance<TfmGrTag> fmGrTag;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "graphs/graph_window.h"
+#include "shell/form_instance.h"
 
 class TfmGrTag : public GraphWindow {
     Q_OBJECT
@@ -22,7 +23,7 @@ private:
     bool opening_ = false;
 };
 
-extern TfmGrTag* fmGrTag;
+extern FormInstance<TfmGrTag> fmGrTag;
 
 struct Canvas;
 

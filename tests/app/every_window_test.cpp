@@ -31,9 +31,11 @@ QStringList ClippedCaptions(QWidget* window)
     return clipped;
 }
 
-// Top-level windows of the program (not menus, hints or message boxes).
+// Top-level windows of the program (not menus, hints or message boxes),
+// every one of them made.
 QList<QWidget*> ProgramWindows()
 {
+    CreateEveryForm();
     QList<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!QString(w->metaObject()->className()).startsWith("Q") && w->isWindow())

@@ -138,6 +138,7 @@ TEST_F(ProgramGraphsExport, AutomobileCharacteristics)
 TEST_F(ProgramGraphsExport, EveryGraphWindowIsLaidOutForThePage)
 {
     int graphs = 0;
+    CreateEveryForm();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* graph = qobject_cast<GraphWindow*>(widget);
         if (!graph)

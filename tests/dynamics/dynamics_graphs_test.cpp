@@ -10,9 +10,9 @@ namespace {
 
 class DynamicsGraphs : public DynamicsWindowTest {
 protected:
-    // The graph at a fixed window size, drawn directly.
+    // The graph window (its instance) at a fixed window size, drawn directly.
     template <class Graph>
-    const QImage& draw(Graph* graph, bool points = true)
+    const QImage& draw(const FormInstance<Graph>& graph, bool points = true)
     {
         graph->setWindowState(Qt::WindowNoState);
         graph->resize(1200, 850);

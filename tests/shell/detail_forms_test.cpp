@@ -89,3 +89,20 @@ TEST_F(DetailForms, TakenOutItIsACentredWindowWithItsNormalColours)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((form->frameGeometry().center() - screen.center()).manhattanLength(), 2);
 }
+
+TEST_F(DetailForms, DestroyedWindowIsForgotten)
+{
+    auto* gone = new QDialog;
+    SetActiveDetailForm(gone, pageA);
+    delete gone;
+    EXPECT_EQ(ActiveDetailForm, nullptr);
+    SetActiveDetailForm(form, pageB); // nothing left to hide
+    EXPECT_EQ(ActiveDetailForm, form);
+
+    // A window no longer embedded goes without touching the embedded one.
+    auto* taken = new QDialog;
+    SetActiveDetailForm(taken, pageA);
+    SetActiveDetailForm(form, pageB);
+    delete taken;
+    EXPECT_EQ(ActiveDetailForm, form);
+}

@@ -111,6 +111,48 @@ TEST_F(EditReaders, CheckingWithoutReading)
     EXPECT_FALSE(state().bEmptyInput || state().bBadInput);
 }
 
+TEST_F(EditReaders, WholeNumbersHalvesToEvenWithinTheIntRange)
+{
+    struct Case {
+        const char* typed;
+        int whole;
+    } cases[] = {
+        {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"7.49", 7}, {"99999999999", 2000000000}, {"-99999999999", -2000000000},
+        {"", -1},
+    };
+    for (const Case& c : cases) {
+        edit->setText(c.typed);
+        EXPECT_EQ(EditToWhole(edit), c.whole) << c.typed;
+    }
+}
+
+// A step stops on any failed reading; only an empty edit is reported here,
+// a bad one has been reported by the reader.
+TEST_F(EditReaders, StepStopsOnAFailedReading)
+{
+    struct Case {
+        bool empty;
+        bool bad;
+        bool refused;
+        QStringList messages;
+    } cases[] = {
+        {false, false, false, {}},
+        {true, false, true, {"Не все данные введены!"}},
+        {false, true, true, {}},
+        {true, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        Seam::clearMessages();
+        state().bEmptyInput = c.empty;
+        state().bBadInput = c.bad;
+        EXPECT_EQ(InputRefused(&window), c.refused) << c.empty << c.bad;
+        QStringList texts;
+        for (const Seam::Message& m : Seam::messages())
+            texts << m.text;
+        EXPECT_EQ(texts, c.messages) << c.empty << c.bad;
+    }
+}
+
 TEST(RadioGroupQuiet, SelectsWithoutTheClickHandler)
 {
     RadioGroup group("Двигатель", {"Бензиновый", "Дизельный"});

@@ -60,6 +60,26 @@ TEST_F(NumericText, RoundNHalvesAwayFromZeroInExtendedPrecision)
     EXPECT_DOUBLE_EQ(RoundN(3, 0.1 * 1.25), 0.125);
 }
 
+// Halves a double holds exactly go away from zero however the step is
+// stored: 0.1 and 0.01 as doubles lie above their values and once pulled
+// these just under the half.
+TEST_F(NumericText, ExactHalvesRoundAwayFromZero)
+{
+    const struct {
+        int decimals;
+        double value, rounded;
+        const char* shown;
+    } cases[] = {
+        {1, 281.25, 281.3, "281,3"}, {2, 1.875, 1.88, "1,88"},   {2, 15.625, 15.63, "15,63"},
+        {1, 66.25, 66.3, "66,3"},    {1, -66.25, -66.3, "-66,3"}, {3, 0.0625, 0.063, "0,063"},
+        {-2, 250, 300, "300"},       {-1, -35, -40, "-40"},      {4, 1.03125, 1.0313, "1,0313"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundN(c.decimals, c.value), c.rounded) << c.value << " to " << c.decimals;
+        EXPECT_EQ(RoundToStr(c.decimals, c.value), c.shown) << c.value;
+    }
+}
+
 TEST_F(NumericText, GeneralFormats)
 {
     EXPECT_EQ(FloatToStrSep(0), "");

@@ -1,0 +1,44 @@
+#include "shell/wizard_pages.h"
+
+#include "shell/detail_forms.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+void stepShownPage(QTabWidget* pages, int direction)
+{
+    for (int i = pages->currentIndex() + direction; i >= 0 && i < pages->count(); i += direction)
+        if (pages->isTabVisible(i)) {
+            pages->setCurrentIndex(i);
+            return;
+        }
+}
+
+} // namespace
+
+void ShowNextPage(QTabWidget* pages)
+{
+    stepShownPage(pages, 1);
+}
+
+void ShowPreviousPage(QTabWidget* pages)
+{
+    stepShownPage(pages, -1);
+}
+
+void EmbedInPage(QWidget* form, QWidget* page)
+{
+    SetActiveDetailForm(form, page);
+    for (QPushButton* b : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        b->raise();
+}
+
+void ReleasePageForms(QTabWidget* pages)
+{
+    for (int i = 0; i < pages->count(); ++i)
+        for (QDialog* form : pages->widget(i)->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            unSetActiveDetailForm(form, nullptr);
+}
