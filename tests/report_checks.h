@@ -188,11 +188,12 @@ inline void ExpectSameInEitherUnit(const std::string& kmh, const std::string& ms
             const bool numberA = ShownNumber(ca[c], ignored, decimals);
             const bool numberB = ShownNumber(cb[c], ignored, decimals);
             const bool loose = looseGrids.count(block) != 0;
-            if (ca[c] == "∞" || ca[c] == "-" || cb[c] == "∞" || cb[c] == "-")
+            if (ca[c] == "∞" || ca[c] == "-" || cb[c] == "∞" || cb[c] == "-") {
                 EXPECT_EQ(ca[c], cb[c]) << a[l] << " | " << b[l];
-            else if (numberA || numberB)
+            } else if (numberA || numberB) {
                 EXPECT_TRUE(SameQuantity(ca[c], cb[c], loose ? 0.05 : 0, c < scale.size() ? scale[c] : 0))
                     << block << ": " << a[l] << " | " << b[l];
+            }
         }
     }
 }

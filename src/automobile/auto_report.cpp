@@ -10,6 +10,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
+#include "speed/speed_report.h"
 #include "speed/speed_table.h"
 
 #include <algorithm>
@@ -41,24 +42,6 @@ bool stopped(const ReportReader& reader, std::ostream& err)
 int WholeOf(double value)
 {
     return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
-}
-
-void PrintSpeed(std::ostream& out, const SkorTexts& t)
-{
-    PrintWindow(out, "TfmSkor");
-    PrintField(out, "lSkor", t.title);
-    const std::pair<std::string, const std::string*> fields[] = {
-        {"lno", &t.lno},          {"txtno", &t.txtno},     {"lnMmax", &t.lnMmax}, {"txtnMmax", &t.txtnMmax},
-        {"txtMmax", &t.txtMmax},  {"lngemin", &t.lngemin}, {"txtngemin", &t.txtngemin},
-        {"txtgemin", &t.txtgemin}, {"lnn", &t.lnn},         {"txtnn", &t.txtnn},   {"txtNen", &t.txtNen},
-        {"txtGtn", &t.txtGtn},    {"txtMn", &t.txtMn},     {"txtgen", &t.txtgen}, {"lnx", &t.lnx},
-        {"txtnx", &t.txtnx},
-    };
-    for (const auto& [name, text] : fields)
-        PrintField(out, name, *text);
-    if (t.showGtx)
-        PrintField(out, "txtGtx", t.txtGtx);
-    PrintGrid(out, "sgSkor", t.grid);
 }
 
 void PrintStateValues(std::ostream& out, const SharedState& st)
@@ -201,7 +184,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     // Fields the windows show only in developer mode come with dev=1.
     const bool dev = values.on("dev");
     out << engine.str();
-    PrintSpeed(out, table.texts);
+    PrintSkorWindow(out, table.texts);
     PrintWindow(out, "TfmAuto");
     const std::pair<const char*, const std::string*> fields[] = {
         {"txtma", &ne.txtma}, {"txtGa", &ne.txtGa}, {"txtGg", &ne.txtGg}, {"txtGgRealy", dev ? &ne.txtGgRealy : nullptr},

@@ -40,27 +40,6 @@ double automobileDemoNen(int Measure)
     return (K * Flob * vmax * vmax / (kn * kn) + Go * Psipr) * vmax / (kn * 1000 * KPDtr);
 }
 
-void printFields(std::ostream& out, const SkorTexts& t)
-{
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"lSkor", &t.title},        {"lno", &t.lno},         {"txtno", &t.txtno},
-        {"lnoMeas", &t.speedUnit},  {"lnMmax", &t.lnMmax},   {"txtnMmax", &t.txtnMmax},
-        {"lnMmaxMeas", &t.speedUnit}, {"txtMmax", &t.txtMmax}, {"lngemin", &t.lngemin},
-        {"txtngemin", &t.txtngemin}, {"lngeminMeas", &t.speedUnit}, {"txtgemin", &t.txtgemin},
-        {"lnn", &t.lnn},            {"txtnn", &t.txtnn},     {"lnnMeas", &t.speedUnit},
-        {"txtNen", &t.txtNen},      {"txtGtn", &t.txtGtn},   {"txtMn", &t.txtMn},
-        {"txtgen", &t.txtgen},      {"lnx", &t.lnx},         {"txtnx", &t.txtnx},
-        {"lnxMeas", &t.speedUnit},
-    };
-    for (const auto& [name, text] : fields)
-        PrintField(out, name, *text);
-    if (t.showGtx) {
-        PrintField(out, "lGtx", "Gтх");
-        PrintField(out, "txtGtx", t.txtGtx);
-        PrintField(out, "lGtxMeas", "кг/ч");
-    }
-}
-
 void printState(std::ostream& out, const SharedState& st)
 {
     const std::pair<const char*, double> regime[] = {
@@ -84,6 +63,29 @@ void printState(std::ostream& out, const SharedState& st)
 }
 
 } // namespace
+
+void PrintSkorWindow(std::ostream& out, const SkorTexts& t)
+{
+    PrintWindow(out, "TfmSkor");
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"lSkor", &t.title},        {"lno", &t.lno},         {"txtno", &t.txtno},
+        {"lnoMeas", &t.speedUnit},  {"lnMmax", &t.lnMmax},   {"txtnMmax", &t.txtnMmax},
+        {"lnMmaxMeas", &t.speedUnit}, {"txtMmax", &t.txtMmax}, {"lngemin", &t.lngemin},
+        {"txtngemin", &t.txtngemin}, {"lngeminMeas", &t.speedUnit}, {"txtgemin", &t.txtgemin},
+        {"lnn", &t.lnn},            {"txtnn", &t.txtnn},     {"lnnMeas", &t.speedUnit},
+        {"txtNen", &t.txtNen},      {"txtGtn", &t.txtGtn},   {"txtMn", &t.txtMn},
+        {"txtgen", &t.txtgen},      {"lnx", &t.lnx},         {"txtnx", &t.txtnx},
+        {"lnxMeas", &t.speedUnit},
+    };
+    for (const auto& [name, text] : fields)
+        PrintField(out, name, *text);
+    if (t.showGtx) {
+        PrintField(out, "lGtx", "Gтх");
+        PrintField(out, "txtGtx", t.txtGtx);
+        PrintField(out, "lGtxMeas", "кг/ч");
+    }
+    PrintGrid(out, "sgSkor", t.grid);
+}
 
 double DemoNen(int MotorType, int Measure)
 {
@@ -136,9 +138,7 @@ int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::os
         err << table.refusal << '\n';
         return 2;
     }
-    PrintWindow(out, "TfmSkor");
-    printFields(out, table.texts);
-    PrintGrid(out, "sgSkor", table.texts.grid);
+    PrintSkorWindow(out, table.texts);
     if (values.state)
         printState(out, st);
     return 0;

@@ -6,6 +6,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
+#include "speed/speed_report.h"
 #include "speed/speed_table.h"
 #include "tractor/traction_params.h"
 #include "tractor/traction_table.h"
@@ -151,18 +152,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, tag.refusal);
 
     out << engine.str();
-    const SkorTexts& s = skor.texts;
-    PrintWindow(out, "TfmSkor");
-    const std::pair<const char*, const std::string*> skorFields[] = {
-        {"lSkor", &s.title},     {"txtno", &s.txtno},         {"txtnMmax", &s.txtnMmax}, {"txtMmax", &s.txtMmax},
-        {"txtngemin", &s.txtngemin}, {"txtgemin", &s.txtgemin}, {"txtnn", &s.txtnn},     {"txtNen", &s.txtNen},
-        {"txtGtn", &s.txtGtn},   {"txtMn", &s.txtMn},         {"txtgen", &s.txtgen},     {"txtnx", &s.txtnx},
-    };
-    for (const auto& [name, value] : skorFields)
-        PrintField(out, name, *value);
-    if (s.showGtx)
-        PrintField(out, "txtGtx", s.txtGtx);
-    PrintGrid(out, "sgSkor", s.grid);
+    PrintSkorWindow(out, skor.texts);
 
     const KolTexts& k = kol.texts;
     PrintWindow(out, "TfmTrac");

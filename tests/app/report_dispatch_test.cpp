@@ -73,6 +73,7 @@ TEST(ReportDispatch, EveryRangesMessageEndsWithAnExclamationMark)
         for (const ReportInput& in : table->inputs)
             for (const InputRange& range : in.ranges)
                 for (const std::string& message : {range.refusal, range.refusalAboveMax})
-                    if (!message.empty() && message.find("δдоп") == std::string::npos)
+                    if (!message.empty() && message.find("δдоп") == std::string::npos) {
                         EXPECT_EQ(message.back(), '!') << table->name << " " << in.name << ": " << message;
+                    }
 }
