@@ -5,7 +5,6 @@
 #include "automobile/dynamic_model.h"
 #include "automobile/economy_model.h"
 #include "dynamics/engine_pages_report.h"
-#include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"

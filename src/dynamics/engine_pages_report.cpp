@@ -3,12 +3,10 @@
 #include "dynamics/forces_model.h"
 #include "dynamics/indicator_model.h"
 #include "dynamics/tsum_model.h"
-#include "shell/numeric_text.h"
 #include "thermal/thermal_report.h"
 #include "thermal/thermal_report_inputs.h"
 
 #include <array>
-#include <cmath>
 #include <ostream>
 
 namespace {

@@ -1,7 +1,6 @@
 #include "tractor/tractor_report.h"
 
 #include "dynamics/engine_pages_report.h"
-#include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
