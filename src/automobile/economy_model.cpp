@@ -109,6 +109,12 @@ double LoadCorrection(double U, bool bDiz)
                 : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
 }
 
+EconRow CurveRow(const SharedState& st, double psi, double n)
+{
+    const Road road(st, psi);
+    return st.bDiz && n > st.nn ? road.governor(n, true) : road.external(n);
+}
+
 const InputRange& FuelDensityRange()
 {
     static const InputRange range = Above(0, "Плотность топлива ρ должна быть больше 0!");

@@ -21,6 +21,11 @@ double LoadCorrection(double U, bool bDiz);
 // The highest steady point of the road psi on the direct gear.
 EconRow LimitPoint(const SharedState& st, double psi);
 
+// The row at shaft speed n on the road psi, as the table computes it from
+// the engine's curves: on the external characteristic, or for a diesel above
+// nн on its governor branch.
+EconRow CurveRow(const SharedState& st, double psi, double n);
+
 // The fuel density's range, with its message.
 const InputRange& FuelDensityRange();
 
