@@ -117,10 +117,16 @@ EconRow CurveRow(const SharedState& st, double psi, double n)
     return st.bDiz && n > st.nn ? road.governor(n, true) : road.external(n);
 }
 
+const InputRange& FuelDensityRange()
+{
+    static const InputRange range = Above(0, "Плотность топлива ρ должна быть больше 0!");
+    return range;
+}
+
 std::string EconOptionsRefusal(const SharedState& st)
 {
-    if (!(st.ro > 0))
-        return "Плотность топлива ρ должна быть больше 0!";
+    if (std::string refusal = RangeRefusal(FuelDensityRange(), st.ro); !refusal.empty())
+        return refusal;
     for (double psi : st.PsiEcon)
         if (!(psi > 0))
             return "Коэффициент сопротивления дороги ψ каждой линии должен быть больше 0!";

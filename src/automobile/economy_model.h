@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
@@ -25,6 +26,9 @@ EconRow LimitPoint(const SharedState& st, double psi);
 // the engine's curves: on the external characteristic, or for a diesel above
 // nн on its governor branch.
 EconRow CurveRow(const SharedState& st, double psi, double n);
+
+// The fuel density's range, with its message.
+const InputRange& FuelDensityRange();
 
 // Why the economy options cannot be computed ("" when they can): a fuel
 // density or a road coefficient that is not positive.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
@@ -18,6 +19,12 @@ struct BezierCoefs {
     double KmPc1 = 0.55;
     double KmPc2 = 0.28;
 };
+
+// The ranges of the engine data the diagram takes from a wizard's task page.
+struct IndicatorRanges {
+    InputRange mFiPsi, mmp, mms;
+};
+const IndicatorRanges& IndicatorInputRanges();
 
 // Why the diagram cannot be built from the state, or "" when it can.
 std::string IndicatorRefusal(const SharedState& st);

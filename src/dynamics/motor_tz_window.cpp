@@ -139,7 +139,7 @@ void TfmMotorTZ::FormShow()
     GridAutoWidth(sgTZ, {"360º", "PΣx, МПа", "sin(φ+β)/cosβ", "Txx, МПа", "cos(φ+β)/cosβ", "Zxx, МПа", "Z1xx, МПа"},
                   0, 0);
     for (int c = 4; c <= 6; ++c)
-        sgTZ->setColumnHidden(c, st.bNoZ);
+        sgTZ->setColumnHidden(c, !TZColumnShown(st, c));
     SetRadioIndexQuiet(rgGrMotorTZ, st.bNoZ ? 1 : 0);
     rgGrMotorTZ->setVisible(!st.bNoZ);
     if (TZWithoutGraph(st)) {

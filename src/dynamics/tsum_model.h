@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
@@ -21,6 +22,9 @@ struct TsumOutcome {
     std::string refusal;      // why ΣT or the flywheel was not computed
     TsumTexts texts;
 };
+
+// The range of the V engine's bank angle θ.
+const InputRange& BankAngleRange();
 
 // Why ΣT cannot be formed for this engine, or "" (cylinder count, bank angle).
 std::string TsumRefusal(const SharedState& st);

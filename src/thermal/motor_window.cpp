@@ -554,7 +554,7 @@ void TfmMotor::demoValues(bool writeEngineData, bool alwaysPlainPetrol)
     for (const ThermalInputField& field : ThermalInputFields()) {
         if (!field.limited && !writeEngineData)
             continue;
-        edits_[field.name]->setText(qs(DemoText(field, values_)));
+        edits_[field.name]->setText(qs(DemoText(field, values_, state().Measure)));
     }
 }
 
