@@ -105,6 +105,9 @@ const ReportTable& TractorReportTable()
             number("dkol", ReportKind::Real, "Диаметр обода d", "дюйм. (мм при TyrD=1)", "38", wheeled),
             number("lgus", ReportKind::Real, "Шаг звена lзв", "мм", "170", tracked),
             number("zgus", ReportKind::Real, "Число зубьев zа", "", "13", tracked),
+            fromSpeed("ShowPointSkor", {}, {}),
+            ShowPointSwitch("ShowPointTag", "тяговая характеристика"),
+            switchOf("GrZoom", "Масштаб (тяговая характеристика, график)", {{"0", "1:1"}, {"1", "2:1"}}, "0"),
         };
         t.inputs.insert(t.inputs.end(), std::begin(data), std::end(data));
         return t;
