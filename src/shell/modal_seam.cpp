@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ std::vector<Message> recorded;
 ModalHandler modalHandler;
 SaveFileHandler saveFileHandler;
 PrintHandler printHandler;
+OpenFileHandler openFileHandler;
+SaveChangesHandler saveChangesHandler;
 
 } // namespace
 
@@ -62,6 +65,32 @@ SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent)
     return answer;
 }
 
+QString askOpenFileName(const OpenFileRequest& request, QWidget* parent)
+{
+    if (openFileHandler)
+        return openFileHandler(request);
+    if (recording)
+        return {};
+    return QFileDialog::getOpenFileName(parent, request.caption, request.folder, request.filters.join(";;"));
+}
+
+SaveChangesAnswer askSaveChanges(const QString& text, QWidget* parent)
+{
+    if (saveChangesHandler)
+        return saveChangesHandler(text);
+    if (recording)
+        return SaveChangesAnswer::Cancel;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChangesAnswer::Save;
+    return box.clickedButton() == discard ? SaveChangesAnswer::Discard : SaveChangesAnswer::Cancel;
+}
+
 bool askPrint(QPrinter& printer, QWidget* parent)
 {
     if (printHandler)
@@ -100,6 +129,16 @@ void setSaveFileHandler(SaveFileHandler handler)
 void setPrintHandler(PrintHandler handler)
 {
     printHandler = std::move(handler);
+}
+
+void setOpenFileHandler(OpenFileHandler handler)
+{
+    openFileHandler = std::move(handler);
+}
+
+void setSaveChangesHandler(SaveChangesHandler handler)
+{
+    saveChangesHandler = std::move(handler);
 }
 
 } // namespace Seam
