@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/class_batch.h"
 #include "app/report.h"
 #include "app/variant_file.h"
 
@@ -16,6 +17,7 @@ std::string Usage()
            "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
            "               tracauto --report ИМЯ --variant ФАЙЛ.tav [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
            "               tracauto --report ИМЯ --help\n"
+           "               tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--report ИМЯ]\n"
            "               tracauto --help | -h | --version\n"
            "\n"
            "Курсовая работа по тракторам и автомобилям: тепловой расчет ДВС,\n"
@@ -35,6 +37,9 @@ std::string Usage()
            ReportList() +
            "\n"
            "--state      после результатов — значения общего состояния (state.ИМЯ)\n"
+           "--batch      варианты всего класса из таблицы CSV за один запуск: итоги каждого\n"
+           "             ученика для сверки с его работой, по желанию и PDF курсовых работ;\n"
+           "             столбцы и ключи: tracauto --batch --help. Дисплей не нужен.\n"
            "--help, -h   этот текст\n"
            "--version    имя и версия программы\n";
 }
@@ -55,6 +60,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
     const std::string first = args.empty() ? std::string() : args[0];
     if (first == "--report")
         return {true, RunReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
+    if (first == "--batch")
+        return {true, RunBatchCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
     if (first == "--help" || first == "-h") {
         out << Usage();
         return {true, 0};
