@@ -190,7 +190,7 @@ std::string BatchHelp()
            "              динамический фактор каждой передачи и наибольшая скорость\n"
            "              (sgDin.Dmax.1 …, sgDin.vmax), для каждой линии экономической\n"
            "              характеристики ее ψ, наибольший расход и наибольшая скорость\n"
-           "              (sgEcon.ψ.1, sgEcon.Qsmax.1, sgEcon.vmax.1 …)\n"
+           "              (sgEcon.psi.1, sgEcon.Qsmax.1, sgEcon.vmax.1 …)\n"
            "  thermal     главные результаты: Pa, Ta, Pc, Tc, Pz, Tz, Pb, Tb, Pii, Pe, KPDm,\n"
            "              KPDi, KPDe, gi, geMot, GtMot, Vh, Vl, Nl, D, R\n"
            "Итоги пишутся с тем же разделителем, десятичным знаком и в той же кодировке,\n"

@@ -109,7 +109,8 @@ void addDynamicMaxima(NamedTexts& results, const GridTexts& grid)
 }
 
 // Per road line: its ψ, the largest consumption and the top speed of the
-// rows that have a consumption (what the line's graph ends at).
+// rows that have a consumption (what the line's graph ends at). "psi"
+// rather than "ψ": the name holds in every encoding a sheet is written in.
 void addEconomyMaxima(NamedTexts& results, const GridTexts& grid)
 {
     const int v = columnOf(grid, "v"), qs = columnOf(grid, "Qs");
@@ -129,7 +130,7 @@ void addEconomyMaxima(NamedTexts& results, const GridTexts& grid)
     }
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::string n = std::to_string(k + 1);
-        results.emplace_back("sgEcon.ψ." + n, lines[k].psi);
+        results.emplace_back("sgEcon.psi." + n, lines[k].psi);
         results.emplace_back("sgEcon.Qsmax." + n, lines[k].consumption.text);
         results.emplace_back("sgEcon.vmax." + n, lines[k].speed.text);
     }

@@ -20,7 +20,7 @@ using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 //   (sgTrans.iк.1, sgTrans.iтр.1, sgTrans.v.1 …), the largest dynamic factor
 //   of every gear and the top speed (sgDin.Dmax.1 …, sgDin.vmax), and for
 //   every road line of the economy characteristic its ψ, its largest
-//   consumption and the speed it reaches (sgEcon.ψ.1, sgEcon.Qsmax.1,
+//   consumption and the speed it reaches (sgEcon.psi.1, sgEcon.Qsmax.1,
 //   sgEcon.vmax.1 …);
 // - thermal: the main results (Pa, Ta … Pe, KPDe, geMot, D …).
 NamedTexts ResultsOfReport(const std::string& calculation, std::string_view reportText);

@@ -19,14 +19,15 @@ bool lineEnd(char c)
 char separatorOf(std::string_view text)
 {
     std::size_t semicolons = 0, commas = 0, tabs = 0;
-    bool quoted = false;
+    bool quoted = false, filled = false; // blank lines above the table say nothing
     for (const char c : text) {
         if (c == '"')
             quoted = !quoted;
-        else if (!quoted && lineEnd(c))
+        if (!quoted && lineEnd(c) && filled)
             break;
-        else if (!quoted)
+        if (!quoted)
             semicolons += c == ';', commas += c == ',', tabs += c == '\t';
+        filled = filled || !(lineEnd(c) || c == ' ');
     }
     if (semicolons > 0 && semicolons >= commas)
         return ';';
@@ -209,8 +210,7 @@ CsvTable ReadCsv(std::string_view bytes)
     table.format.separator = separatorOf(text);
     table.format.lineEnd = lineEndOf(text);
     Reader reader(text, table.format.separator);
-    if (!reader.read(table.rows, table.problem))
-        table.rows.clear();
+    reader.read(table.rows, table.problem);
     return table;
 }
 

@@ -36,8 +36,8 @@ struct CsvProblem {
 
 struct CsvTable {
     CsvFormat format;
-    std::vector<CsvRow> rows;
-    CsvProblem problem; // what is "" when the table was read whole
+    std::vector<CsvRow> rows; // with a problem, the rows above it
+    CsvProblem problem;       // what is "" when the table was read whole
 };
 
 // The encoding is UTF-8 when the bytes are, else Windows-1251; the
