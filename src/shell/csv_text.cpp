@@ -203,20 +203,34 @@ CsvTable ReadCsv(std::string_view bytes)
         text.assign(bytes);
     } else if (IsUtf8(bytes)) {
         text.assign(bytes);
+        // Plain ASCII could be either encoding; the sheet written back will
+        // hold Cyrillic, and with the mark every spreadsheet reads it right.
+        table.format.byteOrderMark =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     } else {
         table.format.encoding = TextEncoding::Windows1251;
         text = Windows1251ToUtf8(bytes);
     }
-    table.format.separator = separatorOf(text);
     table.format.lineEnd = lineEndOf(text);
-    Reader reader(text, table.format.separator);
+    std::string_view cells = text;
+    // Excel's own first line "sep=;" names the separator and is no row.
+    if (cells.substr(0, 4) == "sep=" && cells.size() > 4 && !lineEnd(cells[4]) &&
+        (cells.size() == 5 || lineEnd(cells[5]))) {
+        table.format.separator = cells[4];
+        table.format.separatorLine = true;
+        cells.remove_prefix(5);
+        cells.remove_prefix(cells.substr(0, 2) == "\r\n" ? 2 : cells.empty() ? 0 : 1);
+    } else {
+        table.format.separator = separatorOf(cells);
+    }
+    Reader reader(cells, table.format.separator);
     reader.read(table.rows, table.problem);
     return table;
 }
 
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, const CsvFormat& format)
 {
-    std::string text;
+    std::string text = format.separatorLine ? "sep=" + std::string(1, format.separator) + format.lineEnd : "";
     for (const auto& row : rows) {
         for (std::size_t k = 0; k < row.size(); ++k) {
             if (k > 0)

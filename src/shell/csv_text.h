@@ -17,6 +17,7 @@ struct CsvFormat {
     TextEncoding encoding = TextEncoding::Utf8;
     bool byteOrderMark = false; // UTF-8 written after its byte order mark
     std::string lineEnd = "\r\n";
+    bool separatorLine = false; // a first line "sep=;" names the separator (Excel's hint)
 };
 
 // A cell of a class list is a name or a number; anything far longer is no cell.
@@ -40,8 +41,10 @@ struct CsvTable {
     CsvProblem problem;       // what is "" when the table was read whole
 };
 
-// The encoding is UTF-8 when the bytes are, else Windows-1251; the
-// separator is the one the first row uses outside quotes.
+// The encoding is UTF-8 when the bytes are, else Windows-1251 (plain ASCII
+// is written back as UTF-8 after its byte order mark, which every
+// spreadsheet reads right); the separator is the one a first line "sep=;"
+// names, else the one the first row uses outside quotes.
 CsvTable ReadCsv(std::string_view bytes);
 
 // The rows (UTF-8) in the format: quoted where they must be, encoded.

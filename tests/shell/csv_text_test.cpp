@@ -52,12 +52,14 @@ TEST(CsvText, ReadsWhatSpreadsheetsWrite)
         {"quotes doubled, separators and line breaks inside quotes",
          "student;Pn1\r\n\"Иванов \"\"Ваня\"\"; ТА-21\r\nвторая строка\";\"1\"\r\n",
          {{"student", "Pn1"}, {"Иванов \"Ваня\"; ТА-21\nвторая строка", "1"}}, ';', TextEncoding::Utf8, false, "\r\n"},
-        {"empty cells, a separator at the end of the text", "a;b;c\n;;\n1;;",
-         {{"a", "b", "c"}, {"", "", ""}, {"1", "", ""}}, ';', TextEncoding::Utf8, false, "\n"},
+        {"empty cells, a separator at the end of the text; ASCII goes back with the mark", "a;b;c\n;;\n1;;",
+         {{"a", "b", "c"}, {"", "", ""}, {"1", "", ""}}, ';', TextEncoding::Utf8, true, "\n"},
         {"blanks around a quoted cell, a quote inside an unquoted one", "a,b\n  \"x,y\"  ,Иванов \"мл\"\n",
          {{"a", "b"}, {"x,y", "Иванов \"мл\""}}, ',', TextEncoding::Utf8, false, "\n"},
-        {"a comma in the header and more semicolons: the semicolon wins", "a;b,c;d\n1;2;3\n",
-         {{"a", "b,c", "d"}, {"1", "2", "3"}}, ';', TextEncoding::Utf8, false, "\n"},
+        {"a comma in the header and more semicolons: the semicolon wins", "a;b,c;d\nП;2;3\n",
+         {{"a", "b,c", "d"}, {"П", "2", "3"}}, ';', TextEncoding::Utf8, false, "\n"},
+        {"Excel's separator line", cp1251("sep=,\r\na;b,c\r\nП;2,3\r\n"), {{"a;b", "c"}, {"П;2", "3"}}, ',',
+         TextEncoding::Windows1251, false, "\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,6 +130,7 @@ TEST(CsvText, WrittenTablesReadBackCellForCell)
         {';', TextEncoding::Utf8, true, "\r\n"},
         {';', TextEncoding::Windows1251, false, "\r\n"},
         {'\t', TextEncoding::Utf8, false, "\r\n"},
+        {';', TextEncoding::Windows1251, false, "\r\n", true},
     };
     for (const CsvFormat& f : formats) {
         SCOPED_TRACE(std::string(1, f.separator));
@@ -141,6 +144,7 @@ TEST(CsvText, WrittenTablesReadBackCellForCell)
         EXPECT_EQ(back.format.separator, f.separator);
         EXPECT_EQ(back.format.encoding, f.encoding);
         EXPECT_EQ(back.format.lineEnd, f.lineEnd);
+        EXPECT_EQ(back.format.separatorLine, f.separatorLine);
     }
 }
 
