@@ -8,7 +8,9 @@
 #include "shell/styles.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -22,6 +24,10 @@ int main(int argc, char* argv[])
         return outcome.status;
 
     QApplication app(argc, argv);
+    // The standard dialogs (files, questions) in the user's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     LoadFonts();
     QApplication::setFont(Tahoma8());
     QApplication::setWindowIcon(ProgramIcon());

@@ -405,6 +405,9 @@ TEST_F(Variants, OpenedWizardCalculatesEachPageFromTheFile)
         fmSkor->bbtnGrSkor->click();
         fmTrac->bbtnSkorForward->click();
         ASSERT_EQ(fmTrac->pcAT->currentWidget(), fmTrac->tsCalc) << messageTexts().join("|").toStdString();
+        // Going on changes no input (the numbers read are written with the
+        // locale's separator, the same numbers): the variant is as opened.
+        EXPECT_FALSE(session().modified());
         for (QLabel* field : fmTrac->tsCalc->findChildren<QLabel*>())
             if (field->objectName().startsWith("txt") && field->isVisibleTo(fmTrac))
                 onPage[field->objectName().toStdString()] = field->text().trimmed().toStdString();
