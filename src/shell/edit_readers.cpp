@@ -43,8 +43,7 @@ double read(QLineEdit* edit, const double* min, const double* max)
     if (n.outOfRange || (min && !InLimits(n.value, *min, *max))) {
         state().bBadInput = true;
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(OutOfLimitsMessage(n.text)), edit);
-        edit->setFocus();
-        edit->selectAll();
+        FocusWholeText(edit);
         return -1.0;
     }
     return n.value;
@@ -88,6 +87,12 @@ bool EditIsFloat(QLineEdit* edit)
                   edit);
     pointAt(edit, n.badPosition);
     return false;
+}
+
+void FocusWholeText(QLineEdit* edit)
+{
+    edit->setFocus();
+    edit->selectAll();
 }
 
 void SetRadioIndexQuiet(RadioGroup* group, int index)

@@ -28,5 +28,9 @@ bool InputRefused(QWidget* parent);
 // Touches no flag.
 bool EditIsFloat(QLineEdit* edit);
 
+// The focus into the edit with its whole text selected, as after a refusal
+// of the value it holds.
+void FocusWholeText(QLineEdit* edit);
+
 // Selects a radio button of a group without running the group's click handler.
 void SetRadioIndexQuiet(RadioGroup* group, int index);
