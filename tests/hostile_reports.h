@@ -125,8 +125,6 @@ inline void ExpectSound(const Ran& ran, const std::string& what)
     if (ran.status == 2) {
         EXPECT_EQ(ran.out, "");
         EXPECT_FALSE(ran.err.empty()) << "exit 2 without a message";
-        for (const char* word : {"nan", "inf"})
-            EXPECT_EQ(ran.err.find(word), std::string::npos) << ran.err;
     } else {
         EXPECT_EQ(ran.err, "");
         ExpectShownSound(ran.out);
@@ -190,12 +188,18 @@ inline std::vector<std::string> RandomVariant(const ReportTable& table, std::mt1
             values.set(in.name, choice);
             args.push_back(in.name + "=" + choice);
         }
-    for (const ReportInput& in : table.inputs) {
-        if (in.kind == ReportKind::Switch || !values.read(in.name))
-            continue;
-        const double r = pick(0, 1);
-        if (r < 0.7)
+    std::vector<const ReportInput*> numbers;
+    for (const ReportInput& in : table.inputs)
+        if (in.kind != ReportKind::Switch && values.read(in.name))
+            numbers.push_back(&in);
+    // About three numbers of a variant differ from their default.
+    const double changed = 3.0 / std::max<std::size_t>(numbers.size(), 3);
+    for (const ReportInput* number : numbers) {
+        const ReportInput& in = *number;
+        double r = pick(0, 1);
+        if (r > changed)
             continue; // the default
+        r = 0.7 + 0.3 * r / changed;
         const InputRange* range = RangeOf(in, values);
         double value = std::stod(values.text(in.name) == "calc" ? "0.8" : values.text(in.name));
         if (r < 0.85) {

@@ -23,12 +23,13 @@ PageRefusal EngineTaskRefusal(const SharedState& st)
 {
     if (!st.bCalcMotor)
         return {};
+    const EngineTaskRanges& r = EngineTaskInputRanges();
+    if (PageRefusal refusal = FirstRangeRefusal({{"icil", &r.icil, double(st.icil)}}); !refusal.message.empty())
+        return refusal;
     if (st.bVobr && st.icil % 2 != 0)
         return {"Для  V-образного двигателя\nчисло цилиндров должно быть чётным!", "icil"};
-    const EngineTaskRanges& r = EngineTaskInputRanges();
     const IndicatorRanges& indicator = IndicatorInputRanges();
-    return FirstRangeRefusal({{"icil", &r.icil, double(st.icil)},
-                              {"e", &r.e, st.e},
+    return FirstRangeRefusal({{"e", &r.e, st.e},
                               {"SD", &r.SD, st.SD},
                               {"RL", &r.RL, st.RL},
                               {"vp", &r.vp, st.vp},

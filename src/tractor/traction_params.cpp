@@ -89,11 +89,10 @@ PageRefusal TaskRefusal(const SharedState& st)
     if (!st.bCalcMotor) // with it gен comes from the thermal calculation
         if (PageRefusal refusal = FirstRangeRefusal({{"gen", &skor.gen, st.gen}}); !refusal.message.empty())
             return refusal;
-    if (PageRefusal refusal = FirstRangeRefusal({{"vtrv", &r.vtrv[m], st.vtrv}}); !refusal.message.empty())
+    if (PageRefusal refusal = FirstRangeRefusal({{"vtrv", &r.vtrv[m], st.vtrv}, {"KPDb", &r.KPDb, st.KPDb}});
+        !refusal.message.empty())
         return refusal;
-    if (PageRefusal refusal = neInputRefusal(st); !refusal.message.empty())
-        return refusal;
-    return FirstRangeRefusal({{"KPDb", &r.KPDb, st.KPDb}});
+    return neInputRefusal(st);
 }
 
 PageRefusal DataRefusal(const SharedState& st, int DelTagItem)

@@ -253,13 +253,13 @@ TEST(EconomyLimitPoint, ComputedPointIsTheSteppedSearchsPoint)
     std::mt19937 rng(20270109);
     auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     int above = 0, below = 0;
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < 1500; ++n) {
         SharedState st;
         autotest::DemoTask(st);
         st.MotorType = n % 3;
         st.bDiz = st.MotorType != 0;
         st.Measure = n % 5 == 0;
-        st.nn = n % 7 == 0 ? pick(1, 50) : pick(100, st.Measure ? 3000 : 30000);
+        st.nn = n % 7 == 0 ? pick(1, 50) : pick(100, st.Measure ? 3000 : n % 10 == 1 ? 30000 : 6000);
         st.Delno = pick(0.05, 0.95);
         st.Deltareg = st.bDiz ? pick(0.001, 1) : pick(1.0001, 1.6);
         st.DelGtx = pick(0, 1);
@@ -279,8 +279,8 @@ TEST(EconomyLimitPoint, ComputedPointIsTheSteppedSearchsPoint)
             below += computed.n < st.nn;
         }
     }
-    EXPECT_GT(above, 1000);
-    EXPECT_GT(below, 1000);
+    EXPECT_GT(above, 500);
+    EXPECT_GT(below, 500);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(AutomobileHostileInput, EveryEntryAtEveryEdgeOfItsRange)
 
 TEST(AutomobileHostileInput, RandomAutomobilesInsideAndBeyondTheLimits)
 {
-    EXPECT_GT(hostile::RandomVariants(AutomobileReportTable(), AutomobileReport, 20270108, 1200), 200);
+    EXPECT_GT(hostile::RandomVariants(AutomobileReportTable(), AutomobileReport, 20270108, 1200), 400);
 }
 
 TEST(AutomobileHostileInput, FoundFaultsNameTheirInputAndRange)

@@ -18,7 +18,7 @@ TEST(DynamicsHostileInput, EveryEntryAtEveryEdgeOfItsRange)
 
 TEST(DynamicsHostileInput, RandomEnginesInsideAndBeyondTheLimits)
 {
-    EXPECT_GT(hostile::RandomVariants(DynamicsReportTable(), DynamicsReport, 20270107, 600), 50);
+    EXPECT_GT(hostile::RandomVariants(DynamicsReportTable(), DynamicsReport, 20270107, 600), 100);
 }
 
 TEST(DynamicsHostileInput, FoundFaultsNameTheirInputAndRange)
@@ -28,7 +28,8 @@ TEST(DynamicsHostileInput, FoundFaultsNameTheirInputAndRange)
         const char* message;
     };
     const Case cases[] = {
-        {{"mms=1.8e308"}, "Масса шатуна mш должна быть не меньше нуля и не больше 5000 кг/м²!"},
+        {{"mms=1.7e308"}, "Масса шатуна mш должна быть не меньше нуля и не больше 5000 кг/м²!"},
+        {{"mms=1.8e308"}, "1.8e308\nВыход за допустимые пределы"}, // beyond any double
         {{"mmp=-1"}, "Масса поршня mп должна быть не меньше нуля и не больше 5000 кг/м²!"},
         {{"mkDm=4.9e-324"}, "Коэффициент для расчета диаметра маховика должен быть не меньше 0,5 и не больше 10!"},
         {{"mDeln=1e-320"}, "Степень неравномерности вращения δн должна быть не меньше 0,001 и не больше 1!"},

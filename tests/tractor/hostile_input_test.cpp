@@ -27,7 +27,7 @@ TEST(TractorHostileInput, EveryEntryAtEveryEdgeOfItsRange)
 
 TEST(TractorHostileInput, RandomTractorsInsideAndBeyondTheLimits)
 {
-    EXPECT_GT(hostile::RandomVariants(TractorReportTable(), TractorReport, 20270105, 1200), 200);
+    EXPECT_GT(hostile::RandomVariants(TractorReportTable(), TractorReport, 20270105, 1200), 400);
 }
 
 TEST(TractorHostileInput, FoundFaultsNameTheirInputAndRange)
@@ -49,8 +49,8 @@ TEST(TractorHostileInput, FoundFaultsNameTheirInputAndRange)
         {{"Pn1=1e300"}, "Номинальная сила тяги Pн1 должна быть больше нуля и не больше 1000 кН!"},
         {{"nn=1e12"}, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля и не больше 30000 мин-¹!"},
         {{"Measure=1", "vn1=31"}, "Рабочая скорость движения Vн1 должна быть больше нуля и не больше 30 м/с!"},
-        {{"Pn1=1000", "fi=0.09"},
-         "Номинальная мощность двигателя Nен = 1209092.7 кВт получается вне пределов от 0 до 10000 кВт:\n"
+        {{"Pn1=1000", "vn1=100"},
+         "Номинальная мощность двигателя Nен = 55342.9 кВт получается вне пределов от 0 до 10000 кВт:\n"
          "проверьте Pн1, Vн1, f, ηтр, ηб и χэ!"},
     };
     for (const Case& c : cases) {
@@ -71,12 +71,16 @@ TEST(TractorHostileInput, GearsBelowRollingResistanceShowNoHookForce)
     const std::vector<std::string> lines = report_checks::Lines(ran.out);
     auto at = std::find(lines.begin(), lines.end(), "# sgTag");
     ASSERT_NE(at, lines.end());
-    const std::vector<std::string> top = report_checks::Cells(*(at + 1 + 8 * 5 - 4)); // gear 8, point 2
-    EXPECT_EQ(top[6], "0");   // Pкр
-    EXPECT_EQ(top[8], "0");   // Nкр
-    EXPECT_EQ(top[9], "∞");   // gкр
-    EXPECT_EQ(top[10], "0");  // δ
-    EXPECT_EQ(top[11], "0");  // ηт
+    for (const int point : {3, 4, 5}) { // gear 8 from its nominal point on
+        const std::vector<std::string> row = report_checks::Cells(*(at + 1 + 7 * 5 + point));
+        ASSERT_EQ(row[1], std::to_string(point));
+        EXPECT_LT(std::stod(row[5]), 33.76); // Pк below Pf
+        EXPECT_EQ(row[6], "0");              // Pкр
+        EXPECT_EQ(row[8], "0");              // Nкр
+        EXPECT_EQ(row[9], "∞");              // gкр
+        EXPECT_EQ(row[10], "0");             // δ
+        EXPECT_EQ(row[11], "0");             // ηт
+    }
 }
 
 } // namespace
