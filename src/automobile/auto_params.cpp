@@ -98,6 +98,11 @@ std::string TaskRefusal(const SharedState& st, bool givenOverdrive)
     return taskChecks(st, givenOverdrive).message;
 }
 
+PageRefusal TaskInputRefusal(const SharedState& st, bool givenOverdrive)
+{
+    return taskChecks(st, givenOverdrive);
+}
+
 PageRefusal TaskPageRefusal(const SharedState& st, bool givenOverdrive)
 {
     if (st.z < AutoTaskInputRanges().z[st.PramUskor == 3].min)

@@ -40,6 +40,8 @@ const AutoTaskRanges& AutoTaskInputRanges();
 // InputNe (and the overdrive edit) read.
 std::string TaskRefusal(const SharedState& st, bool givenOverdrive);
 
+PageRefusal TaskInputRefusal(const SharedState& st, bool givenOverdrive); // with the input to focus
+
 // "Задание" after its reading, in the wizard's order: the number of gears
 // for the top gear's kind, the engine data (with the thermal calculation),
 // gен (without it), then TaskRefusal; with the input to focus.

@@ -322,7 +322,7 @@ void TfmAuto::InputKol()
 
 bool TfmAuto::CalcNe()
 {
-    const PageRefusal refusal = TaskPageRefusal(state(), rgUskor->itemIndex() == 1);
+    const PageRefusal refusal = TaskInputRefusal(state(), rgUskor->itemIndex() == 1);
     if (!refusal.message.empty()) {
         refuse(refusal.message, refusal.focus);
         return false;
@@ -472,6 +472,10 @@ void TfmAuto::bbtnInputForwardClick()
     enginePages_->readTask();
     if (InputRefused(this))
         return;
+    if (const PageRefusal refusal = TaskPageRefusal(st, rgUskor->itemIndex() == 1); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
+        return;
+    }
     if (!CalcNe())
         return;
     enginePages_->forwardFromTask();

@@ -129,7 +129,7 @@ bool TfmMotorTZ::eventFilter(QObject* watched, QEvent* event)
         const std::pair<QObject*, bool (TfmMotorTZ::*)()> exits[] = {
             {emDeln, &TfmMotorTZ::emDelnExit}, {emkIm, &TfmMotorTZ::emkImExit}, {emkDm, &TfmMotorTZ::emkDmExit}};
         for (const auto& [edit, exit] : exits)
-            if (watched == edit && !(this->*exit)())
+            if (watched == edit && !ExitCheck([this, exit = exit] { return (this->*exit)(); }))
                 return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -20,8 +20,24 @@ ParsedNumber readEdit(QLineEdit* edit)
     return n;
 }
 
+// Set while a refused edit takes the focus back: the edit the focus
+// leaves then is not checked in turn.
+bool refusing = false;
+
+class Refusing {
+public:
+    Refusing() : was_(refusing) { refusing = true; }
+    ~Refusing() { refusing = was_; }
+    Refusing(const Refusing&) = delete;
+    Refusing& operator=(const Refusing&) = delete;
+
+private:
+    bool was_;
+};
+
 void pointAt(QLineEdit* edit, int position)
 {
+    const Refusing guard;
     edit->setFocus();
     edit->setSelection(position - 1, 1);
 }
@@ -91,8 +107,17 @@ bool EditIsFloat(QLineEdit* edit)
 
 void FocusWholeText(QLineEdit* edit)
 {
+    const Refusing guard;
     edit->setFocus();
     edit->selectAll();
+}
+
+bool ExitCheck(const std::function<bool()>& check)
+{
+    if (refusing)
+        return true;
+    const Refusing guard;
+    return check();
 }
 
 void SetRadioIndexQuiet(RadioGroup* group, int index)

@@ -579,7 +579,7 @@ bool TfmTrac::eventFilter(QObject* watched, QEvent* event)
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             // A refused edit has the focus back with its text selected: its
             // own leaving would drop the selection again.
-            if (!(edit == eKPDb ? eKPDbExit() : editExit(edit)))
+            if (!ExitCheck([&] { return edit == eKPDb ? eKPDbExit() : editExit(edit); }))
                 return true;
         }
     }

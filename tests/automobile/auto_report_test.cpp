@@ -103,7 +103,7 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
         {{"vmax=8x"}, "8x"},
         {{"z=1e12"}, "передач"},
-        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля и не больше 3000 рад/с!"},
+        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля и не больше 5000 рад/с!"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);

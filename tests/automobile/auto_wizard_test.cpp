@@ -234,7 +234,7 @@ TEST_F(AutoWizard, MeaninglessDataRefusedOnItsPage)
     ASSERT_EQ(Page(), fmAuto->tsData);
     fmAuto->ebkol->setText("0");
     fmAuto->edkol->setText("0");
-    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("rк"));
+    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("шины b"));
     fmAuto->ebkol->setText("8.25");
     fmAuto->edkol->setText("20");
     fmAuto->eDelnx->setText("1");
@@ -248,7 +248,7 @@ TEST_F(AutoWizard, DieselWithoutGovernorRangeRefused)
     fmAuto->bbtnInputForward->click();
     ASSERT_EQ(Page(), fmAuto->tsData);
     fmAuto->eDeltareg->setText("0");
-    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("nх = nн"));
+    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("δр"));
 }
 
 TEST_F(AutoWizard, MeaninglessEconomyOptionsRefused)

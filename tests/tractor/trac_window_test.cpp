@@ -207,7 +207,7 @@ TEST_F(TracWizard, MeaninglessTaskAndDataAreRefusedOnTheirPage)
     fmTrac->bbtnDataForwardClick();
     EXPECT_EQ(page(), "Данные");
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_TRUE(messageTexts()[0].contains("rк"));
+    EXPECT_TRUE(messageTexts()[0].contains("шины b"));
     Seam::clearMessages();
     fmTrac->edkol->setText("");
     fmTrac->bbtnDataForwardClick();
@@ -333,8 +333,10 @@ TEST_F(TracWizard, TaskChecksStopTheStepAtTheirEdit)
     } cases[] = {
         {&TfmTrac::eKPDb, "0.49", "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
         {&TfmTrac::eKPDb, "1", "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
-        {&TfmTrac::enn, "0", "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!"},
-        {&TfmTrac::evtrv, "0", "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!"},
+        {&TfmTrac::enn, "0",
+         "Номинальная частота вращения коленчатого вала nн должна быть больше нуля и не больше 30000 мин-¹!"},
+        {&TfmTrac::evtrv, "0",
+         "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля и не больше 100 км/ч!"},
         {&TfmTrac::ez, "1", "Неверно введено число основных передач!"},
         {&TfmTrac::ezt, "0", "Неверно введено число транспортных передач!"},
     };
