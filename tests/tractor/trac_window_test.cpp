@@ -374,3 +374,83 @@ TEST_F(TracWizard, DemonstrationInMetresPerSecondIsTheSameTractor)
 }
 
 } // namespace
+
+namespace {
+
+// Every refusal of the task and data pages puts the focus on the edit at
+// fault with its whole text selected, so that typing replaces it.
+TEST_F(TracWizard, EveryRefusalSelectsTheWholeTextOfItsEdit)
+{
+    struct Case {
+        bool dataPage;
+        QLineEdit* TfmTrac::*edit;
+        const char* text;
+        const char* words; // in the message
+    };
+    const Case cases[] = {
+        {false, &TfmTrac::ez, "31", "основных передач"},    {false, &TfmTrac::ezt, "0", "транспортных"},
+        {false, &TfmTrac::enn, "40000", "nн"},              {false, &TfmTrac::egen, "0", "gен"},
+        {false, &TfmTrac::ePn1, "0", "Pн1"},                {false, &TfmTrac::evn1, "0", "Vн1"},
+        {false, &TfmTrac::evtrv, "101", "Vтрв"},            {false, &TfmTrac::ef, "-0.1", "сопротивления качению"},
+        {false, &TfmTrac::efi, "0.05", "φ·λк"},             {false, &TfmTrac::elamk, "1.5", "λк"},
+        {false, &TfmTrac::eKPDtr, "0", "ηтр"},              {false, &TfmTrac::eXe, "0", "χэ"},
+        {false, &TfmTrac::eKPDb, "0.3", "ηб"},              {false, &TfmTrac::ePn1, "1000", "Nен"},
+        {true, &TfmTrac::eDelnoDiz, "1", "nmin"},          {true, &TfmTrac::eDeltareg, "0", "δр"},
+        {true, &TfmTrac::eDelGtx, "2", "Gтх"},             {true, &TfmTrac::ePnp, "0", "P'крн"},
+        {true, &TfmTrac::eEpsTag, "11", "εр"},             {true, &TfmTrac::elamkol, "0", "λд"},
+        {true, &TfmTrac::edelkol, "3", "δв"},              {true, &TfmTrac::ebkol, "-1", "шины b"},
+        {true, &TfmTrac::edkol, "-1", "обода"},
+    };
+    open(false);
+    fmTrac->evn1->setText("100"); // with Pн1 = 1000 the power is out of range
+    for (const Case& c : cases) {
+        QLineEdit* edit = fmTrac->*c.edit;
+        SCOPED_TRACE(edit->objectName().toStdString() + "=" + c.text);
+        if (c.dataPage && page() != "Данные") {
+            fmTrac->evn1->setText("7.9");
+            fmTrac->bbtnInputForwardClick();
+            ASSERT_EQ(page(), "Данные") << messageTexts().join("|").toStdString();
+        }
+        const QString kept = edit->text();
+        edit->setText(c.text);
+        if (edit == fmTrac->ePn1 && QString(c.text) == "0")
+            fmTrac->evn1->setText("7.9");
+        Seam::clearMessages();
+        (c.dataPage ? fmTrac->bbtnDataForward : fmTrac->bbtnInputForward)->click();
+        EXPECT_EQ(page(), c.dataPage ? "Данные" : "Задание");
+        ASSERT_EQ(messageTexts().size(), 1);
+        EXPECT_TRUE(messageTexts()[0].contains(c.words)) << messageTexts()[0].toStdString();
+        EXPECT_EQ(fmTrac->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        edit->setText(kept);
+        if (edit == fmTrac->ePn1 && QString(c.text) == "0")
+            fmTrac->evn1->setText("100");
+    }
+}
+
+// Leaving an edit with a bad text: the message, then the focus back with
+// the offending character selected (a range error: the whole text); the
+// edit's own leaving does not drop that selection again.
+TEST_F(TracWizard, RefusedEditKeepsTheFocusWithItsFaultSelected)
+{
+    open(false);
+    struct Case {
+        QLineEdit* TfmTrac::*edit;
+        const char* text;
+        const char* selected;
+    } cases[] = {{&TfmTrac::ePn1, "1a4", "a"}, {&TfmTrac::eKPDb, "0.49", "0.49"}};
+    for (const Case& c : cases) {
+        QLineEdit* edit = fmTrac->*c.edit;
+        edit->setFocus();
+        edit->setText(c.text);
+        Seam::clearMessages();
+        QFocusEvent tabbedAway(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &tabbedAway);
+        EXPECT_EQ(messageTexts().size(), 1) << c.text;
+        EXPECT_EQ(fmTrac->focusWidget(), edit) << c.text;
+        EXPECT_EQ(edit->selectedText(), local(c.selected));
+        edit->setText("0.82");
+    }
+}
+
+} // namespace
