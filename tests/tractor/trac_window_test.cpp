@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 #include "shell/detail_forms.h"
 #include "shell/radio_group.h"
+#include "shell/shown_check.h"
 #include "shell/string_grid.h"
 #include "speed/speed_window.h"
 #include "thermal/motor_window.h"
@@ -451,6 +452,29 @@ TEST_F(TracWizard, RefusedEditKeepsTheFocusWithItsFaultSelected)
         EXPECT_EQ(edit->selectedText(), local(c.selected));
         edit->setText("0.82");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The widest number a result may show (the shown-value check refuses any
+// wider) fits every result field of the wizard and the traction window.
+TEST_F(TracWizard, WidestShownNumberFitsEveryResultField)
+{
+    open(false);
+    const QString widest = local(QString(kFieldChars - 2, '8') + ".8");
+    int fields = 0;
+    for (QWidget* window : std::initializer_list<QWidget*>{fmTrac.get(), fmTag.get(), fmSkor.get()}) {
+        for (QLabel* field : window->findChildren<QLabel*>()) {
+            if (!field->objectName().startsWith("txt"))
+                continue;
+            ++fields;
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(widest), field->contentsRect().width())
+                << field->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(fields, 20);
 }
 
 } // namespace
