@@ -470,3 +470,21 @@ TEST_F(AutoWizard, EveryRefusalSelectsTheWholeTextOfItsEdit)
 }
 
 } // namespace
+
+namespace {
+
+// Every number the wizard types into an edit, its own defaults and the
+// demonstration alike, is written with the user's decimal separator.
+TEST_F(AutoWizard, TypedNumbersUseTheDecimalSeparator)
+{
+    Open();
+    const std::pair<QLineEdit* TfmAuto::*, const char*> typed[] = {
+        {&TfmAuto::eDelnoDiz, "0.4"}, {&TfmAuto::eDeltareg, "0.075"}, {&TfmAuto::eDelGtx, "0.25"},
+        {&TfmAuto::eDelnoKarb, "0.2"}, {&TfmAuto::eDelnx, "1.2"},     {&TfmAuto::eUskor, "0.8"},
+        {&TfmAuto::ero, "0.725"},      {&TfmAuto::eDelPsi1, "0.8"},   {&TfmAuto::ePsipr, "0.019"},
+    };
+    for (const auto& [edit, text] : typed)
+        EXPECT_EQ((fmAuto->*edit)->text(), local(text));
+}
+
+} // namespace

@@ -363,11 +363,11 @@ TEST_F(TracWizard, DemonstrationInMetresPerSecondIsTheSameTractor)
 {
     fmTrac->rgMeasure->setItemIndex(1);
     open(false);
-    EXPECT_EQ(fmTrac->enn->text(), "230.38");
-    EXPECT_EQ(fmTrac->evn1->text(), "2.1944");
-    EXPECT_EQ(fmTrac->evtrv->text(), "9.1667");
-    EXPECT_EQ(fmTrac->ePn1->text(), "14.5");
-    EXPECT_EQ(fmMiniAT->eVn1->text(), "7.9");
+    EXPECT_EQ(fmTrac->enn->text(), local("230.38"));
+    EXPECT_EQ(fmTrac->evn1->text(), local("2.1944"));
+    EXPECT_EQ(fmTrac->evtrv->text(), local("9.1667"));
+    EXPECT_EQ(fmTrac->ePn1->text(), local("14.5"));
+    EXPECT_EQ(fmMiniAT->eVn1->text(), local("7.9"));
     fmTrac->bbtnInputForwardClick();
     ASSERT_EQ(page(), "Данные") << messageTexts().join("|").toStdString();
     EXPECT_EQ(fmTrac->txtNen->text(), local(" 63.4"));
@@ -475,6 +475,26 @@ TEST_F(TracWizard, WidestShownNumberFitsEveryResultField)
         }
     }
     EXPECT_GT(fields, 20);
+}
+
+} // namespace
+
+namespace {
+
+// Every number the wizard types into an edit, its own defaults and the
+// demonstration alike, is written with the user's decimal separator.
+TEST_F(TracWizard, TypedNumbersUseTheDecimalSeparator)
+{
+    open(false);
+    const std::pair<QLineEdit* TfmTrac::*, const char*> typed[] = {
+        {&TfmTrac::eDelnoDiz, "0.4"}, {&TfmTrac::eDeltareg, "0.075"}, {&TfmTrac::eDelGtx, "0.25"},
+        {&TfmTrac::eDelnoKarb, "0.2"}, {&TfmTrac::eDelnx, "1.2"},     {&TfmTrac::ef, "0.08"},
+        {&TfmTrac::eKPDb, "0.82"},     {&TfmTrac::ebkol, "15.5"},     {&TfmTrac::eEpsTag, "1.3"},
+    };
+    for (const auto& [edit, text] : typed)
+        EXPECT_EQ((fmTrac->*edit)->text(), local(text));
+    EXPECT_EQ(fmMotorTZ->emDeln->text(), local("0.007"));
+    EXPECT_EQ(fmMiniAT->ef->text(), local("0.08"));
 }
 
 } // namespace
