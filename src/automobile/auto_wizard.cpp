@@ -9,6 +9,7 @@
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
+#include "shell/fitting_tabs.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -77,7 +78,7 @@ TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Тяговый расчет автомобиля");
     setFixedSize(kClientWidth, kClientHeight);
-    pcAT = new QTabWidget(this);
+    pcAT = new FittingTabWidget(this);
     pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
     pcAT->setFocusPolicy(Qt::NoFocus);
     pcAT->tabBar()->installEventFilter(new InertTabs(this));

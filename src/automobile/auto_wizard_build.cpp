@@ -1,6 +1,7 @@
 // The controls of the automobile wizard's own pages, placed by hand.
 #include "automobile/auto_wizard.h"
 
+#include "shell/label_width.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 
@@ -87,15 +88,15 @@ void TfmAuto::buildInputPage()
 {
     QWidget* p = tsInput;
     rgPramUskor = new RadioGroup("Высшая передача", {"Прямая", "Ускоряющая"}, false, p);
-    rgPramUskor->setGeometry(8, 4, 150, 62);
+    rgPramUskor->setGeometry(8, 4, 150, 58);
     rgUskor = new RadioGroup("Ускоряющая", {"Рассчитать", "Задать"}, false, p);
-    rgUskor->setGeometry(164, 4, 120, 62);
+    rgUskor->setGeometry(164, 4, 120, 58);
     rgUskor->setToolTip("Передаточное число КПП\nускоряющей передачи\nрассчитывается автоматически\nили задается вручную");
     eUskor = edit(p, "eUskor", "0.8");
     eUskor->move(290, 38);
     rgMeasure = new RadioGroup("Скорость движения, частота вращения",
                                {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, p);
-    rgMeasure->setGeometry(400, 4, 250, 62);
+    rgMeasure->setGeometry(400, 4, 250, 58);
     rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, p);
     rgMotor->setGeometry(8, 64, 150, 54);
     rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, p);
@@ -105,7 +106,7 @@ void TfmAuto::buildInputPage()
     cbOhl = new QCheckBox("Промежуточное охлаждение", p);
     cbOhl->move(304, 96);
     rgmVobr = new RadioGroup("Двигатель", {"Рядный", "V-образный"}, false, p);
-    rgmVobr->setGeometry(660, 4, 120, 62);
+    rgmVobr->setGeometry(660, 4, 120, 58);
     for (RadioGroup* g : {rgPramUskor, rgUskor, rgMeasure, rgMotor, rgKamera, rgmVobr})
         g->setItemIndex(0);
 
@@ -180,6 +181,12 @@ void TfmAuto::buildInputPage()
     row(gg, 0, 0, "Удельный расход топлива gен", egen, "г/кВт·ч");
     gg->setColumnStretch(0, 1);
 
+    // Texts that switch with the units keep one width: the edits stay put.
+    KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
+                       "Номинальная угловая скорость коленчатого вала ωн"});
+    KeepWidthFor(lnnMeas, {"мин-¹", "рад/с"});
+    KeepWidthFor(lvmaxMeas, {"км/ч", "м/с"});
+
     bbtnMotor = button(p, "Тепловой\nрасчет\nдвигателя", "bbtnMotor");
     bbtnMotor->setGeometry(8, 470, 110, 56);
 }
@@ -199,6 +206,8 @@ void TfmAuto::buildDataPage()
     row(gt, 1, 0, "Отношение высоты шины к ширине δв", edelkol, "");
     row(gt, 2, 0, "Ширина профиля шины b", ebkol, "дюйм.", &lTyrBMeas);
     row(gt, 3, 0, "Диаметр обода d", edkol, "дюйм.", &lTyrDMeas);
+    for (QLabel* unit : {lTyrBMeas, lTyrDMeas})
+        KeepWidthFor(unit, {"дюйм.", "мм"});
     rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"});
     rgTyrD = new RadioGroup("Диаметр обода", {"дюймы", "мм"});
     gt->addWidget(rgTyrB, 0, 3, 2, 1);

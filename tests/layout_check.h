@@ -1,0 +1,154 @@
+// What a user would see as a broken layout, found from the widgets'
+// geometry: controls lying over one another, a control cut off by the edge
+// of what holds it, a tab caption shortened or scrolled out of sight.
+#pragma once
+
+#include "gallery.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace layout_check {
+
+inline QString Describe(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith("qt_"))
+        name = w->metaObject()->className();
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text();
+    else if (auto* box = qobject_cast<const QGroupBox*>(w))
+        text = box->title();
+    text = text.simplified();
+    if (text.size() > 40)
+        text = text.left(40) + "…";
+    return text.isEmpty() ? name : name + " \"" + text + "\"";
+}
+
+inline QString Rect(const QRect& r)
+{
+    return QString("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Holders without a look of their own: a bare widget, a panel without a
+// border, the pages of a page control, a window embedded in a page. What
+// counts is what they hold.
+inline bool IsHolder(const QWidget* w)
+{
+    const QMetaObject* type = w->metaObject();
+    if (type == &QWidget::staticMetaObject || type == &QStackedWidget::staticMetaObject)
+        return true;
+    if (type == &QFrame::staticMetaObject)
+        return static_cast<const QFrame*>(w)->frameShape() == QFrame::NoFrame;
+    return qobject_cast<const QDialog*>(w) && !w->isWindow();
+}
+
+// Controls whose children are the program's own controls, to be checked
+// among themselves; the children of other controls (a grid's scroll bars,
+// an edit's buttons) are the toolkit's business.
+inline bool HoldsControls(const QWidget* w)
+{
+    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w);
+}
+
+inline bool Shown(const QWidget* w)
+{
+    return !w->isHidden() && !w->size().isEmpty();
+}
+
+inline QRect InWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The part of w that can be seen: its rectangle cut by every widget that
+// holds it, in window coordinates.
+inline QRect VisibleArea(const QWidget* w)
+{
+    QRect area = InWindow(w);
+    while (!w->isWindow() && w->parentWidget()) {
+        w = w->parentWidget();
+        area &= InWindow(w);
+    }
+    return area;
+}
+
+// The controls shown in `holder`, looking through the holders inside it.
+inline void CollectControls(const QWidget* holder, QList<const QWidget*>& controls)
+{
+    for (const QObject* o : holder->children()) {
+        auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || !Shown(w))
+            continue;
+        if (IsHolder(w))
+            CollectControls(w, controls);
+        else
+            controls << w;
+    }
+}
+
+inline void CheckTabs(const QTabBar* bar, QStringList& faults)
+{
+    for (const QToolButton* scroll : bar->findChildren<QToolButton*>())
+        if (Shown(scroll)) {
+            faults << Describe(bar) + ": the tabs do not fit and scroll";
+            break;
+        }
+    const QRect seen = VisibleArea(bar);
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QRect tab = bar->tabRect(i).translated(InWindow(bar).topLeft());
+        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + 4;
+        if (!seen.contains(tab) || tab.width() < need)
+            faults << "tab \"" + bar->tabText(i) + "\" " + Rect(tab) + " is cut, it needs " +
+                          QString::number(need) + " px within " + Rect(seen);
+    }
+}
+
+// Every fault of the layout of `holder` and of what it holds.
+inline void CheckHolder(const QWidget* holder, QStringList& faults)
+{
+    QList<const QWidget*> controls;
+    CollectControls(holder, controls);
+    for (int i = 0; i < controls.size(); ++i) {
+        const QWidget* a = controls[i];
+        const QRect ra = InWindow(a);
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect rb = InWindow(controls[j]);
+            if (ra.intersects(rb))
+                faults << Describe(a) + " " + Rect(ra) + " overlaps " + Describe(controls[j]) + " " + Rect(rb);
+        }
+        const QRect seen = a->parentWidget() ? VisibleArea(a->parentWidget()) : ra;
+        if (!seen.contains(ra))
+            faults << Describe(a) + " " + Rect(ra) + " reaches outside " + Describe(a->parentWidget()) + " " +
+                          Rect(seen);
+        if (auto* bar = qobject_cast<const QTabBar*>(a))
+            CheckTabs(bar, faults);
+        if (HoldsControls(a))
+            CheckHolder(a, faults);
+    }
+}
+
+// The faults of a window as it is shown now.
+inline QStringList Faults(QWidget* window)
+{
+    SettleLayouts();
+    QStringList faults;
+    CheckHolder(window, faults);
+    return faults;
+}
+
+} // namespace layout_check
