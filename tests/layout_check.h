@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gallery.h"
+#include "shell/fitting_tabs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -111,7 +113,12 @@ inline void CheckTabs(const QTabBar* bar, QStringList& faults)
         if (!bar->isTabVisible(i))
             continue;
         const QRect tab = bar->tabRect(i).translated(InWindow(bar).topLeft());
-        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + 4;
+        // The style draws a caption inside its padding and cuts what does
+        // not fit; a fitting tab bar draws its captions itself.
+        const int padding = qobject_cast<const FittingTabBar*>(bar)
+                                ? 2 * FittingTabBar::kMinPadding
+                                : bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + padding;
         if (!seen.contains(tab) || tab.width() < need)
             faults << "tab \"" + bar->tabText(i) + "\" " + Rect(tab) + " is cut, it needs " +
                           QString::number(need) + " px within " + Rect(seen);
