@@ -1,6 +1,7 @@
 // What a user would see as a broken layout, found from the widgets'
 // geometry: controls lying over one another, a control cut off by the edge
-// of what holds it, a tab caption shortened or scrolled out of sight.
+// of what holds it, a tab caption shortened or scrolled out of sight, a
+// table's sign № drawn as a bare N.
 #pragma once
 
 #include "gallery.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace layout_check {
@@ -125,6 +127,25 @@ inline void CheckTabs(const QTabBar* bar, QStringList& faults)
     }
 }
 
+// A grid's cells with the sign "№": Wine's Tahoma draws it as an N with a
+// dot, no wider than the N, which reads as a cut-off letter.
+inline void CheckNumeroCells(const QTableWidget* grid, QStringList& faults)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            if (!item || !item->text().contains(QChar(0x2116)))
+                continue;
+            const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->font() : grid->font());
+            const int sign = metrics.horizontalAdvance(QChar(0x2116));
+            if (sign < metrics.horizontalAdvance(QChar('N')) + 3 ||
+                grid->columnWidth(c) < metrics.horizontalAdvance(item->text()) + 4)
+                faults << Describe(grid) + " cell " + QString::number(c) + "," + QString::number(r) +
+                              ": the sign № drawn " + QString::number(sign) + " px wide in a column of " +
+                              QString::number(grid->columnWidth(c));
+        }
+}
+
 // Every fault of the layout of `holder` and of what it holds.
 inline void CheckHolder(const QWidget* holder, QStringList& faults)
 {
@@ -144,6 +165,8 @@ inline void CheckHolder(const QWidget* holder, QStringList& faults)
                           Rect(seen);
         if (auto* bar = qobject_cast<const QTabBar*>(a))
             CheckTabs(bar, faults);
+        if (auto* grid = qobject_cast<const QTableWidget*>(a))
+            CheckNumeroCells(grid, faults);
         if (HoldsControls(a))
             CheckHolder(a, faults);
     }
