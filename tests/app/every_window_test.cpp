@@ -21,10 +21,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace {
 
@@ -81,6 +86,77 @@ TEST_F(EveryWindow, InBothThemesNoCaptionIsCut)
         }
     }
     SetAppStyle("Light3D");
+}
+
+// The check itself: each kind of fault in a small window of its own, and
+// the layouts it must let pass.
+TEST(LayoutCheck, FindsEachKindOfFault)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QWidget*)> build;
+        const char* fault; // a part of the one fault expected; "" for none
+    } cases[] = {
+        {"side by side", [](QWidget* w) {
+             (new QPushButton("А", w))->setGeometry(10, 10, 80, 24);
+             (new QPushButton("Б", w))->setGeometry(100, 10, 80, 24);
+         }, ""},
+        {"buttons one over the other", [](QWidget* w) {
+             (new QPushButton("А", w))->setGeometry(10, 10, 80, 24);
+             (new QPushButton("Б", w))->setGeometry(60, 20, 80, 24);
+         }, "overlaps"},
+        {"a hidden button is no fault", [](QWidget* w) {
+             (new QPushButton("А", w))->setGeometry(10, 10, 80, 24);
+             auto* hidden = new QPushButton("Б", w);
+             hidden->setGeometry(60, 20, 80, 24);
+             hidden->hide();
+         }, ""},
+        {"a button past the window's edge", [](QWidget* w) {
+             (new QPushButton("А", w))->setGeometry(250, 10, 80, 24);
+         }, "reaches outside"},
+        {"an edit on a borderless panel under a button beside the panel", [](QWidget* w) {
+             auto* panel = new QFrame(w);
+             panel->setGeometry(0, 0, 200, 100);
+             (new QLineEdit(panel))->setGeometry(120, 10, 60, 20);
+             (new QPushButton("А", w))->setGeometry(150, 5, 80, 24);
+         }, "overlaps"},
+        {"an embedded window's control under a page button", [](QWidget* w) {
+             auto* form = new QDialog;
+             form->setParent(w, Qt::Widget); // as a wizard embeds it
+             form->setGeometry(0, 0, 300, 200);
+             form->show();
+             (new QCheckBox("Не менять данные", form))->setGeometry(180, 150, 110, 18);
+             (new QPushButton("Назад", w))->setGeometry(200, 160, 80, 24);
+         }, "overlaps"},
+        {"an embedded window whose controls leave the page button free", [](QWidget* w) {
+             auto* form = new QDialog;
+             form->setParent(w, Qt::Widget); // as a wizard embeds it
+             form->setGeometry(0, 0, 300, 200);
+             form->show();
+             (new QCheckBox("Не менять данные", form))->setGeometry(10, 150, 110, 18);
+             (new QPushButton("Назад", w))->setGeometry(200, 160, 80, 24);
+         }, ""},
+        {"radio buttons squeezed in their group", [](QWidget* w) {
+             auto* group = new QGroupBox("Группа", w);
+             group->setGeometry(10, 10, 150, 50);
+             (new QCheckBox("один", group))->setGeometry(8, 14, 100, 18);
+             (new QCheckBox("два", group))->setGeometry(8, 24, 100, 18);
+         }, "overlaps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 200);
+        c.build(&window);
+        window.show();
+        const QStringList faults = layout_check::Faults(&window);
+        if (*c.fault) {
+            ASSERT_EQ(faults.size(), 1) << faults.join("; ").toStdString();
+            EXPECT_TRUE(faults[0].contains(c.fault)) << faults[0].toStdString();
+        } else {
+            EXPECT_EQ(faults, QStringList());
+        }
+    }
 }
 
 // The wizards walked through with the demonstration data, page by page, each
