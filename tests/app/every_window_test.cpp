@@ -393,6 +393,76 @@ TEST_F(EveryPageStateDeveloper, BothWizardsWithTheirShortcuts)
     }
 }
 
+// Where every edit of a page stands, in window coordinates.
+QStringList EditPlaces(QWidget* page)
+{
+    SettleLayouts();
+    QStringList places;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        if (edit->isVisibleTo(page->window()))
+            places << edit->objectName() + " " +
+                          layout_check::Rect(QRect(edit->mapTo(page->window(), QPoint(0, 0)), edit->size()));
+    return places;
+}
+
+// A switch changes unit texts and captions; the edits beside them stay put.
+TEST_F(EveryPageState, SwitchingUnitsMovesNoEdit)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open; // the page, shown
+        std::function<void(int)> pick;  // the switch to item 0 or 1
+    } cases[] = {
+        {"automobile, speed units", [] { fmAuto->show(); return fmAuto->tsInput; },
+         [](int item) { fmAuto->rgMeasure->setItemIndex(item); }},
+        {"automobile with the engine pages, speed units", [] { state().bCalcMotor = true; fmAuto->show(); return fmAuto->tsInput; },
+         [](int item) { fmAuto->rgMeasure->setItemIndex(item); }},
+        {"automobile, tyre units", [] { fmAuto->show(); fmAuto->pcAT->setCurrentWidget(fmAuto->tsData); return fmAuto->tsData; },
+         [](int item) { fmAuto->rgTyrB->setItemIndex(item); fmAuto->rgTyrD->setItemIndex(item); }},
+        {"tractor, speed units", [] { fmTrac->show(); return fmTrac->tsInput; },
+         [](int item) { fmTrac->rgMeasure->setItemIndex(item); }},
+        {"tractor, tyre units", [] { fmTrac->show(); fmTrac->pcAT->setCurrentWidget(fmTrac->tsData); return fmTrac->tsData; },
+         [](int item) { fmTrac->rgTyrB->setItemIndex(item); fmTrac->rgTyrD->setItemIndex(item); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* page = c.open();
+        const QStringList before = EditPlaces(page);
+        ASSERT_FALSE(before.isEmpty());
+        c.pick(1);
+        EXPECT_EQ(EditPlaces(page), before);
+        c.pick(0);
+        EXPECT_EQ(EditPlaces(page), before);
+        page->window()->hide();
+        state().bCalcMotor = false;
+    }
+}
+
+// The tractor's results stand in one column, the wheel or sprocket radius
+// on its own panel too.
+TEST_F(EveryPageState, TractorResultFieldsStandInOneColumn)
+{
+    for (const int tracked : {0, 1}) {
+        SCOPED_TRACE(tracked ? "tracked" : "wheeled");
+        fmTrac->show();
+        fmTrac->pcAT->setCurrentWidget(fmTrac->tsInput);
+        fmTrac->rgTrac->setItemIndex(tracked);
+        fmTrac->bbtnInputForward->click();
+        fmTrac->bbtnDataForward->click();
+        fmSkor->bbtnGrSkor->click();
+        fmTrac->bbtnSkorForward->click();
+        ASSERT_EQ(fmTrac->pcAT->currentWidget(), fmTrac->tsCalc) << messageTexts().join("|").toStdString();
+        SettleLayouts();
+        QLabel* radius = tracked ? fmTrac->txtrno : fmTrac->txtrk;
+        ASSERT_TRUE(radius->isVisible());
+        const int left = fmTrac->txtmt->mapTo(fmTrac, QPoint(0, 0)).x();
+        for (QLabel* field : {fmTrac->txtKm, fmTrac->txtXp, fmTrac->txtNen, fmTrac->txtDelTag, fmTrac->txtDelOsn,
+                              fmTrac->txtqz, fmTrac->txtv1, fmTrac->txtiz1, radius})
+            EXPECT_EQ(field->mapTo(fmTrac, QPoint(0, 0)).x(), left) << field->objectName().toStdString();
+        fmTrac->hide();
+    }
+}
+
 TEST_F(EveryPageState, ThermalWindowAndPowerDialogInBothThemes)
 {
     for (const QString theme : {"Light3D", "Windows"}) {
