@@ -4,7 +4,7 @@
 
 packages=(
     g++ cmake ninja-build pkg-config python3
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     fonts-wine fonts-crosextra-carlito fonts-liberation
     locales

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "shell/first_idle.h"
 #include "shell/fonts.h"
+#include "shell/qt_translations.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
         return outcome.status;
 
     QApplication app(argc, argv);
+    InstallQtTranslations(QLocale::system());
     LoadFonts();
     QApplication::setFont(Tahoma8());
     SetAppStyle("Light3D");

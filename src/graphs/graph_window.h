@@ -4,7 +4,8 @@
 // A graph window supplies DrawGr and starts it with BeginDrawGr; DrawGr lays
 // the graph out in ClientSize() (never width() and height()), so that the
 // same DrawGr also draws the graph for a file or a printed page.
-// The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves and prints it.
+// The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves, previews and
+// prints it.
 #pragma once
 
 #include "graphs/graph_image.h"
@@ -59,6 +60,9 @@ public:
     void miSaveAsClick();
     // "Печать…": the print dialog through the seam, then the page.
     void miPrintClick();
+    // "Предварительный просмотр…": the page as it would print, through the
+    // seam; it can be printed from there.
+    void miPreviewClick();
 
     GraphImage* imgGr;
     QScrollArea* scrlbxGr;
@@ -66,6 +70,7 @@ public:
     QAction* miCopy;
     QAction* miSaveAs;
     QAction* miPrint;
+    QAction* miPreview;
 
 protected:
     virtual void DrawGr(bool bShowPoint1) = 0;
