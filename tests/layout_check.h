@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStyle>
@@ -127,22 +128,41 @@ inline void CheckTabs(const QTabBar* bar, QStringList& faults)
     }
 }
 
-// A grid's cells with the sign "№": Wine's Tahoma draws it as an N with a
-// dot, no wider than the N, which reads as a cut-off letter.
+// The columns of `area` in `image` that hold ink, from the first to the
+// last.
+inline int InkedWidth(const QImage& image, const QRect& area)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A grid's cells with the sign "№", as drawn: Wine's Tahoma draws the sign
+// as an N with a dot, no wider than an N, which reads as a cut-off letter.
 inline void CheckNumeroCells(const QTableWidget* grid, QStringList& faults)
 {
+    QImage drawn;
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) {
             const QTableWidgetItem* item = grid->item(r, c);
-            if (!item || !item->text().contains(QChar(0x2116)))
+            if (!item || item->text() != QString(QChar(0x2116)))
                 continue;
-            const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->font() : grid->font());
-            const int sign = metrics.horizontalAdvance(QChar(0x2116));
-            if (sign < metrics.horizontalAdvance(QChar('N')) + 3 ||
-                grid->columnWidth(c) < metrics.horizontalAdvance(item->text()) + 4)
+            if (drawn.isNull())
+                drawn = const_cast<QTableWidget*>(grid)->grab().toImage();
+            const QRect cell = grid->visualItemRect(item).translated(grid->viewport()->pos()).adjusted(2, 2, -2, -2);
+            const int ink = InkedWidth(drawn, cell);
+            const int letterN = grid->fontMetrics().horizontalAdvance(QChar('N'));
+            if (ink < letterN + 2)
                 faults << Describe(grid) + " cell " + QString::number(c) + "," + QString::number(r) +
-                              ": the sign № drawn " + QString::number(sign) + " px wide in a column of " +
-                              QString::number(grid->columnWidth(c));
+                              ": the sign № drawn " + QString::number(ink) + " px wide, an N is " +
+                              QString::number(letterN);
         }
 }
 

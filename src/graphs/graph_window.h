@@ -37,6 +37,9 @@ public:
     void imgGrDblClick();
 
     void done(int result) override;
+    // Every opening is maximised, also after the user restored the window
+    // the time before; developer mode opens it normal (FormActivate).
+    void setVisible(bool visible) override;
 
     // --- getting the graph out ---
     enum class GraphFile { PngWindowSize, PngPrintQuality, Pdf };
