@@ -98,6 +98,8 @@ void showPrintPreview(QPrinter& printer, const PaintPages& paint, QWidget* paren
     if (noUserForQtDialog())
         return;
     QPrintPreviewDialog dialog(&printer, parent);
+    if (parent) // a page large enough to read, over the window it shows
+        dialog.resize(parent->window()->size() * 3 / 4);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* pages) { paint(*pages); });
     showModal(&dialog);
 }
