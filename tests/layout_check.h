@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -86,6 +87,29 @@ inline QRect VisibleArea(const QWidget* w)
     while (!w->isWindow() && w->parentWidget()) {
         w = w->parentWidget();
         area &= InWindow(w);
+    }
+    return area;
+}
+
+// Where the children of w may lie: inside a group box's frame, below its
+// title; anywhere in another widget; in both cases only where it is seen.
+inline QRect HoldingArea(const QWidget* w)
+{
+    QRect area = VisibleArea(w);
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame;
+        if (!box->title().isEmpty())
+            option.subControls |= QStyle::SC_GroupBoxLabel;
+        if (box->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect inside =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+        area &= inside.translated(InWindow(box).topLeft());
     }
     return area;
 }
@@ -179,7 +203,7 @@ inline void CheckHolder(const QWidget* holder, QStringList& faults)
             if (ra.intersects(rb))
                 faults << Describe(a) + " " + Rect(ra) + " overlaps " + Describe(controls[j]) + " " + Rect(rb);
         }
-        const QRect seen = a->parentWidget() ? VisibleArea(a->parentWidget()) : ra;
+        const QRect seen = a->parentWidget() ? HoldingArea(a->parentWidget()) : ra;
         if (!seen.contains(ra))
             faults << Describe(a) + " " + Rect(ra) + " reaches outside " + Describe(a->parentWidget()) + " " +
                           Rect(seen);

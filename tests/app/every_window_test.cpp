@@ -136,12 +136,17 @@ TEST(LayoutCheck, FindsEachKindOfFault)
              (new QCheckBox("Не менять данные", form))->setGeometry(10, 150, 110, 18);
              (new QPushButton("Назад", w))->setGeometry(200, 160, 80, 24);
          }, ""},
-        {"radio buttons squeezed in their group", [](QWidget* w) {
+        {"buttons squeezed in their group", [](QWidget* w) {
              auto* group = new QGroupBox("Группа", w);
-             group->setGeometry(10, 10, 150, 50);
-             (new QCheckBox("один", group))->setGeometry(8, 14, 100, 18);
-             (new QCheckBox("два", group))->setGeometry(8, 24, 100, 18);
+             group->setGeometry(10, 10, 150, 80);
+             (new QCheckBox("один", group))->setGeometry(8, 24, 100, 18);
+             (new QCheckBox("два", group))->setGeometry(8, 34, 100, 18);
          }, "overlaps"},
+        {"a button over its group's title", [](QWidget* w) {
+             auto* group = new QGroupBox("Группа", w);
+             group->setGeometry(10, 10, 150, 80);
+             (new QCheckBox("один", group))->setGeometry(8, 2, 100, 18);
+         }, "reaches outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
