@@ -70,7 +70,7 @@ QLabel* resultField(QWidget* parent, const char* name)
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setFixedWidth(80);
+    l->setFixedSize(80, 19);
     return l;
 }
 
@@ -184,8 +184,15 @@ void TfmAuto::buildInputPage()
     // Texts that switch with the units keep one width: the edits stay put.
     KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
                        "Номинальная угловая скорость коленчатого вала ωн"});
-    KeepWidthFor(lnnMeas, {"мин-¹", "рад/с"});
     KeepWidthFor(lvmaxMeas, {"км/ч", "м/с"});
+    // The units of the engine, speed and consumption panels take one width:
+    // their edits stand in one column.
+    for (QFrame* panel : {pMotor, pnn, pgen}) {
+        auto* grid = static_cast<QGridLayout*>(panel->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            KeepWidthFor(qobject_cast<QLabel*>(grid->itemAtPosition(r, 2)->widget()),
+                         {"г/кВт·ч", "мин-¹", "рад/с", "м/с"});
+    }
 
     bbtnMotor = button(p, "Тепловой\nрасчет\nдвигателя", "bbtnMotor");
     bbtnMotor->setGeometry(8, 470, 110, 56);
@@ -267,6 +274,7 @@ void TfmAuto::buildCalcPage()
     txtqz = line(8, "Знаменатель геометрической прогрессии q", "txtqz", "");
     txtrk = line(9, "Радиус колеса rк", "txtrk", "м");
     gr->setColumnStretch(0, 1);
+    gr->setRowStretch(10, 1); // the rows packed at the top
 
     label(p, "Передаточные числа и скорости движения", 450, 6);
     sgTrans = new StringGrid(p);

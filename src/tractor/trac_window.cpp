@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -261,6 +262,21 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     reminder->setPalette(maroon);
     for (QWidget* p : {pMotor, pAT, pnn, pgen})
         panels->addWidget(p);
+    // The captions of the four panels take one width: their edits stand in
+    // one column whichever panels are shown.
+    QList<QLabel*> captions;
+    int widest = 0;
+    for (QWidget* p : {pMotor, pAT, pnn, pgen}) {
+        auto* grid = static_cast<QGridLayout*>(p->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem* item = grid->itemAtPosition(r, 0))
+                if (auto* caption = qobject_cast<QLabel*>(item->widget())) {
+                    captions << caption;
+                    widest = std::max(widest, caption->sizeHint().width());
+                }
+    }
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(widest);
     panels->addStretch(1);
     body->addLayout(panels, 1);
 
