@@ -1,9 +1,13 @@
 // Getting a graph out at print quality: the graph drawn anew on an A4 page at
-// 300 dpi (two axes, ten anti-aliased curves), then written as PNG or PDF.
-// What the user waits for after choosing the file.
+// 300 dpi (two axes, ten anti-aliased curves), then written as PNG, PDF or
+// SVG. What the user waits for after choosing the file. The raster page
+// (pixels, Wu lines through the pixel matrix) against the vector page (lines
+// and texts through a painter).
 #include "graphs/graph_toolkit.h"
 #include "graphs/graph_window.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -18,8 +22,8 @@ protected:
     {
         BeginDrawGr();
         Canvas& canvas = imgGr->canvas();
-        const int w = canvas.image.width();
-        const int h = canvas.image.height();
+        const int w = SheetSize(canvas).width();
+        const int h = SheetSize(canvas).height();
         const int text = TextHeight(canvas);
         AxisStepParams y{.a = h - 3 * text, .b = 2 * text, .computeScale = true,
                          .computeOrigin = true, .vertical = true, .labelFirst = true,
@@ -63,6 +67,20 @@ void BM_DrawA4At300Dpi(benchmark::State& bench)
 }
 BENCHMARK(BM_DrawA4At300Dpi)->Unit(benchmark::kMillisecond);
 
+// The same page as lines and text, recorded without being written.
+void BM_DrawA4VectorPage(benchmark::State& bench)
+{
+    Fixture f;
+    for (auto _ : bench) {
+        QPicture picture;
+        QPainter painter(&picture);
+        f.window.PaintGraph(painter, QRectF(0, 0, 1050, 720));
+        painter.end();
+        benchmark::DoNotOptimize(picture.size());
+    }
+}
+BENCHMARK(BM_DrawA4VectorPage)->Unit(benchmark::kMillisecond);
+
 void BM_SavePngA4At300Dpi(benchmark::State& bench)
 {
     Fixture f;
@@ -78,5 +96,13 @@ void BM_SavePdfA4(benchmark::State& bench)
         f.window.SaveGraph(f.folder.filePath("graph.pdf"), GraphWindow::GraphFile::Pdf);
 }
 BENCHMARK(BM_SavePdfA4)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSvg(benchmark::State& bench)
+{
+    Fixture f;
+    for (auto _ : bench)
+        f.window.SaveGraph(f.folder.filePath("graph.svg"), GraphWindow::GraphFile::Svg);
+}
+BENCHMARK(BM_SaveSvg)->Unit(benchmark::kMillisecond);
 
 } // namespace

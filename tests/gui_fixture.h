@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/forms.h"
+#include "shell/detail_forms.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
@@ -49,6 +50,7 @@ protected:
     {
         Seam::setModalHandler({});
         DestroyForms();
+        ActiveDetailForm = nullptr; // the windows embedded last are gone with the others
         state() = SharedState{};
     }
 

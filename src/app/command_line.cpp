@@ -11,24 +11,26 @@
 
 std::string Usage()
 {
-    return "Usage: tracauto [MODE]\n"
-           "       tracauto --report NAME [SWITCH=VALUE ...] [INPUT=VALUE ...] [--state]\n"
-           "       tracauto --report NAME --help\n"
-           "       tracauto --help | -h | --version\n"
+    return "Использование: tracauto [РЕЖИМ]\n"
+           "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
+           "               tracauto --report ИМЯ --help\n"
+           "               tracauto --help | -h | --version\n"
            "\n"
-           "Курсовая работа по тракторам и автомобилям: thermal calculation of an engine,\n"
-           "traction calculations of a tractor and an automobile.\n"
+           "Курсовая работа по тракторам и автомобилям: тепловой расчет ДВС,\n"
+           "тяговые расчеты трактора и автомобиля.\n"
            "\n"
-           "MODE, the first argument: a first character 'd' fills the dialogs with\n"
-           "example data; a second character 'd' turns on the developer mode\n"
-           "(for example: tracauto dd).\n"
+           "РЕЖИМ, первый аргумент: первая буква 'd' заполняет окна демонстрационными\n"
+           "данными, вторая буква 'd' включает режим разработчика (например: tracauto dd).\n"
            "\n"
-           "--report NAME prints, without a window, what the windows of a calculation\n"
-           "would show; inputs take \".\" or \",\". Reports:\n" +
+           "--report ИМЯ печатает без окон то, что показали бы окна расчета; значения\n"
+           "вводятся с \".\" или \",\", не заданное берется из демонстрационных данных.\n"
+           "Исходные данные и переключатели расчета: tracauto --report ИМЯ --help.\n"
+           "Расчеты:\n" +
            ReportList() +
            "\n"
-           "--help, -h   this text\n"
-           "--version    the program's name and version\n";
+           "--state      после результатов — значения общего состояния (state.ИМЯ)\n"
+           "--help, -h   этот текст\n"
+           "--version    имя и версия программы\n";
 }
 
 bool DisplayAvailable()

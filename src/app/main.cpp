@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "shell/first_idle.h"
 #include "shell/fonts.h"
+#include "shell/program_icon.h"
 #include "shell/qt_translations.h"
 #include "shell/state.h"
 #include "shell/styles.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     InstallQtTranslations(QLocale::system());
     LoadFonts();
     QApplication::setFont(Tahoma8());
+    QApplication::setWindowIcon(ProgramIcon());
     SetAppStyle("Light3D");
     CreateForms(QApplication::arguments());
     QuitAtFirstIdleWhenAsked(fmMain);

@@ -1,34 +1,36 @@
 #include "app/report.h"
 
 #include "automobile/auto_report.h"
+#include "automobile/auto_report_inputs.h"
 #include "dynamics/dynamics_report.h"
+#include "dynamics/dynamics_report_inputs.h"
 #include "speed/speed_report.h"
+#include "speed/speed_report_inputs.h"
 #include "thermal/thermal_report.h"
+#include "thermal/thermal_report_inputs.h"
 #include "tractor/tractor_report.h"
+#include "tractor/tractor_report_inputs.h"
 
 #include <ostream>
 
 namespace {
 
 struct Report {
-    const char* name;
-    const char* what;
+    const ReportTable& (*table)();
     int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
 const Report reports[] = {
-    {"thermal", "thermal calculation of the engine", ThermalReport},
-    {"automobile", "traction calculation of the automobile", AutomobileReport},
-    {"dynamics", "indicator diagram, forces, total tangential force and flywheel", DynamicsReport},
-    {"speed", "external speed characteristic of the engine", SpeedReport},
-    {"tractor", "traction calculation of a tractor", TractorReport},
+    {ThermalReportTable, ThermalReport},   {AutomobileReportTable, AutomobileReport},
+    {DynamicsReportTable, DynamicsReport}, {SpeedReportTable, SpeedReport},
+    {TractorReportTable, TractorReport},
 };
 
 std::string names()
 {
     std::string list;
     for (const Report& r : reports)
-        list += (list.empty() ? "" : ", ") + std::string(r.name);
+        list += (list.empty() ? "" : ", ") + r.table().name;
     return list;
 }
 
@@ -38,15 +40,17 @@ std::vector<std::string> ReportNames()
 {
     std::vector<std::string> list;
     for (const Report& r : reports)
-        list.push_back(r.name);
+        list.push_back(r.table().name);
     return list;
 }
 
 std::string ReportList()
 {
     std::string list;
-    for (const Report& r : reports)
-        list += "  " + std::string(r.name) + std::string(12 - std::string(r.name).size(), ' ') + r.what + "\n";
+    for (const Report& r : reports) {
+        const std::string& name = r.table().name;
+        list += "  " + name + std::string(12 - name.size(), ' ') + r.table().title + "\n";
+    }
     return list;
 }
 
@@ -58,7 +62,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     for (const Report& r : reports)
-        if (args[0] == r.name)
+        if (args[0] == r.table().name)
             return r.run(rest, out, err);
     err << "tracauto: unknown report '" << args[0] << "' (known: " << names() << ")" << '\n';
     return 2;

@@ -9,7 +9,7 @@
 // args: NAME and its NAME=VALUE arguments. Returns the exit status.
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// One line per report: its name and what it calculates.
+// One line per report: its name and, from its table, what it calculates.
 std::string ReportList();
 
 // The names --report knows.

@@ -2,8 +2,10 @@
 
 #include "automobile/auto_units.h"
 #include "shell/numeric_text.h"
+#include "speed/speed_model.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -32,32 +34,66 @@ int DirectGear(const SharedState& st)
     return st.z - st.PramUskor + 1;
 }
 
-std::string TaskRefusal(const SharedState& st, bool givenOverdrive)
+const AutoTaskRanges& AutoTaskInputRanges()
 {
-    if (st.z > kMostGears)
-        return "Число передач не может быть больше " + std::to_string(kMostGears) + "!";
-    if (!(st.nn > 0))
-        return st.Measure == 0 ? "Номинальная частота вращения nн должна быть больше 0!"
-                               : "Номинальная угловая скорость ωн должна быть больше 0!";
-    if (!(st.mg > 0))
-        return "Номинальная грузоподъемность mг должна быть больше 0!";
-    if (!(st.Gmax > 1))
-        return "Максимальный коэффициент нагрузки Гmax должен быть больше 1!";
-    if (!(st.vmax > 0))
-        return "Расчетная скорость Vmax должна быть больше 0!";
-    if (!(st.Psimax > 0))
-        return "Максимальный коэффициент сопротивления ψmax должен быть больше 0!";
-    if (!(st.KPDtr > 0))
-        return "КПД трансмиссии ηтр должен быть больше 0!";
-    if (givenOverdrive && st.PramUskor == 3 && !(st.Uskor > 0))
-        return "Передаточное число ускоряющей передачи должно быть больше 0!";
+    static const AutoTaskRanges ranges = [] {
+        AutoTaskRanges r;
+        for (int overdrive : {0, 1}) {
+            r.z[overdrive] = Between(2 + overdrive, kMostGears, "Неверно введено число передач!");
+            r.z[overdrive].refusalAboveMax = "Число передач не может быть больше " + std::to_string(kMostGears) + "!";
+        }
+        r.mg = Above(0, "Номинальная грузоподъемность mг должна быть больше 0!");
+        r.Gmax = Above(1, "Максимальный коэффициент нагрузки Гmax должен быть больше 1!");
+        r.vmax = Above(0, "Расчетная скорость Vmax должна быть больше 0!");
+        r.Psimax = Above(0, "Максимальный коэффициент сопротивления ψmax должен быть больше 0!");
+        r.KPDtr = Above(0, "КПД трансмиссии ηтр должен быть больше 0!");
+        r.Uskor = Above(0, "Передаточное число ускоряющей передачи должно быть больше 0!");
+        return r;
+    }();
+    return ranges;
+}
+
+namespace {
+
+// The task's own checks in order, each with the input to focus.
+PageRefusal taskChecks(const SharedState& st, bool givenOverdrive)
+{
+    const AutoTaskRanges& r = AutoTaskInputRanges();
+    const std::pair<const char*, std::string> checks[] = {
+        {"z", st.z > kMostGears ? r.z[0].refusalAboveMax : ""},
+        {"nn", RangeRefusal(SkorInputRanges().nn[st.Measure == 1], st.nn)},
+        {"mg", RangeRefusal(r.mg, st.mg)},
+        {"Gmax", RangeRefusal(r.Gmax, st.Gmax)},
+        {"vmax", RangeRefusal(r.vmax, st.vmax)},
+        {"Psimax", RangeRefusal(r.Psimax, st.Psimax)},
+        {"KPDtr", RangeRefusal(r.KPDtr, st.KPDtr)},
+        {"Uskor", givenOverdrive && st.PramUskor == 3 ? RangeRefusal(r.Uskor, st.Uskor) : ""},
+    };
+    for (const auto& [focus, message] : checks)
+        if (!message.empty())
+            return {message, focus};
     const double ma = st.mg * 1000 / (st.Gmax - 1);
     const double Go = ma * kGravity + kGravity * st.mg * 1000;
     const double Nen = NominalPower(st, Go, st.B * st.H);
     if (!std::isfinite(Nen) || !(RoundN(1, Nen) > 0))
-        return "Номинальная мощность двигателя Nен получается не больше 0!\n"
-               "Проверьте ψпр, k, B и H.";
+        return {"Номинальная мощность двигателя Nен получается не больше нуля:\nпроверьте ψпр, k, B и H!", ""};
     return {};
+}
+
+} // namespace
+
+std::string TaskRefusal(const SharedState& st, bool givenOverdrive)
+{
+    return taskChecks(st, givenOverdrive).message;
+}
+
+PageRefusal TaskPageRefusal(const SharedState& st, bool givenOverdrive)
+{
+    if (st.z < AutoTaskInputRanges().z[st.PramUskor == 3].min)
+        return {AutoTaskInputRanges().z[0].refusal, "z"};
+    if (st.bCalcMotor && st.bVobr && st.icil % 2 != 0)
+        return {"Для  V-образного двигателя\nчисло цилиндров должно быть чётным!", "icil"};
+    return taskChecks(st, givenOverdrive);
 }
 
 CalcNeTexts automobile::CalcNe(SharedState& st)
@@ -83,16 +119,13 @@ CalcNeTexts automobile::CalcNe(SharedState& st)
 
 std::string DataRefusal(const SharedState& st)
 {
-    if (!(st.Delno > 0 && st.Delno < 1))
-        return "Множитель для nmin должен быть больше 0 и меньше 1!";
-    if (st.bDiz && !(st.Deltareg > 0))
-        return "Степень неравномерности регулятора δр должна быть больше 0:\n"
-               "иначе nх = nн!";
-    if (!st.bDiz && !(st.Deltareg > 1))
-        return "Множитель для nх должен быть больше 1!";
+    const SkorRanges& r = SkorInputRanges();
+    for (const auto& [range, value] : {std::pair{&r.Delno, st.Delno}, {&r.Deltareg[st.bDiz], st.Deltareg}})
+        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
+            return refusal;
     const double rk = st.lamkol * st.delkol * st.bkol * ::Kt[st.TyrB] + 0.5 * st.dkol * ::Kt[st.TyrD];
     if (!(rk > 0))
-        return "Радиус колеса rк получается не больше 0!\nПроверьте данные шины.";
+        return "Радиус колеса rк должен быть больше нуля:\nпроверьте размеры шины!";
     return {};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
@@ -22,9 +23,21 @@ struct CalcKolTexts {
 // Index of the direct gear (its gearbox ratio is 1) in ik, iz and v.
 int DirectGear(const SharedState& st);
 
+// The ranges of the task's inputs, each with the wizard's message.
+struct AutoTaskRanges {
+    InputRange z[2]; // direct top gear, overdrive top gear
+    InputRange mg, Gmax, vmax, Psimax, KPDtr, Uskor;
+};
+const AutoTaskRanges& AutoTaskInputRanges();
+
 // Why the task cannot be computed ("" when it can): what would divide by
 // zero or give no power. Reads what InputNe (and the overdrive edit) read.
 std::string TaskRefusal(const SharedState& st, bool givenOverdrive);
+
+// "Задание" after its reading, in the wizard's order: the number of gears
+// for the top gear's kind, an even number of cylinders for a V engine (with
+// the thermal calculation), then TaskRefusal; with the input to focus.
+PageRefusal TaskPageRefusal(const SharedState& st, bool givenOverdrive);
 
 // The automobile's and the tractor's steps share their names: each lives in
 // its calculation's namespace.
@@ -34,7 +47,8 @@ CalcNeTexts CalcNe(SharedState& st);
 
 } // namespace automobile
 
-// Why the engine and tyre data cannot be computed ("" when they can).
+// Why the engine and tyre data cannot be computed ("" when they can): the
+// multipliers of the speed characteristic, then the wheel radius.
 std::string DataRefusal(const SharedState& st);
 
 namespace automobile {

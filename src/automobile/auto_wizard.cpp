@@ -1,18 +1,22 @@
 #include "automobile/auto_wizard.h"
 
 #include "automobile/auto_params.h"
+#include "automobile/auto_report_inputs.h"
 #include "automobile/auto_units.h"
 #include "automobile/din_window.h"
+#include "automobile/dynamic_model.h"
 #include "automobile/econ_window.h"
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/fitting_tabs.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 #include "shell/wizard_pages.h"
@@ -229,32 +233,34 @@ void TfmAuto::FormShow()
     placePanels();
 
     if (st.bDemo && motor)
-        rgmVobr->setItemIndex(1);
+        rgmVobr->setItemIndex(ReportValues(AutomobileReportTable()).on("bVobr") ? 1 : 0);
     rgmVobrClick();
 
     if (st.bDemo) {
-        const std::pair<QLineEdit*, const char*> demo[] = {
-            {eicil, "8"},     {ee, "6.7"},      {eSD, "0.87"},   {eRL, "0.254"},   {evp, "8.5"},
-            {enn, "3200"},    {ez, "5"},        {emg, "4.2"},    {eGmax, "2.25"},  {evmax, "81"},
-            {ePsipr, "0.019"}, {ePsimax, "0.33"}, {eKPDtr, "0.9"}, {eK, "0.65"},     {eB, "1.69"},
-            {eH, "2.22"},     {elamkol, "0.9"}, {edelkol, "1"},  {ebkol, "8.25"},  {edkol, "20"},
-            {emFPsi, "50"},   {emmp, "120"},    {emms, "150"},   {emFTeta, "90"},
-        };
-        for (const auto& [e, text] : demo)
-            e->setText(QString::fromUtf8(text).replace(".", qs(DecSepOrDot())));
-        const std::pair<QLineEdit*, const char*> forces[] = {
-            {fmMotorTZ->emDeln, "0.015"}, {fmMotorTZ->emkIm, "0.9"}, {fmMotorTZ->emkDm, "2.5"}};
-        for (const auto& [e, text] : forces)
-            e->setText(QString::fromUtf8(text).replace(".", qs(DecSepOrDot())));
+        // The demonstration of the report's table, its speeds in the unit chosen.
+        ReportValues demo(AutomobileReportTable());
+        demo.set("motor", rgMotor->itemIndex() == 1 ? "diesel" : "petrol");
+        demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
+        demo.set("thermal", motor ? "1" : "0");
+        auto typed = [&demo](const char* name) { return qs(demo.text(name)).replace(".", qs(DecSepOrDot())); };
+        for (const char* name : {"icil", "e", "SD", "RL", "vp", "nn", "z", "mg", "Gmax", "vmax", "Psipr", "Psimax",
+                                 "KPDtr", "K", "B", "H", "lamkol", "delkol", "bkol", "dkol", "mFiPsi", "mmp", "mms",
+                                 "mFiTeta"})
+            taskEdit(name)->setText(typed(name));
+        fmMotorTZ->emDeln->setText(typed("mDeln"));
+        fmMotorTZ->emkIm->setText(typed("mkIm"));
+        fmMotorTZ->emkDm->setText(typed("mkDm"));
         if (!motor)
-            egen->setText("326");
-        const std::pair<QLineEdit*, QLineEdit*> estimate[] = {
-            {fmMiniAT->emg, emg},       {fmMiniAT->eGmax, eGmax},       {fmMiniAT->eVmax, evmax},
-            {fmMiniAT->ePsipr, ePsipr}, {fmMiniAT->eKPDtrauto, eKPDtr}, {fmMiniAT->eK, eK},
-            {fmMiniAT->eB, eB},         {fmMiniAT->eH, eH},
+            egen->setText(typed("gen"));
+        // The power estimate takes its speeds in km/h whatever the unit.
+        demo.set("Measure", "0");
+        const std::pair<QLineEdit*, const char*> estimate[] = {
+            {fmMiniAT->emg, "mg"},       {fmMiniAT->eGmax, "Gmax"},       {fmMiniAT->eVmax, "vmax"},
+            {fmMiniAT->ePsipr, "Psipr"}, {fmMiniAT->eKPDtrauto, "KPDtr"}, {fmMiniAT->eK, "K"},
+            {fmMiniAT->eB, "B"},         {fmMiniAT->eH, "H"},
         };
-        for (const auto& [to, from] : estimate)
-            to->setText(from->text());
+        for (const auto& [to, name] : estimate)
+            to->setText(typed(name));
     }
     if (st.bDevMode) {
         txtGgRealy->show();
@@ -458,19 +464,32 @@ void TfmAuto::bbtnInputForwardClick()
     enginePages_->readTask();
     if (InputRefused(this))
         return;
-    if (st.z < st.PramUskor) {
-        warn("Неверно введено число передач!", this);
-        ez->setFocus();
-        return;
-    }
-    if (st.bCalcMotor && st.bVobr && st.icil % 2 != 0) {
-        warn("Для  V-образного двигателя\nчисло цилиндров должно быть чётным!", this);
-        eicil->setFocus();
+    const PageRefusal refusal = TaskPageRefusal(st, rgUskor->itemIndex() == 1);
+    if (!refusal.message.empty()) {
+        warn(qs(refusal.message), this);
+        if (QLineEdit* edit = taskEdit(refusal.focus))
+            edit->setFocus();
         return;
     }
     if (!CalcNe())
         return;
     enginePages_->forwardFromTask();
+}
+
+QLineEdit* TfmAuto::taskEdit(const std::string& name) const
+{
+    const std::pair<const char*, QLineEdit*> edits[] = {
+        {"icil", eicil},   {"e", ee},           {"SD", eSD},          {"RL", eRL},         {"vp", evp},
+        {"mFiPsi", emFPsi}, {"mmp", emmp},      {"mms", emms},        {"mFiTeta", emFTeta}, {"nn", enn},
+        {"gen", egen},     {"z", ez},           {"mg", emg},          {"Gmax", eGmax},     {"vmax", evmax},
+        {"Psipr", ePsipr}, {"Psimax", ePsimax}, {"KPDtr", eKPDtr},    {"K", eK},           {"B", eB},
+        {"H", eH},         {"Uskor", eUskor},   {"lamkol", elamkol},  {"delkol", edelkol}, {"bkol", ebkol},
+        {"dkol", edkol},   {"ro", ero},         {"DelPsi1", eDelPsi1}, {"DelPsi2", eDelPsi2}, {"DelPsi3", eDelPsi3},
+    };
+    for (const auto& [n, edit] : edits)
+        if (name == n)
+            return edit;
+    return nullptr;
 }
 
 void TfmAuto::bbtnMotorClick()
@@ -563,7 +582,7 @@ void TfmAuto::embedSkor()
 {
     EmbedInPage(fmSkor, tsSkor);
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
-    bbtnSkorForward->setEnabled(state().bSkor);
+    bbtnSkorForward->setEnabled(StillDone(state(), &SharedState::bSkor, SpeedBasis(state())));
 }
 
 void TfmAuto::bbtnSkorClick()
@@ -663,7 +682,7 @@ void TfmAuto::bbtnCalcForwardClick()
         return;
     goNext();
     EmbedInPage(fmDin, tsDin);
-    bbtnDinForward->setEnabled(st.bDin);
+    bbtnDinForward->setEnabled(StillDone(st, &SharedState::bDin, DynamicBasis(st)));
 }
 
 bool TfmAuto::SpeedCharacteristicCurrent() const
@@ -721,7 +740,7 @@ void TfmAuto::bbtnDinForwardClick()
     goNext();
     setEconCaption();
     EmbedInPage(fmEcon, tsEcon);
-    bbtnEconForward->setEnabled(state().bEcon);
+    bbtnEconForward->setEnabled(StillDone(state(), &SharedState::bEcon, EconomyBasis(state())));
 }
 
 void TfmAuto::bbtnEconBackClick()

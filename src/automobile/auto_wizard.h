@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QFrame;
@@ -122,6 +123,9 @@ public:
 
     // The speed characteristic belongs to the current data.
     bool SpeedCharacteristicCurrent() const;
+
+    // The edit of an input by its name in the report's table.
+    QLineEdit* taskEdit(const std::string& name) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include "automobile/dynamic_model.h"
 #include "automobile/grid_texts.h"
 #include "automobile/dynamic_graph.h"
+#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -61,7 +62,7 @@ void TfmDin::bbtnGrDinClick()
     state().bShowPoint = cbShowPoint->isChecked();
     fmGrDin->setWindowTitle(windowTitle());
     Seam::showModal(fmGrDin);
-    state().bDin = true;
+    MarkDone(state(), &SharedState::bDin, DynamicBasis(state()));
     if (onGraphShown)
         onGraphShown();
 }

@@ -26,8 +26,8 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     BeginA4Drawing();
     SharedState& st = state();
     Canvas& cv = imgGr->canvas();
-    const int W = cv.image.width();
-    const int H = cv.image.height();
+    const int W = SheetSize(cv).width();
+    const int H = SheetSize(cv).height();
     const int th = TextHeight(cv);
     const int m1 = RoundPixel(th / 2.0) + th;
     const int m2 = RoundPixel(th / 2.0) + 2 * th;
@@ -39,11 +39,12 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     const int yb = H - Px(cv, 20);
     const double G = st.bGruzDin ? st.Go : st.Ga;
 
-    DrawText(cv, W - Px(cv, 37), H - Px(cv, 18), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = a, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                       .keepEveryLabel = true, .labelFirst = !loadedUnivers, .colour = kBlack,
                       .side = kLabelsBelow, .d = yb, .max = st.vmaxDin, .min = 0};
     AxisStep(cv, sx);
+    const QString speed = st.Measure == 0 ? "v, км/ч" : "v, м/с";
+    DrawText(cv, CaptionAfterAxis(cv, sx, W - Px(cv, 37), speed), H - Px(cv, 18), speed);
     const int N = RoundPixel(st.vmaxDin * sx.scale / 15);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;
@@ -77,11 +78,14 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
         M[j] = ::KM[st.Measure] * Ne / n[j];
     }
 
+    // A diesel's governor lines fall below D = 0 at nх: they end at the
+    // speed axis, and nothing goes over its numbers.
+    SetPlotArea(cv, QRect(QPoint(a, f), QPoint(xr, yb)));
     if (st.bAntiAliasing)
         ImageToPixmap(cv, st.Pixmap);
     const double Kv = ::Kv[st.Measure];
     const double KN = ::KN[st.Measure];
-    std::vector<QPoint> labels(st.z);
+    std::vector<std::vector<QPoint>> curves(st.z);
     for (int g = 1; g <= st.z && g <= static_cast<int>(st.iz.size()); ++g) {
         const double iz = st.iz[g - 1];
         st.vGr.assign(n.size(), 0);
@@ -99,14 +103,20 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
             DrawPolyline(cv, st.Pixmap, vs, Ds, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
                          Qt::SolidLine, 0);
         }
-        labels[g - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin,
-                                     sy.origin, C, Qt::SolidLine, 0);
+        DrawPolyline(cv, st.Pixmap, st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+                     Qt::SolidLine, 0);
+        curves[g - 1] = SeriesPixels(st.vGr, st.DGr, a, yb, f, sx.scale, sy.scale, sx.origin, sy.origin);
     }
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    for (int g = 1; g <= st.z; ++g)
-        TextOutAt(cv, labels[g - 1].x(), labels[g - 1].y(), 2, 0, QString::fromStdString(RoundToStr(0, g)) + " ", C);
+    // At the curve's first point, or the next one along it where the number
+    // keeps clear of every text drawn before.
+    for (int g = 1; g <= st.z; ++g) {
+        const QString number = QString::fromStdString(RoundToStr(0, g)) + " ";
+        const QPoint at = ClearLabelPoint(cv, curves[g - 1], 2, 0, number);
+        TextOutAt(cv, at.x(), at.y(), 2, 0, number, C);
+    }
 
     if (bShowPoint1 && st.vDin.size() == 7)
         for (int g = 1; g <= st.z && g <= static_cast<int>(st.vDin[0].size()); ++g)
@@ -136,7 +146,7 @@ void TfmGrDin::DrawLoadedScale(int a, int f, int yb, int m1, double stepD, doubl
                       .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsLeft,
                       .d = x0, .max = st.Dmax, .min = 0, .scale = scaleD / st.Gmax};
     AxisStep(cv, d0);
-    const int H = cv.image.height();
+    const int H = SheetSize(cv).height();
     DrawText(cv, a - RoundPixel(TextWidth(cv, "%") / 2.0), H - Px(cv, 18), "%");
     AxisStepParams load{.a = x0, .b = a, .computeScale = true, .computeOrigin = true, .vertical = false,
                         .keepEveryLabel = false, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,

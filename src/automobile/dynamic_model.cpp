@@ -1,7 +1,9 @@
 #include "automobile/dynamic_model.h"
 
 #include "automobile/auto_units.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "speed/speed_model.h"
 
 const std::array<int, 7>& PointPick(int MotorType)
 {
@@ -64,4 +66,13 @@ GridTexts DinTable(SharedState& st)
     while (RoundN(7, st.Gmax) > RoundN(7, st.Gscale))
         st.Gscale += 0.5;
     return rows;
+}
+
+std::uint64_t DynamicBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    basis << SpeedBasis(st) << st.z << st.iz << st.bGruzDin << st.bUniversDin;
+    for (const double v : {st.Ga, st.Go, st.Gmax, st.Flob, st.K, st.KPDtr, st.rk})
+        basis << v;
+    return basis.value();
 }

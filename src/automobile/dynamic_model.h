@@ -8,6 +8,7 @@
 #include "shell/state.h"
 
 #include <array>
+#include <cstdint>
 
 // The seven points of the speed characteristic (1-based) picked by MotorType.
 const std::array<int, 7>& PointPick(int MotorType);
@@ -18,3 +19,7 @@ int SpeedPointCount(int MotorType);
 // The table sgDin, header row first. Needs the speed characteristic of the
 // current engine kind; without it the table has its header only.
 GridTexts DinTable(SharedState& st);
+
+// What the dynamic characteristic, its table and graph are computed from:
+// the speed characteristic, the automobile, its gears and the chosen load.
+std::uint64_t DynamicBasis(const SharedState& st);

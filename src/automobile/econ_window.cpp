@@ -4,6 +4,7 @@
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
 #include "automobile/economy_graph.h"
+#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -75,7 +76,7 @@ void TfmEcon::bbtnGrEconClick()
     state().bShowPoint = cbShowPoint->isChecked();
     fmGrEcon->setWindowTitle(windowTitle());
     Seam::showModal(fmGrEcon);
-    state().bEcon = true;
+    MarkDone(state(), &SharedState::bEcon, EconomyBasis(state()));
     if (onGraphShown)
         onGraphShown();
 }

@@ -1,11 +1,11 @@
 #include "automobile/economy_graph.h"
 
+#include "automobile/economy_model.h"
 #include "graphs/graph_toolkit.h"
 #include "graphs/pixel_round.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
 #include "shell/units.h"
-#include "speed/speed_model.h"
 
 #include <vector>
 
@@ -17,13 +17,6 @@ constexpr QRgb kNavy = qRgb(0, 0, 0x80);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
 
-
-double LoadCorrection(double U, bool diesel)
-{
-    return diesel ? 1.53 - 1.17 * U - 0.27 * U * U + 0.91 * U * U * U
-                  : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
-}
-
 } // namespace
 
 void TfmGrEcon::DrawGr(bool bShowPoint1)
@@ -31,34 +24,34 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
     BeginA4Drawing();
     SharedState& st = state();
     Canvas& cv = imgGr->canvas();
-    const int W = cv.image.width();
-    const int H = cv.image.height();
+    const int W = SheetSize(cv).width();
+    const int H = SheetSize(cv).height();
     const int th = TextHeight(cv);
-    const int f = RoundPixel(th / 2.0) + 2 * th;
+    // Room for the caption's two lines, a pixel apart and clear of the top number.
+    const int f = RoundPixel(th / 2.0) + 2 * th + Px(cv, 3);
     const int x0 = Px(cv, 30);
     const int xr = W - Px(cv, 49);
     const int yb = H - Px(cv, 20);
-    const double G = st.bGruzEcon ? st.Go : st.Ga;
     const int lines = std::min<int>(st.LinEcon, static_cast<int>(st.PsiEcon.size()));
     const int direct = st.z - st.PramUskor + 1;
     if (direct < 0 || direct >= static_cast<int>(st.iz.size()) || static_cast<int>(st.vmaxLin.size()) < lines)
         return;
     const double iDirect = st.iz[direct];
     const double Kv = ::Kv[st.Measure];
-    const double KN = ::KN[st.Measure];
 
-    DrawText(cv, xr + Px(cv, 12), yb + Px(cv, 2), st.Measure == 0 ? "v, км/ч" : "v, м/с");
     AxisStepParams sx{.a = x0, .b = xr, .computeScale = true, .computeOrigin = true, .vertical = false,
                       .keepEveryLabel = true, .labelFirst = true, .colour = kBlack, .side = kLabelsBelow,
                       .d = yb, .max = st.vmaxEcon, .min = 0};
     AxisStep(cv, sx);
+    const QString speed = st.Measure == 0 ? "v, км/ч" : "v, м/с";
+    DrawText(cv, CaptionAfterAxis(cv, sx, xr + Px(cv, 12), speed), yb + Px(cv, 2), speed);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;
     cv.fontColor = QColor(C);
     // At print resolution the Q rises above the font's ascent: room for it.
     const int captionTop = cv.lineScale - 1;
     DrawText(cv, RoundPixel((TextWidth(cv, "л/100км") - TextWidth(cv, "Qs,")) * 0.5) + Px(cv, 2), captionTop, "Qs,");
-    DrawText(cv, Px(cv, 2), f - (RoundPixel(th / 2.0) + th), "л/100км");
+    DrawText(cv, Px(cv, 2), f - (RoundPixel(th / 2.0) + th) - Px(cv, 2), "л/100км");
     AxisStepParams sy{.a = yb, .b = f, .computeScale = true, .computeOrigin = true, .vertical = true,
                       .keepEveryLabel = true, .labelFirst = true, .colour = C, .side = kLabelsLeft, .d = x0,
                       .max = st.Qsmax, .min = 0};
@@ -72,8 +65,9 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
 
     if (st.bAntiAliasing)
         ImageToPixmap(cv, st.Pixmap);
-    const EngineCoefficients& k = EngineCoefficientsOf(st.MotorType);
-    std::vector<QPoint> labels(lines);
+    // Curves, and with them the table's points, stay above the speed axis.
+    SetPlotArea(cv, QRect(QPoint(x0, f), QPoint(xr, yb)));
+    std::vector<std::vector<QPoint>> curves(lines);
     double vb = 0;
     for (int i = 1; i <= lines; ++i) {
         const double psi = st.PsiEcon[i - 1];
@@ -84,13 +78,8 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
         st.QsGr.assign(st.vGr.size(), 0);
         for (int j = 0; j < N; ++j) {
             const double n = N > 1 ? st.no + j * (nend - st.no) / (N - 1) : st.no;
-            const double v = Kv * n * st.rk / iDirect;
-            const double x = n / st.nn;
-            const double Npsi = (st.K * st.Flob * v * v / (KN * KN) + G * psi) * v / (KN * 1000 * st.KPDtr);
-            const double Ne = st.Nen * x * (k.a + k.b * x + k.c * x * x);
-            const double U = Npsi / Ne;
-            const double ge = st.gen * (k.c1 + k.c2 * x + k.c3 * x * x) * LoadCorrection(U, st.bDiz);
-            const double Qs = ge * Npsi * KN / (36 * v * st.ro);
+            const EconRow row = CurveRow(st, psi, n);
+            const double v = row.v, Qs = row.Qs;
             st.vGr[j] = v;
             st.QsGr[j] = Qs;
             if (Qs < st.QsminLin[i - 1]) {
@@ -102,25 +91,37 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
             st.Qs0Lin[i - 1] = st.QsGr[0];
             vb = st.vGr[0];
         }
-        if (governor && static_cast<int>(st.QsnLin.size()) >= i && static_cast<int>(st.QsmaxLin.size()) >= i) {
-            const double vs[] = {st.vnEcon, st.vmaxLin[i - 1]};
-            const double Qs[] = {st.QsnLin[i - 1], st.QsmaxLin[i - 1]};
+        if (governor) {
+            // The governor branch is no straight line: its consumption is
+            // worked out along it as the table works out its points there.
+            const int count = std::max(2, RoundPixel((nL - st.nn) * Kv * st.rk / iDirect * sx.scale / 3) + 1);
+            std::vector<double> vs(count), Qs(count);
+            for (int j = 0; j < count; ++j) {
+                const EconRow row = CurveRow(st, psi, st.nn + j * (nL - st.nn) / (count - 1));
+                vs[j] = row.v;
+                Qs[j] = row.Qs;
+            }
             DrawPolyline(cv, st.Pixmap, vs, Qs, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
                          Qt::SolidLine, 0);
         }
-        labels[i - 1] = DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin,
-                                     sy.origin, C, Qt::SolidLine, 0);
+        DrawPolyline(cv, st.Pixmap, st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin, C,
+                     Qt::SolidLine, 0);
+        curves[i - 1] = SeriesPixels(st.vGr, st.QsGr, x0, yb, f, sx.scale, sy.scale, sx.origin, sy.origin);
     }
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    if (lines == 3)
-        for (int i = 1; i <= lines; ++i)
-            TextOutAt(cv, labels[i - 1].x(), labels[i - 1].y(), 0, 0,
-                      "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ", C);
     cv.fontColor = Qt::black;
-    if (lines == 3)
+    // The construction lines first: the line names then find room beside
+    // their letters, at the curve's first point or the next one along it.
+    if (lines == 3) {
         DrawConstructionLines(yb, th, sx.scale, sy.scale, vb);
+        for (int i = 1; i <= lines; ++i) {
+            const QString name = "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ";
+            const QPoint at = ClearLabelPoint(cv, curves[i - 1], 0, 0, name);
+            TextOutAt(cv, at.x(), at.y(), 0, 0, name, C);
+        }
+    }
 
     if (bShowPoint1)
         for (int i = 0; i < lines; ++i)

@@ -3,7 +3,9 @@
 #include "automobile/auto_params.h"
 #include "automobile/auto_units.h"
 #include "automobile/dynamic_model.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "speed/speed_model.h"
 
 #include <cmath>
 
@@ -109,10 +111,22 @@ double LoadCorrection(double U, bool bDiz)
                 : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
 }
 
+EconRow CurveRow(const SharedState& st, double psi, double n)
+{
+    const Road road(st, psi);
+    return st.bDiz && n > st.nn ? road.governor(n, true) : road.external(n);
+}
+
+const InputRange& FuelDensityRange()
+{
+    static const InputRange range = Above(0, "Плотность топлива ρ должна быть больше 0!");
+    return range;
+}
+
 std::string EconOptionsRefusal(const SharedState& st)
 {
-    if (!(st.ro > 0))
-        return "Плотность топлива ρ должна быть больше 0!";
+    if (std::string refusal = RangeRefusal(FuelDensityRange(), st.ro); !refusal.empty())
+        return refusal;
     for (double psi : st.PsiEcon)
         if (!(psi > 0))
             return "Коэффициент сопротивления дороги ψ каждой линии должен быть больше 0!";
@@ -223,4 +237,13 @@ EconTexts EconTable(SharedState& st)
     t.lQsmax = "Qsmax = " + JoinLine(st.QsmaxLin, 1) + " л/100км";
     t.lvQsmax = "vQsmax = " + JoinLine(st.vmaxLin, 2) + " " + Auto::SpeedUnit(st.Measure);
     return t;
+}
+
+std::uint64_t EconomyBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    basis << SpeedBasis(st) << st.z << st.PramUskor << st.iz << st.bGruzEcon << st.LinEcon << st.PsiEcon;
+    for (const double v : {st.Ga, st.Go, st.Flob, st.K, st.KPDtr, st.rk, st.ro})
+        basis << v;
+    return basis.value();
 }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
+#include <cstdint>
 
 // One row of a line; −1 in U, Kn, ge or Qs marks a value that is not defined.
 struct EconRow {
@@ -19,6 +21,14 @@ double LoadCorrection(double U, bool bDiz);
 
 // The highest steady point of the road psi on the direct gear.
 EconRow LimitPoint(const SharedState& st, double psi);
+
+// The row at shaft speed n on the road psi, as the table computes it from
+// the engine's curves: on the external characteristic, or for a diesel above
+// nн on its governor branch.
+EconRow CurveRow(const SharedState& st, double psi, double n);
+
+// The fuel density's range, with its message.
+const InputRange& FuelDensityRange();
 
 // Why the economy options cannot be computed ("" when they can): a fuel
 // density or a road coefficient that is not positive.
@@ -33,3 +43,8 @@ struct EconTexts {
 // Needs the speed characteristic of the current engine kind, LinEcon ≥ 1
 // and PsiEcon with LinEcon values.
 EconTexts EconTable(SharedState& st);
+
+// What the fuel economy characteristic is computed from: the speed
+// characteristic, the automobile on its direct gear, the load, the fuel and
+// the road lines.
+std::uint64_t EconomyBasis(const SharedState& st);

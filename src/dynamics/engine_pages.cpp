@@ -1,10 +1,13 @@
 #include "dynamics/engine_pages.h"
 
+#include "dynamics/forces_model.h"
+#include "dynamics/indicator_model.h"
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
 #include "dynamics/tsum_model.h"
 #include "shell/detail_forms.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
@@ -22,10 +25,20 @@
 
 namespace {
 
-// Each page's done flag: the thermal calculation has run in the wizard, the
-// page's graph has been seen.
-constexpr bool SharedState::* kDone[] = {&SharedState::bMotor, &SharedState::bMotorPV, &SharedState::bMotorTZ,
-                                         &SharedState::bMotorTsum};
+// Each page's done flag and what the page is done with: the thermal
+// calculation run in the wizard on the window's inputs, the page's graph
+// seen for the data it is drawn from.
+struct PageDone {
+    DoneFlag flag;
+    std::uint64_t (*basis)(const SharedState&);
+};
+
+const PageDone kDone[] = {
+    {&SharedState::bMotor, [](const SharedState&) { return fmMotor->InputsBasis(); }},
+    {&SharedState::bMotorPV, IndicatorBasis},
+    {&SharedState::bMotorTZ, ForcesBasis},
+    {&SharedState::bMotorTsum, TsumBasis},
+};
 
 } // namespace
 
@@ -70,12 +83,20 @@ void EnginePages::embed(Page page)
     EmbedInPage(window(page), pages_[page].sheet);
 }
 
+// The page's results are carried on only while what they were computed from
+// stands: an earlier page changed since clears the page's flag.
+bool EnginePages::done(Page page) const
+{
+    SharedState& st = state();
+    return StillDone(st, kDone[page].flag, kDone[page].basis(st));
+}
+
 // The thermal page's "Далее" stays on: it refuses with a message instead.
 void EnginePages::enter(Page page)
 {
     embed(page);
     if (page != Motor)
-        pages_[page].forward->setEnabled(state().*kDone[page]);
+        pages_[page].forward->setEnabled(done(page));
 }
 
 void EnginePages::release(Page page)
@@ -178,14 +199,15 @@ void EnginePages::bbtnMotorBackClick()
 void EnginePages::bbtnMotorForwardClick()
 {
     SharedState& st = state();
-    lockThermalInput(false);
-    // Done when the thermal calculation has run in the wizard: gе has just
-    // been brought back into the task's edit.
-    const bool done = !bringGenBack().isEmpty() && st.bMotor;
-    if (!done && !st.bDevMode) {
+    // Done when the thermal calculation has run in the wizard on the inputs
+    // the window holds now: gе has just been brought back into the task's edit.
+    const bool calculated = !bringGenBack().isEmpty() && done(Motor);
+    if (!calculated && !st.bDevMode) {
+        // Still a page: the engine kind stays the task's.
         Seam::message(Seam::MessageKind::Warning, "Не выполнен тепловой расчет двигателя!", wizard_);
         return;
     }
+    lockThermalInput(false);
     st.gen = EditToFloat(task_.egen);
     release(Motor);
     ShowNextPage(pcAT_);

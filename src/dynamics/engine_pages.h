@@ -95,6 +95,8 @@ private:
     enum Page { Motor, MotorPV, MotorTZ, MotorTsum };
 
     QWidget* window(Page page) const;
+    // The page's done flag, cleared when its data have changed since.
+    bool done(Page page) const;
     // The page's window embedded with the page's buttons in front.
     void embed(Page page);
     // Reached going forward: its "Далее" also waits for the page's done flag.

@@ -1,5 +1,7 @@
 #include "dynamics/forces_model.h"
 
+#include "dynamics/indicator_model.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 
 #include <cmath>
@@ -36,6 +38,11 @@ GridTexts sgTZFill(const SharedState& st)
     return grid;
 }
 
+bool TZColumnShown(const SharedState& st, int column)
+{
+    return !st.bNoZ || column < 4;
+}
+
 bool TZWithoutGraph(const SharedState& st)
 {
     return (st.bNoZ && st.bVobr) || st.icil == 2;
@@ -43,23 +50,35 @@ bool TZWithoutGraph(const SharedState& st)
 
 // The flywheel sizing divides by δн and by the flywheel diameter, and takes
 // the flywheel's moment of inertia as a share kIm of the engine's.
+const FlywheelRanges& FlywheelInputRanges()
+{
+    static const FlywheelRanges ranges = [] {
+        FlywheelRanges r;
+        r.mDeln = Above(0, "Степень неравномерности вращения δн должна быть больше нуля!");
+        r.mkIm = Between(0, 1, "Коэффициент для расчета момента инерции маховика должен быть больше 0 и не больше 1!");
+        r.mkIm.aboveMin = true;
+        r.mkDm = Above(0, "Коэффициент для расчета диаметра маховика должен быть больше нуля!");
+        return r;
+    }();
+    return ranges;
+}
+
 std::string DelnRefusal(double value)
 {
-    if (value > 0)
-        return {};
-    return "Степень неравномерности вращения δн должна быть больше нуля";
+    return RangeRefusal(FlywheelInputRanges().mDeln, value);
 }
 
 std::string kImRefusal(double value)
 {
-    if (value > 0 && value <= 1)
-        return {};
-    return "Коэффициент для расчета момента инерции маховика должен быть больше 0 и не больше 1";
+    return RangeRefusal(FlywheelInputRanges().mkIm, value);
 }
 
 std::string kDmRefusal(double value)
 {
-    if (value > 0)
-        return {};
-    return "Коэффициент для расчета диаметра маховика должен быть больше нуля";
+    return RangeRefusal(FlywheelInputRanges().mkDm, value);
+}
+
+std::uint64_t ForcesBasis(const SharedState& st)
+{
+    return (Fingerprint() << IndicatorBasis(st) << st.bNoZ << st.bVobr << st.icil).value();
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <array>
 #include <string>
+#include <cstdint>
 
 // 0, 30, …, 360, 375, 390, …, 720.
 const std::array<int, 26>& TZAngles();
@@ -15,10 +17,24 @@ const std::array<int, 26>& TZAngles();
 // The table, header row first, all seven columns.
 GridTexts sgTZFill(const SharedState& st);
 
+// Without the normal forces (bNoZ) the columns cos(φ+β)/cosβ, Z and Z1
+// (4, 5, 6) are hidden.
+bool TZColumnShown(const SharedState& st, int column);
+
 // The page is done without a graph: no Z with a V engine, or two cylinders.
 bool TZWithoutGraph(const SharedState& st);
+
+// The ranges of the three flywheel inputs, each with its message.
+struct FlywheelRanges {
+    InputRange mDeln, mkIm, mkDm;
+};
+const FlywheelRanges& FlywheelInputRanges();
 
 // Why a typed flywheel value cannot be used, or "" when it can.
 std::string DelnRefusal(double value);
 std::string kImRefusal(double value);
 std::string kDmRefusal(double value);
+
+// What the page shows its forces from: the diagram's per-degree forces and
+// which columns and graph the engine gets.
+std::uint64_t ForcesBasis(const SharedState& st);

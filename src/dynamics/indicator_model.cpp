@@ -1,10 +1,12 @@
 #include "dynamics/indicator_model.h"
 
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -167,16 +169,29 @@ double CylinderVolume(const SharedState& st, double fi)
     return static_cast<double>(V);
 }
 
+const IndicatorRanges& IndicatorInputRanges()
+{
+    static const IndicatorRanges ranges = [] {
+        IndicatorRanges r;
+        const char* const masses = "Масса поршневой группы mп и масса шатуна mш не могут быть отрицательными!";
+        r.mmp = AtLeast(0, masses);
+        r.mms = AtLeast(0, masses);
+        // Beyond 164º the point b′ would leave the expansion stroke.
+        r.mFiPsi = Between(1, 164, "Угол ψ помещает точку b′ вне такта расширения: допустимо от 1 до 164º!");
+        return r;
+    }();
+    return ranges;
+}
+
 std::string IndicatorRefusal(const SharedState& st)
 {
     if (!(st.Vh > 0 && st.Vc > 0 && st.Pa > 0 && st.Pz > 0 && st.Pg > 0 && st.nn > 0 && st.lam > 0 &&
           st.lam < 1))
-        return "Нет результатов теплового расчета: индикаторная диаграмма не может быть построена";
-    if (st.mmp < 0 || st.mms < 0)
-        return "Масса поршневой группы mп и масса шатуна mш не могут быть отрицательными";
-    if (st.mFiPsi < 1 || st.mFiPsi > 164)
-        return "Угол ψ = " + std::to_string(st.mFiPsi) +
-               "º помещает точку b′ вне такта расширения: допустимо от 1 до 164º";
+        return "Нет результатов теплового расчета: индикаторная диаграмма не может быть построена!";
+    const IndicatorRanges& r = IndicatorInputRanges();
+    for (const auto& [range, value] : {std::pair{&r.mmp, st.mmp}, {&r.mms, st.mms}, {&r.mFiPsi, double(st.mFiPsi)}})
+        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
+            return refusal;
     return {};
 }
 
@@ -424,7 +439,7 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     t.sgPj = sgPjFill(next);
     next.mCB = next.Vh * next.lam / 4;
     if (!allFinite(next)) {
-        outcome.refusal = "Индикаторная диаграмма при этих данных не определена: проверьте исходные данные";
+        outcome.refusal = "Индикаторная диаграмма при этих данных не определена: проверьте исходные данные!";
         outcome.texts = {};
         return outcome;
     }
@@ -436,4 +451,13 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     st = std::move(next);
     outcome.ok = true;
     return outcome;
+}
+
+std::uint64_t IndicatorBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    for (const double v : {st.Pg, st.Pa, st.Pc, st.Pz, st.Pb, st.Vh, st.Vc, st.Va, st.Vz, st.n1, st.n2, st.lam, st.Rm,
+                           st.mmp, st.mms, st.nn})
+        basis << v;
+    return (basis << st.mFiPsi << st.Measure << st.bDiz << st.bNadduv).value();
 }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
+#include <cstdint>
 
 // Cylinder volume above the piston at crank angle fi (degrees), dm³.
 double CylinderVolume(const SharedState& st, double fi);
@@ -17,6 +19,12 @@ struct BezierCoefs {
     double KmPc1 = 0.55;
     double KmPc2 = 0.28;
 };
+
+// The ranges of the engine data the diagram takes from a wizard's task page.
+struct IndicatorRanges {
+    InputRange mFiPsi, mmp, mms;
+};
+const IndicatorRanges& IndicatorInputRanges();
 
 // Why the diagram cannot be built from the state, or "" when it can.
 std::string IndicatorRefusal(const SharedState& st);
@@ -49,3 +57,7 @@ struct IndicatorOutcome {
 // The whole show in order: angles, points, polytropes, CalcP, inertia table,
 // Brix correction. A refused show leaves the state as it was.
 IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs = {});
+
+// What the diagram, its tables and graph are computed from: the thermal
+// results, the crank gear and the masses. A graph seen holds while it stands.
+std::uint64_t IndicatorBasis(const SharedState& st);

@@ -7,8 +7,6 @@
 #include "shell/numeric_text.h"
 #include "shell/state.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -82,7 +80,6 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
     BeginDrawGr();
     const int CW = ClientSize().width(), CH = ClientSize().height();
     const int W = CW - 4, H = CH - 4;
-    int imageHeight = RoundPixel(W / (whole ? 0.9 : 1.414));
     Canvas& canvas = imgGr->canvas();
     const int x0 = Px(canvas, kX0);
     const int th = TextHeight(canvas);
@@ -97,55 +94,69 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         return l;
     };
 
-    // Scale pass.
-    PvLayout l = layout(W);
-    int yb = whole ? imageHeight - Px(canvas, 20) : mt + RoundPixel((l.xv - x0) / 0.8);
+    // Scale pass: the axes' numbers, without drawing, for an image of this
+    // width, and the height its layout needs.
     double step = 0, kp = 0, r = 0;
-    double lo = std::min(st.PsumMin, st.PjMin), hi = st.Pzd - 0.1;
-    if (!whole) {
+    double lo = 0, hi = 0;
+    auto scalePass = [&](int width) {
+        lo = std::min(st.PsumMin, st.PjMin);
+        hi = st.Pzd - 0.1;
+        if (whole)
+            return RoundPixel(width / 0.9);
+        const PvLayout l = layout(width);
+        const int yb = mt + RoundPixel((l.xv - x0) / 0.8);
         DrawAxisParams p = autoAxis(true, 0, st.Pz, yb, mt);
         DrawAxis(canvas, p);
         step = p.step;
         kp = p.scale;
-    }
-    if (Item == 8) {
-        const int dx = RoundPixel((2 * W - 2 * wl) / 3.0);
-        DrawAxisParams a = fixedAxis(false, 0, 720, x0, x0 + dx, 30, 0);
-        a.computeScale = true;
-        DrawAxis(canvas, a);
-        r = a.scale / kp;
-        DrawAxisParams v = fixedAxis(true, lo, hi, 1000, 0, step, kp);
-        DrawAxis(canvas, v);
-        lo = v.low;
-        hi = v.high;
-        const double D = dx / (std::abs(hi - lo) * kp);
-        imageHeight = RoundPixel((W - wr) / D + 2 * th);
-    } else {
+        if (Item == 8) {
+            const int dx = RoundPixel((2 * width - 2 * wl) / 3.0);
+            DrawAxisParams a = fixedAxis(false, 0, 720, x0, x0 + dx, 30, 0);
+            a.computeScale = true;
+            DrawAxis(canvas, a);
+            r = a.scale / kp;
+            DrawAxisParams v = fixedAxis(true, lo, hi, 1000, 0, step, kp);
+            DrawAxis(canvas, v);
+            lo = v.low;
+            hi = v.high;
+            const double D = dx / (std::abs(hi - lo) * kp);
+            return RoundPixel((width - wr) / D + 2 * th);
+        }
         DrawAxisParams v = autoAxis(false, 0, st.Va, x0, l.xv);
         DrawAxis(canvas, v);
-        if (!whole)
-            imageHeight = RoundPixel(th / 2.0) + yb + RoundPixel(v.scale * st.Vh / 2) + 2 * mt + th + Px(canvas, 4) +
-                          (st.bDiz ? RoundPixel(kp * 0.1) : 0);
-    }
-
-    // Image size, centred when smaller than the window.
-    const double u = W / static_cast<double>(imageHeight);
-    int w = W, h = imageHeight;
-    if (h >= H) {
-        h = H;
-        w = RoundPixel(H * u);
-        if (w >= W) {
-            w = W;
-            h = RoundPixel(W / u);
+        const int lift = st.bDiz ? RoundPixel(kp * 0.1) : 0; // the diesel's room above z
+        int height = RoundPixel(th / 2.0) + yb + RoundPixel(v.scale * st.Vh / 2) + 2 * mt + th + Px(canvas, 4) + lift;
+        if (developed) {
+            // The developed diagram reaches below the half-circle when its
+            // inertia force is large: its lowest number must fit too.
+            DrawAxisParams d = fixedAxis(true, lo, hi, 1000, 0, step, kp);
+            DrawAxis(canvas, d);
+            const int bottom = yb + lift - RoundPixel(0.1 * kp) - RoundPixel(d.low * kp);
+            height = std::max(height, bottom + th + Px(canvas, 4));
         }
+        return height;
+    };
+
+    // The widest image, up to the window's, whose layout fits its height:
+    // the height grows along a straight line with the width, text aside.
+    int w = W;
+    if (scalePass(W) > H && W > 1) {
+        const int half = W / 2, hHalf = scalePass(half);
+        const double slope = (scalePass(W) - hHalf) / static_cast<double>(W - half);
+        w = slope > 0 ? std::clamp(static_cast<int>((H - hHalf) / slope) + half, 1, W) : 1;
+        while (w < W && scalePass(w + 1) <= H)
+            ++w;
+        while (w > 1 && scalePass(w) > H)
+            --w;
     }
+    const int h = scalePass(w); // leaves the numbers of this width
     SetImageSize(w, h);
     SetImagePosition(w < W ? RoundPixel((CW - w - 4) / 2.0) : 0, h < H ? RoundPixel((CH - h - 4) / 2.0) : 0);
 
     // Drawing pass.
     const int top = mt + (st.bDiz && !whole ? RoundPixel(kp * 0.1) : 0);
-    l = layout(w);
-    yb = whole ? h - Px(canvas, 20) : top + RoundPixel((l.xv - x0) / 0.8);
+    const PvLayout l = layout(w);
+    const int yb = whole ? h - Px(canvas, 20) : top + RoundPixel((l.xv - x0) / 0.8);
     // Axes first, then every curve in one pass through the pixel matrix,
     // then the texts and marks on top.
     double kv = 0;
@@ -183,12 +194,12 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         kp = kf / r;
         yTop = mt;
         const int bottom = mt + RoundPixel(std::abs(hi - lo) * kp);
-        DrawText(canvas, x0 - TextWidth(canvas, "P,М") - Px(canvas, 2), yTop - mt, "P, МПа");
         DrawAxisParams v = fixedAxis(true, lo, hi, bottom, yTop, step, kp);
         v.draw = true;
         v.labelFirst = true;
         v.cross = x0;
         DrawAxis(canvas, v);
+        DrawText(canvas, x0 - TextWidth(canvas, "P,М") - Px(canvas, 2), v.end - mt, "P, МПа");
         y0 = v.zeroPixel;
         DrawText(canvas, xStart + length + Px(canvas, 15), y0 + Px(canvas, 2), "φ,º");
         DrawAxisParams a = fixedAxis(false, 0, 720, xStart, xStart + length, 30, kf);
@@ -215,7 +226,8 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         v.labelFirst = true;
         v.cross = xStart;
         DrawAxis(canvas, v);
-        DrawText(canvas, xStart - TextWidth(canvas, "P,М") - Px(canvas, 2), yTop - mt, "P, МПа");
+        // Above the axis's end, widened to a whole step past the data.
+        DrawText(canvas, xStart - TextWidth(canvas, "P,М") - Px(canvas, 2), v.end - mt, "P, МПа");
     }
 
     const bool bright = Item == 0 || Item == 6;
@@ -335,14 +347,10 @@ void TfmGrMotorPV::DrawHalfCircle(int iXLeft1, int iYLeft1, double AngleMasX1, Q
     const int y = iYLeft1;
     const int xc = iXLeft1 + Rr, xb = iXLeft1 + RoundPixel(R + c);
     DrawLine(canvas, {iXLeft1, y}, {iXLeft1 + 2 * Rr, y});
-    {
-        QPainter painter(&canvas.image);
-        painter.setPen(QPen(QColor(PenColor1), Px(canvas, 1)));
-        painter.drawArc(QRect(xc - Rr, y - Rr, 2 * Rr, 2 * Rr), 0, -180 * 16);
-        const int rb = RoundPixel(R - c) - Px(canvas, 4);
-        if (rb > 0)
-            painter.drawArc(QRect(xb - rb, y - rb, 2 * rb, 2 * rb), 0, -180 * 16);
-    }
+    DrawArc(canvas, QRect(xc - Rr, y - Rr, 2 * Rr, 2 * Rr), 0, -180 * 16);
+    const int rb = RoundPixel(R - c) - Px(canvas, 4);
+    if (rb > 0)
+        DrawArc(canvas, QRect(xb - rb, y - rb, 2 * rb, 2 * rb), 0, -180 * 16);
 
     struct Ray {
         double alpha;
@@ -408,7 +416,7 @@ void TfmGrMotorPV::DrawGrTest()
 {
     BeginDrawGr();
     Canvas& canvas = imgGr->canvas();
-    const int w = canvas.image.width(), h = canvas.image.height();
+    const int w = SheetSize(canvas).width(), h = SheetSize(canvas).height();
     const int vCodes[3] = {2, 4, 3}, hCodes[3] = {0, 4, 1};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -418,13 +426,8 @@ void TfmGrMotorPV::DrawGrTest()
         0xFF0000, 0x00FF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFF00, 0x000000, 0x808080, 0xC0C0C0,
         0x800000, 0x008000, 0x000080, 0x800080, 0x008080, 0x808000, 0x32CD32, 0xA6CAF0, 0xFF0080,
         0xEEAAAA, 0xAACCAA, 0xEECCAA, 0xCCAACC, 0xEEAACC, 0xAAEECC, 0xEECCEE, 0xAAEEEE, 0xFFBBBB};
-    {
-        QPainter painter(&canvas.image);
-        for (int i = 0; i < 27; ++i) {
-            const int x = 360 + (i % 9) * 60, y = 20 + (i / 9) * 40;
-            painter.fillRect(x, y, 50, 18, QColor(samples[i]));
-        }
-    }
+    for (int i = 0; i < 27; ++i)
+        FillRect(canvas, QRect(360 + (i % 9) * 60, 20 + (i / 9) * 40, 50, 18), samples[i]);
     for (int i = 0; i < 27; ++i) {
         const int x = 360 + (i % 9) * 60, y = 20 + (i / 9) * 40;
         DrawText(canvas, x, y + 19, QString("%1").arg(samples[i], 6, 16, QChar('0')).toUpper());

@@ -1,6 +1,7 @@
 #include "dynamics/motor_pv_window.h"
 
 #include "dynamics/motor_pv_graph.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/pictures.h"
@@ -238,6 +239,6 @@ void TfmMotorPV::bbtnGrMotorPVClick()
     fmGrMotorPV->Item = rgGrMotorPV->itemIndex();
     fmGrMotorPV->TestPage = state().bDevMode && cbTestGr->isChecked();
     Seam::showModal(fmGrMotorPV);
-    state().bMotorPV = true;
+    MarkDone(state(), &SharedState::bMotorPV, IndicatorBasis(state()));
     bbtnMotorPVForward.run();
 }

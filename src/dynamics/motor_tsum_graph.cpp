@@ -6,9 +6,7 @@
 #include "graphs/pixmap_aa.h"
 #include "shell/state.h"
 
-#include <QPainter>
 #include <QPolygon>
-#include <QTransform>
 
 #include <algorithm>
 #include <functional>
@@ -24,17 +22,6 @@ const QRgb kPastel[8] = {qRgb(0xEE, 0xAA, 0xAA), qRgb(0xAA, 0xCC, 0xAA), qRgb(0x
                          qRgb(0xEE, 0xCC, 0xEE), qRgb(0xAA, 0xEE, 0xEE)};
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
-
-void fillArea(Canvas& canvas, const QPolygon& area, QRgb colour, Qt::BrushStyle hatch)
-{
-    QPainter painter(&canvas.image);
-    painter.setPen(QPen(Qt::white, 1));
-    QBrush brush(QColor(colour), hatch);
-    if (canvas.lineScale > 1) // the hatching keeps its spacing on paper
-        brush.setTransform(QTransform::fromScale(canvas.lineScale, canvas.lineScale));
-    painter.setBrush(brush);
-    painter.drawPolygon(area);
-}
 
 } // namespace
 
@@ -165,11 +152,11 @@ void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
     negative << QPoint(xEnd, y0) << QPoint(x0, y0);
     excess << QPoint(xEnd, yT) << QPoint(x0, yT);
     if (Item >= 2 && Item <= 4) {
-        fillArea(canvas, negative, pick(qRgb(0xFF, 0xBB, 0xBB), kSilver), Qt::FDiagPattern);
-        fillArea(canvas, positive, pick(qRgb(0xBB, 0xFF, 0xBB), kSilver), Qt::BDiagPattern);
+        FillPolygon(canvas, negative, pick(qRgb(0xFF, 0xBB, 0xBB), kSilver), Qt::FDiagPattern);
+        FillPolygon(canvas, positive, pick(qRgb(0xBB, 0xFF, 0xBB), kSilver), Qt::BDiagPattern);
     }
     if (Item == 4 || Item == 5)
-        fillArea(canvas, excess, pick(qRgb(0, 0, 0xFF), kBlack), Qt::FDiagPattern);
+        FillPolygon(canvas, excess, pick(qRgb(0, 0, 0xFF), kBlack), Qt::FDiagPattern);
 
     ValueAxis(canvas, "ΣT, МПа", top, bottom, S, s.step, kyS, xEnd, period, kxS);
     const std::span<const double> phi(st.FiTsum.data(), period + 1);

@@ -2,6 +2,7 @@
 
 #include "dynamics/tsum_model.h"
 #include "dynamics/motor_tsum_graph.h"
+#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
@@ -182,6 +183,6 @@ void TfmMotorTsum::bbtnGrMotorTSumClick()
     fmGrMotorTsum->AlternateChecked = cbAlternate->isChecked();
     fmGrMotorTsum->AlternateEnabled = cbAlternate->isEnabled();
     Seam::showModal(fmGrMotorTsum);
-    state().bMotorTsum = true;
+    MarkDone(state(), &SharedState::bMotorTsum, TsumBasis(state()));
     bbtnMotorTsumForward.run();
 }

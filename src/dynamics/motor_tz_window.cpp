@@ -2,6 +2,7 @@
 
 #include "dynamics/forces_model.h"
 #include "dynamics/motor_tz_graph.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
@@ -138,12 +139,12 @@ void TfmMotorTZ::FormShow()
     GridAutoWidth(sgTZ, {"360º", "PΣx, МПа", "sin(φ+β)/cosβ", "Txx, МПа", "cos(φ+β)/cosβ", "Zxx, МПа", "Z1xx, МПа"},
                   0, 0);
     for (int c = 4; c <= 6; ++c)
-        sgTZ->setColumnHidden(c, st.bNoZ);
+        sgTZ->setColumnHidden(c, !TZColumnShown(st, c));
     SetRadioIndexQuiet(rgGrMotorTZ, st.bNoZ ? 1 : 0);
     rgGrMotorTZ->setVisible(!st.bNoZ);
     if (TZWithoutGraph(st)) {
         bbtnGrMotorTZ->hide();
-        st.bMotorTZ = true;
+        MarkDone(st, &SharedState::bMotorTZ, ForcesBasis(st));
     } else {
         bbtnGrMotorTZ->show();
     }
@@ -173,6 +174,6 @@ void TfmMotorTZ::bbtnGrMotorTZClick()
     fmGrMotorTZ->setWindowTitle(windowTitle());
     fmGrMotorTZ->Item = rgGrMotorTZ->itemIndex();
     Seam::showModal(fmGrMotorTZ);
-    state().bMotorTZ = true;
+    MarkDone(state(), &SharedState::bMotorTZ, ForcesBasis(state()));
     bbtnMotorTZForward.run();
 }

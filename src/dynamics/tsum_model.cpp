@@ -1,6 +1,8 @@
 #include "dynamics/tsum_model.h"
 
 #include "dynamics/forces_model.h"
+#include "dynamics/indicator_model.h"
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 
 #include <algorithm>
@@ -66,19 +68,26 @@ GridTexts vobrGrid(const SharedState& st, int s1, int s2)
 
 } // namespace
 
+const InputRange& BankAngleRange()
+{
+    static const InputRange range = Between(0, 720, "Угол развала цилиндров θ должен лежать в пределах от 0 до 720º!");
+    return range;
+}
+
 std::string TsumRefusal(const SharedState& st)
 {
     if (st.icil < 1 || (st.bVobr && st.icil < 2))
-        return "Число цилиндров " + std::to_string(st.icil) + " не подходит для этого двигателя";
-    if (st.bVobr && (st.mFiTeta < 0 || st.mFiTeta > 720))
-        return "Угол развала цилиндров θ должен лежать в пределах от 0 до 720º";
+        return "Число цилиндров " + std::to_string(st.icil) + " не подходит для этого двигателя!";
+    if (st.bVobr)
+        if (std::string refusal = RangeRefusal(BankAngleRange(), st.mFiTeta); !refusal.empty())
+            return refusal;
     if (!(st.Nen > 0))
-        return "Мощность двигателя Neн должна быть больше нуля";
+        return "Мощность двигателя Neн должна быть больше нуля!";
     // Finite inputs give finite sums, means and products below.
     const double inputs[] = {st.Dm, st.Rm, st.nn, st.KPDm, st.Nen, st.omega};
     if (!std::all_of(std::begin(inputs), std::end(inputs), [](double v) { return std::isfinite(v); }) ||
         !std::all_of(st.TFi.begin(), st.TFi.end(), [](double v) { return std::isfinite(v); }))
-        return "Суммарная тангенциальная сила при этих данных не определена: проверьте исходные данные";
+        return "Суммарная тангенциальная сила при этих данных не определена: проверьте исходные данные!";
     return {};
 }
 
@@ -88,7 +97,7 @@ std::string FlywheelRefusal(const SharedState& st)
         if (!refusal.empty())
             return refusal;
     if (!(st.omega > 0 && st.Rm > 0))
-        return "Угловая скорость и радиус кривошипа должны быть больше нуля";
+        return "Угловая скорость и радиус кривошипа должны быть больше нуля!";
     return {};
 }
 
@@ -212,4 +221,13 @@ TsumOutcome sgTsumFill(SharedState& st)
         t.txtmmm = field(1, st.mmm);
     }
     return outcome;
+}
+
+std::uint64_t TsumBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    basis << IndicatorBasis(st) << st.icil << st.bVobr << st.mFiTeta;
+    for (const double v : {st.mDeln, st.mkIm, st.mkDm, st.Nen, st.Dm, st.KPDm})
+        basis << v;
+    return basis.value();
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
+#include <cstdint>
 
 struct TsumTexts {
     GridTexts sgTsum, sgVobr; // sgVobr only for a V engine
@@ -21,6 +23,9 @@ struct TsumOutcome {
     TsumTexts texts;
 };
 
+// The range of the V engine's bank angle θ.
+const InputRange& BankAngleRange();
+
 // Why ΣT cannot be formed for this engine, or "" (cylinder count, bank angle).
 std::string TsumRefusal(const SharedState& st);
 // Why the flywheel cannot be sized from δн, kIm, kDm, or "".
@@ -29,3 +34,7 @@ std::string FlywheelRefusal(const SharedState& st);
 // Every step of the ΣT page: columns, period, ΣT, Tср, power, excess work
 // and, when its inputs make sense, the flywheel. Refused: state unchanged.
 TsumOutcome sgTsumFill(SharedState& st);
+
+// What ΣT and the flywheel are computed from: the diagram's tangential
+// force, the cylinders, the power to compare with and the flywheel inputs.
+std::uint64_t TsumBasis(const SharedState& st);

@@ -46,11 +46,14 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
 
     SetPen(canvas, p.colour, Qt::SolidLine, 1);
     canvas.fontColor = QColor(p.colour);
-    if (p.vertical)
-        DrawLine(canvas, {p.d, p.a}, {p.d, p.b});
-    else
-        DrawLine(canvas, {p.a, p.d}, {p.b, p.d});
-    DrawAxisTicks(canvas, {.a = p.a,
+    {
+        const DrawingAs axis(canvas, DrawnKind::Axis);
+        if (p.vertical)
+            DrawLine(canvas, {p.d, p.a}, {p.d, p.b});
+        else
+            DrawLine(canvas, {p.a, p.d}, {p.b, p.d});
+    }
+    p.lastLabel = DrawAxisTicks(canvas, {.a = p.a,
                            .b = p.b,
                            .d = p.d,
                            .side = p.side,
@@ -62,4 +65,12 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
                            .scale = p.scale,
                            .count = p.ticks,
                            .decimals = choice.k + 2});
+}
+
+int CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, int x, const QString& caption)
+{
+    if (axis.lastLabel.isNull())
+        return x;
+    const int clear = axis.lastLabel.right() + Px(canvas, 4) - (TextInk(canvas, 0, 0, caption).left());
+    return std::max(x, std::min(clear, SheetSize(canvas).width() - TextWidth(canvas, caption) - 1));
 }

@@ -18,5 +18,6 @@ struct AxisTicks {
     int decimals = 0;   // of the numbers
 };
 
-// In the canvas pen; the numbers in the canvas font and font colour.
-void DrawAxisTicks(Canvas& canvas, const AxisTicks& ticks);
+// In the canvas pen; the numbers in the canvas font and font colour. The
+// glyphs' rectangle of the last number written (none without numbers).
+QRect DrawAxisTicks(Canvas& canvas, const AxisTicks& ticks);

@@ -1,11 +1,105 @@
 #include "graphs/canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// The pen's width in layout pixels, as it is drawn.
+double PenWidth(const Canvas& canvas)
+{
+    return std::max(canvas.pen.width(), 1) * canvas.lineScale;
+}
+
+// A drawn line's pixels, from the centre of the first to the centre of the
+// last, widened by half the pen each way.
+QRectF LineExtent(QLineF line, double width)
+{
+    const double half = width / 2;
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half);
+}
+
+void RecordDrawnLine(const Canvas& canvas, QLineF line, double width)
+{
+    DrawingRecord* record = canvas.record;
+    record->lines.push_back({line, canvas.drawing, width, canvas.plotArea});
+    record->Add(LineExtent(line, width));
+}
+
+// The painter of a vector canvas, set for drawing smooth shapes.
+QPainter& Vector(const Canvas& canvas)
+{
+    canvas.painter->setRenderHint(QPainter::Antialiasing);
+    canvas.painter->setRenderHint(QPainter::TextAntialiasing);
+    return *canvas.painter;
+}
+
+// The pen drawn with on a vector target: widened by the line scale as on an
+// image, dotted with a dot and a gap of one pen width each.
+QPen VectorPen(const Canvas& canvas)
+{
+    QPen pen = canvas.pen;
+    pen.setWidthF(PenWidth(canvas));
+    if (pen.style() == Qt::DotLine)
+        pen.setDashPattern({1, 1});
+    return pen;
+}
+
+// The canvas font for the painter's device: point sizes are measured at the
+// layout's resolution, so that text keeps its size against the lines
+// whatever the device's own resolution.
+QFont DeviceFont(const Canvas& canvas)
+{
+    QFont font = canvas.font;
+    const int deviceDpi = canvas.painter->device()->logicalDpiY();
+    if (font.pointSizeF() > 0 && deviceDpi > 0)
+        font.setPointSizeF(font.pointSizeF() * canvas.image.logicalDpiY() / deviceDpi);
+    return font;
+}
+
+bool Blank(const Canvas& canvas)
+{
+    return SheetSize(canvas).isEmpty();
+}
+
+} // namespace
+
+QSize SheetSize(const Canvas& canvas)
+{
+    return IsVector(canvas) ? canvas.vectorSheet : canvas.image.size();
+}
+
+Canvas VectorCanvas(QPainter& painter, QSize sheet, int dotsPerInch)
+{
+    Canvas canvas;
+    canvas.image = QImage(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    canvas.image.setDotsPerMeterX(dotsPerMeter);
+    canvas.image.setDotsPerMeterY(dotsPerMeter);
+    canvas.painter = &painter;
+    canvas.vectorSheet = sheet;
+    canvas.lineScale = std::max(1, qRound(dotsPerInch / 96.0));
+    return canvas;
+}
+
+void SetPlotArea(Canvas& canvas, QRect area)
+{
+    canvas.plotArea = area;
+    if (canvas.record && area.isValid())
+        canvas.record->plotAreas.push_back(area);
+}
+
+void RecordLine(const Canvas& canvas, QLineF line, double width)
+{
+    if (canvas.record)
+        RecordDrawnLine(canvas, line, width);
+}
 
 QImage BlankImage(int width, int height)
 {
@@ -105,8 +199,18 @@ void SetLinePixels(QImage& image, QPoint from, QPoint to, QRgb colour, bool dott
 void DrawLine(Canvas& canvas, QPoint from, QPoint to)
 {
     const QPen& pen = canvas.pen;
-    if (pen.style() == Qt::NoPen || from == to || canvas.image.isNull())
+    if (pen.style() == Qt::NoPen || from == to || Blank(canvas))
         return;
+    if (canvas.record)
+        RecordDrawnLine(canvas, QLineF(from, to), PenWidth(canvas));
+    if (canvas.drawing == DrawnKind::Axis)
+        canvas.taken.push_back(LineExtent(QLineF(from, to), PenWidth(canvas)).toAlignedRect());
+    if (IsVector(canvas)) {
+        QPainter& painter = Vector(canvas);
+        painter.setPen(VectorPen(canvas));
+        painter.drawLine(QLineF(from, to));
+        return;
+    }
     const bool simple = pen.width() <= 1 && canvas.lineScale <= 1 &&
                         (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine);
     if (!simple) {
@@ -122,21 +226,121 @@ void DrawLine(Canvas& canvas, QPoint from, QPoint to)
 
 void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2)
 {
-    if (canvas.image.isNull())
+    if (Blank(canvas))
         return;
+    // The outline of a QRect reaches one pixel past its width and height.
+    const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    if (canvas.record) {
+        const double half = PenWidth(canvas) / 2;
+        const QRectF drawn = QRectF(box.left(), box.top(), box.width(), box.height()).adjusted(-half, -half, half, half);
+        if (canvas.drawing == DrawnKind::Mark)
+            canvas.record->marks.push_back({QPoint((x1 + x2 - 1) / 2, (y1 + y2 - 1) / 2), drawn.toAlignedRect(),
+                                            canvas.plotArea});
+        canvas.record->Add(drawn);
+    }
+    if (IsVector(canvas)) {
+        QPainter& painter = Vector(canvas);
+        painter.setPen(VectorPen(canvas));
+        painter.setBrush(canvas.brush);
+        painter.drawEllipse(QRectF(box.left(), box.top(), box.width(), box.height()));
+        return;
+    }
     QPainter painter(&canvas.image);
     painter.setPen(ScaledPen(canvas));
     painter.setBrush(canvas.brush);
-    // The outline of a QRect reaches one pixel past its width and height.
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    painter.drawEllipse(box);
 }
 
 void DrawText(Canvas& canvas, int x, int y, const QString& text)
 {
-    if (canvas.image.isNull() || text.isEmpty())
+    if (Blank(canvas) || text.isEmpty())
         return;
+    const QFontMetrics metrics(canvas.font, &canvas.image);
+    const int baseline = y + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text).translated(x, baseline);
+    canvas.taken.push_back(ink);
+    if (canvas.record) {
+        canvas.record->texts.push_back({text, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ink});
+        // Pixel indices to the pixels' own extent, as the lines are kept.
+        canvas.record->Add(QRectF(ink).translated(-0.5, -0.5));
+    }
+    if (IsVector(canvas)) {
+        QPainter& painter = Vector(canvas);
+        painter.setPen(canvas.fontColor);
+        painter.setFont(DeviceFont(canvas));
+        painter.drawText(QPointF(x, baseline), text);
+        return;
+    }
     QPainter painter(&canvas.image);
     painter.setPen(canvas.fontColor);
     painter.setFont(canvas.font);
-    painter.drawText(x, y + QFontMetrics(canvas.font, &canvas.image).ascent(), text);
+    painter.drawText(x, baseline, text);
+}
+
+QRect TextInk(const Canvas& canvas, int x, int y, const QString& text)
+{
+    const QFontMetrics metrics(canvas.font, &canvas.image);
+    return metrics.tightBoundingRect(text).translated(x, y + metrics.ascent());
+}
+
+bool InkIsClear(const Canvas& canvas, QRect ink)
+{
+    if (!QRect(QPoint(0, 0), SheetSize(canvas)).contains(ink))
+        return false;
+    const QRect apart = ink.adjusted(-1, -1, 1, 1);
+    return std::none_of(canvas.taken.begin(), canvas.taken.end(), [&](const QRect& other) { return other.intersects(apart); });
+}
+
+void DrawArc(Canvas& canvas, QRect box, int startAngle, int spanAngle)
+{
+    if (Blank(canvas))
+        return;
+    if (canvas.record) {
+        const double half = PenWidth(canvas) / 2;
+        canvas.record->Add(QRectF(box).adjusted(-half, -half, half, half));
+    }
+    if (IsVector(canvas)) {
+        QPainter& painter = Vector(canvas);
+        painter.setPen(VectorPen(canvas));
+        painter.drawArc(QRectF(box), startAngle, spanAngle);
+        return;
+    }
+    QPainter painter(&canvas.image);
+    painter.setPen(ScaledPen(canvas));
+    painter.drawArc(box, startAngle, spanAngle);
+}
+
+void FillPolygon(Canvas& canvas, const QPolygon& area, QRgb colour, Qt::BrushStyle style)
+{
+    if (Blank(canvas) || area.isEmpty())
+        return;
+    if (canvas.record)
+        canvas.record->Add(QRectF(area.boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5));
+    QBrush brush(QColor(colour), style);
+    if (canvas.lineScale > 1) // the hatching keeps its spacing on paper
+        brush.setTransform(QTransform::fromScale(canvas.lineScale, canvas.lineScale));
+    if (IsVector(canvas)) {
+        QPainter& painter = Vector(canvas);
+        painter.setPen(QPen(Qt::white, canvas.lineScale));
+        painter.setBrush(brush);
+        painter.drawPolygon(area);
+        return;
+    }
+    QPainter painter(&canvas.image);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(brush);
+    painter.drawPolygon(area);
+}
+
+void FillRect(Canvas& canvas, QRect rect, QRgb colour)
+{
+    if (Blank(canvas))
+        return;
+    if (canvas.record)
+        canvas.record->Add(QRectF(rect).translated(-0.5, -0.5));
+    if (IsVector(canvas)) {
+        Vector(canvas).fillRect(QRectF(rect), QColor(colour));
+        return;
+    }
+    QPainter(&canvas.image).fillRect(rect, QColor(colour));
 }

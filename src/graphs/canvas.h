@@ -1,7 +1,11 @@
-// A raster canvas: an image plus the pen, font and brush that stay set
-// between drawing calls, the way graph code expects of a canvas.
+// A canvas: an image plus the pen, font and brush that stay set between
+// drawing calls, the way graph code expects of a canvas. It draws either on
+// its image, pixel by pixel, or through a painter on any paint device (a PDF,
+// a printer, an SVG picture): lines as paths and texts as text. Graph code
+// draws the same calls on both and does not ask which.
 #pragma once
 
+#include "graphs/drawing_record.h"
 #include "shell/fonts.h"
 
 #include <QBrush>
@@ -10,11 +14,22 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 #include <QRgb>
 #include <QString>
 
+#include <vector>
+
+class QPainter;
+
 struct Canvas {
+    // The raster target. On a vector target a 1 × 1 image that only carries
+    // the resolution the layout is measured in.
     QImage image{};
+    // The vector target when set: everything is drawn through it, in
+    // layout pixels, which its transform carries onto the device.
+    QPainter* painter = nullptr;
+    QSize vectorSheet{}; // the sheet's size on a vector target
     QPen pen{QBrush(Qt::black), 1, Qt::SolidLine, Qt::FlatCap};
     QFont font = Tahoma8();
     QColor fontColor{Qt::black};
@@ -25,7 +40,44 @@ struct Canvas {
     // with fixed pixel offsets multiplies them by it, or the point-sized
     // text outgrows them on the page.
     int lineScale = 1;
+    // Kept while a test asks for it; nothing is kept, and nothing costs,
+    // while it is null.
+    DrawingRecord* record = nullptr;
+    DrawnKind drawing = DrawnKind::Other; // what the lines drawn now are
+    // Where a graph's curves and data points belong: when valid, curves are
+    // cut at its edges and points outside it are left out.
+    QRect plotArea{};
+    // The glyphs of every text and the axis lines drawn on this sheet, so
+    // that labels placed later can keep clear of them.
+    std::vector<QRect> taken{};
 };
+
+// The size drawn on: the image's, or the vector sheet's.
+QSize SheetSize(const Canvas& canvas);
+inline bool IsVector(const Canvas& canvas)
+{
+    return canvas.painter != nullptr;
+}
+
+// A vector canvas of the sheet size at the resolution, drawing through the
+// painter; lines widen as on an image of that resolution.
+Canvas VectorCanvas(QPainter& painter, QSize sheet, int dotsPerInch);
+
+// Marks what the lines drawn while it lives are, for the record.
+class DrawingAs {
+public:
+    DrawingAs(Canvas& canvas, DrawnKind kind) : canvas_(canvas), kind_(canvas.drawing) { canvas.drawing = kind; }
+    ~DrawingAs() { canvas_.drawing = kind_; }
+    DrawingAs(const DrawingAs&) = delete;
+    DrawingAs& operator=(const DrawingAs&) = delete;
+
+private:
+    Canvas& canvas_;
+    DrawnKind kind_;
+};
+
+// The plot area of the curves and data points drawn next, kept in the record.
+void SetPlotArea(Canvas& canvas, QRect area);
 
 // A layout distance of n screen pixels, grown with the canvas's line scale.
 inline int Px(const Canvas& canvas, int n)
@@ -74,3 +126,24 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // Canvas font and font colour, the top-left corner at (x, y).
 void DrawText(Canvas& canvas, int x, int y, const QString& text);
+
+// The glyphs' rectangle of a text drawn there in the canvas font.
+QRect TextInk(const Canvas& canvas, int x, int y, const QString& text);
+
+// Whether glyphs there would lie on the sheet with a pixel of white between
+// them and every text and axis line drawn on it so far.
+bool InkIsClear(const Canvas& canvas, QRect ink);
+
+// An arc in the canvas pen inside the box: angles in 1/16 degree, counter-
+// clockwise from three o'clock, as QPainter takes them.
+void DrawArc(Canvas& canvas, QRect box, int startAngle, int spanAngle);
+
+// A filled polygon, outlined in white, hatched or solid in the colour; the
+// hatching keeps its spacing under a line scale.
+void FillPolygon(Canvas& canvas, const QPolygon& area, QRgb colour, Qt::BrushStyle style);
+
+// A rectangle filled with the colour, no outline.
+void FillRect(Canvas& canvas, QRect rect, QRgb colour);
+
+// Records a line drawn by other means (the anti-aliased lines).
+void RecordLine(const Canvas& canvas, QLineF line, double width);

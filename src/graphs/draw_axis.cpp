@@ -86,10 +86,13 @@ void DrawAxis(Canvas& canvas, DrawAxisParams& p)
     canvas.fontColor = QColor(p.colour);
     if (!p.computeStep && RoundN(k + 4, p.step * p.scale) < 1.1 * labelSize)
         canvas.font.setFamily(p.vertical ? "Calibri" : "Arial Narrow");
-    if (p.vertical)
-        DrawLine(canvas, {p.cross, p.start}, {p.cross, p.end});
-    else
-        DrawLine(canvas, {p.start, p.cross}, {p.end, p.cross});
+    {
+        const DrawingAs axis(canvas, DrawnKind::Axis);
+        if (p.vertical)
+            DrawLine(canvas, {p.cross, p.start}, {p.cross, p.end});
+        else
+            DrawLine(canvas, {p.start, p.cross}, {p.end, p.cross});
+    }
     DrawAxisTicks(canvas, {.a = p.start,
                            .b = p.end,
                            .d = p.cross,

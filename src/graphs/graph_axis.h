@@ -6,7 +6,9 @@
 
 #include "graphs/canvas.h"
 
+#include <QRect>
 #include <QRgb>
+#include <QString>
 
 // Label sides: 0 and 1 for a vertical axis, 2 and 3 for a horizontal one.
 enum AxisSide { kLabelsLeft = 0, kLabelsRight = 1, kLabelsAbove = 2, kLabelsBelow = 3 };
@@ -28,12 +30,18 @@ struct AxisStepParams {
     double origin = 0;           // in/out: the axis minimum, the value at a
     double step = 0;             // out
     int ticks = 0;               // out: ticks 0 … ticks, one step apart
+    QRect lastLabel{};           // out: the glyphs of the last number written
 };
 
 // The axis from a to b over the data min … max; with computeOrigin its
 // minimum is min rounded down to a whole step, with computeScale the whole
 // steps up to max fill the length |b − a|.
 void AxisStep(Canvas& canvas, AxisStepParams& p);
+
+// Where a caption starts that follows the end of a horizontal axis: at x, or
+// further right to keep clear of the axis's last number, though not past
+// the sheet's right edge.
+int CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, int x, const QString& caption);
 
 struct DrawAxisParams {
     bool vertical = false;

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -10,6 +12,22 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 
 void GraphImage::SetImageSize(int width, int height)
 {
+    canvas_.plotArea = QRect();
+    canvas_.taken.clear();
+    if (canvas_.record)
+        canvas_.record->Clear(QSize(std::max(width, 0), std::max(height, 0)));
+    if (IsVector(canvas_)) {
+        canvas_.vectorSheet = QSize(std::max(width, 0), std::max(height, 0));
+        // Layout pixels onto the target, the sheet centred in the area; a
+        // pixel's centre where an image has it.
+        const double toDevice = target_.width() / std::max(layout_.width(), 1);
+        QTransform t;
+        t.translate(target_.left(), target_.top());
+        t.scale(toDevice, toDevice);
+        t.translate((layout_.width() - width) / 2.0 + 0.5, (layout_.height() - height) / 2.0 + 0.5);
+        canvas_.painter->setTransform(t * painterBase_);
+        return;
+    }
     canvas_.image = BlankImage(width, height);
     if (IsOffscreen()) {
         const int dotsPerMeter = qRound(offscreenDpi_ / 0.0254);
@@ -25,6 +43,28 @@ void GraphImage::SetOffscreenDpi(int dotsPerInch)
 {
     offscreenDpi_ = dotsPerInch;
     canvas_.lineScale = dotsPerInch > 0 ? std::max(1, qRound(dotsPerInch / 96.0)) : 1;
+}
+
+void GraphImage::SetVectorTarget(QPainter* painter, QRectF target, QSize layout, int dotsPerInch)
+{
+    if (!painter) {
+        if (!IsVector(canvas_))
+            return;
+        canvas_.painter->setTransform(painterBase_);
+        DrawingRecord* record = canvas_.record;
+        canvas_ = raster_;
+        canvas_.record = record;
+        offscreenDpi_ = 0;
+        return;
+    }
+    raster_ = canvas_;
+    painterBase_ = painter->transform();
+    target_ = target;
+    layout_ = layout;
+    offscreenDpi_ = dotsPerInch;
+    Canvas vector = VectorCanvas(*painter, QSize(), dotsPerInch);
+    vector.record = canvas_.record;
+    canvas_ = vector;
 }
 
 void GraphImage::paintEvent(QPaintEvent* /*event*/)

@@ -3,6 +3,8 @@
 
 #include "graphs/canvas.h"
 
+#include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 class GraphImage : public QWidget {
@@ -24,6 +26,13 @@ public:
     void SetOffscreenDpi(int dotsPerInch);
     bool IsOffscreen() const { return offscreenDpi_ > 0; }
 
+    // Drawing through the painter instead, laid out at this resolution in
+    // an area of `layout` pixels that fills `target` (the painter's
+    // coordinates, which are its device's pixels): each new image size
+    // becomes a sheet centred in that area. A null painter is back to the
+    // image, as it was before.
+    void SetVectorTarget(QPainter* painter, QRectF target, QSize layout, int dotsPerInch);
+
 signals:
     void doubleClicked();
 
@@ -36,4 +45,8 @@ protected:
 private:
     Canvas canvas_;
     int offscreenDpi_ = 0;
+    Canvas raster_;            // the image's canvas while drawing through a painter
+    QTransform painterBase_;   // the painter's own transform then
+    QRectF target_;
+    QSize layout_;
 };

@@ -3,7 +3,8 @@
 // opens and again, at the window's present size, on a double click.
 // A graph window supplies DrawGr and starts it with BeginDrawGr; DrawGr lays
 // the graph out in ClientSize() (never width() and height()), so that the
-// same DrawGr also draws the graph for a file or a printed page.
+// same DrawGr also draws the graph for a file or a printed page, on an image
+// or, as lines and text, through a painter.
 // The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves, previews and
 // prints it.
 #pragma once
@@ -17,6 +18,7 @@
 class QAction;
 class QMenu;
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 class QScrollArea;
 
@@ -42,24 +44,38 @@ public:
     void setVisible(bool visible) override;
 
     // --- getting the graph out ---
-    enum class GraphFile { PngWindowSize, PngPrintQuality, Pdf };
+    enum class GraphFile { PngWindowSize, PngPrintQuality, Pdf, Svg };
     static constexpr int kPrintDpi = 300;
+    // The margin of a page round the area the graph is laid out in.
+    static constexpr double kPageMarginMm = 10;
 
     // The graph drawn anew off screen on an image of this size and
     // resolution; the picture in the window stays as it is.
     QImage RenderGraph(QSize pixels, int dotsPerInch);
+    // The graph laid out anew for the target rectangle (in the painter's
+    // coordinates, taken as its device's pixels) and drawn through the
+    // painter centred in it: lines as paths, texts as text. The layout is
+    // measured at 300 dpi, so that the graph looks as on a printed A4 page
+    // whatever the device. The picture in the window stays as it is.
+    // False when the painter is not active or the target is empty.
+    bool PaintGraph(QPainter& painter, const QRectF& target);
+    // The graph centred on the painter's page (a PDF writer's, a printer's)
+    // within the page's margins, as lines and text.
+    bool PaintOnPage(QPainter& painter, const QPagedPaintDevice& page);
     // Landscape unless the picture shown is taller than wide.
     QPageLayout::Orientation GraphOrientation() const;
-    // A whole A4 page at 300 dpi in the graph's orientation.
+    // A whole A4 page at 300 dpi in the graph's orientation, the graph drawn
+    // for it within the page margins and centred.
     QImage PrintQualityImage();
     // Writes the graph; a failure is told to the user and gives false.
     bool SaveGraph(const QString& fileName, GraphFile kind);
-    // The graph fitted to the printer's page; false when it cannot print.
+    // The graph centred on the printer's page; false when it cannot print.
     bool PrintGraph(QPrinter& printer);
 
     // "Копировать": the picture shown, to the clipboard.
     void miCopyClick();
-    // "Сохранить как…": a file name from the seam, PNG or PDF by the filter.
+    // "Сохранить как…": a file name from the seam, PNG, PDF or SVG by the
+    // filter.
     void miSaveAsClick();
     // "Печать…": the print dialog through the seam, then the page.
     void miPrintClick();
@@ -104,8 +120,14 @@ private:
     void DrawShown();
     void FitScrollContents();
     void CreateGraphMenu();
-    bool PaintOnPage(QPagedPaintDevice& page);
     bool WritePdf(const QString& fileName);
+    bool WriteSvg(const QString& fileName);
+    // The size of the sheet the graph lays itself out on in an area of
+    // this many pixels at 300 dpi; nothing is drawn.
+    QSize SheetFor(QSize area);
+    // Draws through the painter in an area of `layout` pixels filling the
+    // target; the size of the sheet drawn.
+    QSize PaintLaidOut(QPainter& painter, const QRectF& target, QSize layout);
 
     QWidget* scrollContents_;
     bool followPending_ = false;

@@ -1,6 +1,7 @@
-// Getting a graph out of its window: the clipboard, PNG and PDF files and the
-// printer. Files and pages get the graph drawn anew by the same DrawGr at
-// their own size, so that it is as sharp as the page allows.
+// Getting a graph out of its window: the clipboard, PNG, PDF and SVG files and
+// the printer. Files and pages get the graph drawn anew by the same DrawGr at
+// their own size: PNG pixel by pixel, PDF, SVG and the printer as lines and
+// text, which stay sharp at any zoom and whose text can be selected.
 #include "graphs/graph_window.h"
 
 #include "shell/modal_seam.h"
@@ -15,8 +16,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -55,23 +58,43 @@ const QStringList& SaveFilters()
         QStringLiteral("Изображение PNG, размер окна (*.png)"),
         QStringLiteral("Изображение PNG, качество печати A4 300 dpi (*.png)"),
         QStringLiteral("Документ PDF, страница A4 (*.pdf)"),
+        QStringLiteral("Рисунок SVG (*.svg)"),
     };
     return filters;
 }
 
-// The extension typed decides between PNG and PDF; without one, the filter
-// decides and gives it.
+// The extension typed decides between PNG, PDF and SVG; without one, the
+// filter decides and gives it.
 GraphWindow::GraphFile KindFor(QString& fileName, int filterIndex)
 {
     using GraphFile = GraphWindow::GraphFile;
-    auto kind = static_cast<GraphFile>(std::clamp(filterIndex, 0, 2));
+    auto kind = static_cast<GraphFile>(std::clamp(filterIndex, 0, 3));
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == "pdf")
         return GraphFile::Pdf;
+    if (suffix == "svg")
+        return GraphFile::Svg;
+    const bool png = kind == GraphFile::PngWindowSize || kind == GraphFile::PngPrintQuality;
     if (suffix == "png")
-        return kind == GraphFile::Pdf ? GraphFile::PngPrintQuality : kind;
-    fileName += kind == GraphFile::Pdf ? ".pdf" : ".png";
+        return png ? kind : GraphFile::PngPrintQuality;
+    fileName += kind == GraphFile::Pdf ? ".pdf" : kind == GraphFile::Svg ? ".svg" : ".png";
     return kind;
+}
+
+// An A4 page in pixels at the resolution, in the orientation.
+QSize A4Pixels(int dotsPerInch, QPageLayout::Orientation orientation)
+{
+    // From millimetres: the page size in points would lose a pixel.
+    const QSizeF millimetres = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    QSize page = (millimetres * dotsPerInch / 25.4).toSize();
+    if (orientation == QPageLayout::Landscape)
+        page.transpose();
+    return page;
+}
+
+int MarginPixels(int dotsPerInch)
+{
+    return qRound(GraphWindow::kPageMarginMm * dotsPerInch / 25.4);
 }
 
 } // namespace
@@ -121,28 +144,62 @@ QPageLayout::Orientation GraphWindow::GraphOrientation() const
 
 QImage GraphWindow::PrintQualityImage()
 {
-    // From millimetres: the page size in points would lose a pixel.
-    const QSizeF millimetres = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    QSize page = (millimetres * kPrintDpi / 25.4).toSize();
-    if (GraphOrientation() == QPageLayout::Landscape)
-        page.transpose();
-    return RenderGraph(page, kPrintDpi);
+    const QSize page = A4Pixels(kPrintDpi, GraphOrientation());
+    const int margin = MarginPixels(kPrintDpi);
+    const QImage graph = RenderGraph(page - 2 * QSize(margin, margin), kPrintDpi);
+    QImage sheet = BlankImage(page.width(), page.height());
+    sheet.setDotsPerMeterX(graph.dotsPerMeterX());
+    sheet.setDotsPerMeterY(graph.dotsPerMeterY());
+    QPainter(&sheet).drawImage((page.width() - graph.width()) / 2, (page.height() - graph.height()) / 2, graph);
+    return sheet;
 }
 
-// The graph drawn for the page's printable area at 300 dpi, fitted to it and
-// centred across.
-bool GraphWindow::PaintOnPage(QPagedPaintDevice& page)
+bool GraphWindow::PaintGraph(QPainter& painter, const QRectF& target)
 {
-    QPainter painter;
-    if (!painter.begin(&page))
+    if (!painter.isActive() || target.isEmpty() || painter.device()->logicalDpiX() <= 0)
         return false;
-    const QSize area(page.width(), page.height());
-    const QSizeF pixels = QSizeF(area) * kPrintDpi / page.logicalDpiX();
-    const QImage image = RenderGraph(pixels.toSize(), kPrintDpi);
-    const QSize fitted = image.size().scaled(area, Qt::KeepAspectRatio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint((area.width() - fitted.width()) / 2, 0), fitted), image);
-    return painter.end();
+    const QSize layout = (target.size() * kPrintDpi / painter.device()->logicalDpiX()).toSize();
+    if (layout.isEmpty())
+        return false;
+    PaintLaidOut(painter, target, layout);
+    return true;
+}
+
+QSize GraphWindow::PaintLaidOut(QPainter& painter, const QRectF& target, QSize layout)
+{
+    const QRect shownGeometry = imgGr->geometry();
+    painter.save();
+    renderSize_ = layout;
+    imgGr->SetVectorTarget(&painter, target, layout, kPrintDpi);
+    DrawPicture();
+    const QSize sheet = SheetSize(imgGr->canvas());
+    imgGr->SetVectorTarget(nullptr, {}, {}, 0);
+    renderSize_ = QSize();
+    painter.restore();
+    imgGr->setGeometry(shownGeometry);
+    return sheet;
+}
+
+QSize GraphWindow::SheetFor(QSize area)
+{
+    QPicture scratch;
+    QPainter painter(&scratch);
+    return PaintLaidOut(painter, QRectF(QPointF(), QSizeF(area)), area);
+}
+
+// Centred on the whole page: the margins each way are the larger of the
+// page's two, and at least the graph's own.
+bool GraphWindow::PaintOnPage(QPainter& painter, const QPagedPaintDevice& page)
+{
+    const int dpi = page.logicalDpiX();
+    const QPageLayout layout = page.pageLayout();
+    const QRectF full = layout.fullRectPixels(dpi);
+    const QRectF paint = layout.paintRectPixels(dpi);
+    const double least = MarginPixels(dpi);
+    const double mx = std::max({paint.left(), full.width() - paint.right(), least});
+    const double my = std::max({paint.top(), full.height() - paint.bottom(), least});
+    const QRectF target(mx - paint.left(), my - paint.top(), full.width() - 2 * mx, full.height() - 2 * my);
+    return PaintGraph(painter, target);
 }
 
 bool GraphWindow::WritePdf(const QString& fileName)
@@ -150,10 +207,39 @@ bool GraphWindow::WritePdf(const QString& fileName)
     QPdfWriter writer(fileName);
     writer.setResolution(kPrintDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), GraphOrientation(),
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+                                     QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                                     QPageLayout::Millimeter));
     writer.setTitle(windowTitle());
     writer.setCreator(QGuiApplication::applicationDisplayName());
-    return PaintOnPage(writer);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const bool painted = PaintOnPage(painter, writer);
+    return painter.end() && painted;
+}
+
+// The picture of the graph as laid out for an A4 page, at its own size.
+bool GraphWindow::WriteSvg(const QString& fileName)
+{
+    const int margin = MarginPixels(kPrintDpi);
+    const QSize area = A4Pixels(kPrintDpi, GraphOrientation()) - 2 * QSize(margin, margin);
+    const QSize sheet = SheetFor(area);
+    if (sheet.isEmpty())
+        return false;
+    QSvgGenerator svg;
+    svg.setFileName(fileName);
+    svg.setSize(sheet);
+    svg.setViewBox(QRect(QPoint(), sheet));
+    svg.setResolution(kPrintDpi);
+    svg.setTitle(windowTitle());
+    svg.setDescription(QGuiApplication::applicationDisplayName());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    // The area placed so that the sheet centred in it lands at the origin.
+    const QPointF corner(-(area.width() - sheet.width()) / 2.0, -(area.height() - sheet.height()) / 2.0);
+    PaintLaidOut(painter, QRectF(corner, QSizeF(area)), area);
+    return painter.end();
 }
 
 bool GraphWindow::SaveGraph(const QString& fileName, GraphFile kind)
@@ -169,6 +255,9 @@ bool GraphWindow::SaveGraph(const QString& fileName, GraphFile kind)
     case GraphFile::Pdf:
         saved = WritePdf(fileName);
         break;
+    case GraphFile::Svg:
+        saved = WriteSvg(fileName);
+        break;
     }
     if (!saved)
         Seam::message(Seam::MessageKind::Warning,
@@ -180,7 +269,8 @@ bool GraphWindow::SaveGraph(const QString& fileName, GraphFile kind)
 
 bool GraphWindow::PrintGraph(QPrinter& printer)
 {
-    if (PaintOnPage(printer))
+    QPainter painter;
+    if (painter.begin(&printer) && PaintOnPage(painter, printer) && painter.end())
         return true;
     Seam::message(Seam::MessageKind::Warning, QStringLiteral("Не удалось напечатать график"), this);
     return false;

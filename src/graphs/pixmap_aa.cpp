@@ -2,6 +2,8 @@
 
 #include "graphs/pixel_round.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -57,6 +59,8 @@ constexpr double kLongRun = 1 << 16;
 
 void ImageToPixmap(const Canvas& canvas, TPixmap& pixmap)
 {
+    if (IsVector(canvas))
+        return; // a vector page smooths its lines itself
     const QImage image = AsRgb32(canvas.image);
     const int width = image.width();
     pixmap.resize(image.height());
@@ -68,6 +72,8 @@ void ImageToPixmap(const Canvas& canvas, TPixmap& pixmap)
 
 void PixmapToImage(Canvas& canvas)
 {
+    if (IsVector(canvas))
+        return;
     if (canvas.image.format() != QImage::Format_RGB32)
         canvas.image = AsRgb32(canvas.image);
     const TPixmap& pixmap = state().Pixmap;
@@ -130,6 +136,14 @@ void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, doubl
 {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return;
+    RecordLine(canvas, QLineF(x0, y0, x1, y1), std::max(canvas.lineScale, 1));
+    if (IsVector(canvas)) {
+        QPainter& painter = *canvas.painter;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(colour), std::max(canvas.lineScale, 1), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QLineF(x0, y0, x1, y1));
+        return;
+    }
     const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
     if (steep) {
         SwapReal(x0, y0);

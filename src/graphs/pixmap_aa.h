@@ -1,5 +1,7 @@
 // Anti-aliased curves: the image is copied into a pixel matrix, curves are
 // blended into it pixel by pixel (Xiaolin Wu's line) and it is copied back.
+// A vector canvas has no pixels: the copies do nothing and the lines go
+// straight through its painter, smoothed by the device.
 #pragma once
 
 #include "graphs/canvas.h"

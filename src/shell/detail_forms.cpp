@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -24,6 +25,32 @@ public:
 PageWidthFilter* pageWidthFilter()
 {
     static PageWidthFilter filter;
+    return &filter;
+}
+
+// An embedded window stays on its page: Esc and close requests would hide it
+// and leave the page empty. A window of its own closes as ever.
+class StayOnPage : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->accept(); // nor does it reach the wizard
+            return true;
+        }
+        return false;
+    }
+};
+
+StayOnPage* stayOnPage()
+{
+    static StayOnPage filter;
     return &filter;
 }
 
@@ -68,6 +95,7 @@ void SetActiveDetailForm(QWidget* Form1, QWidget* ParentControl)
     Form1->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Form1->setGeometry(0, 0, ParentControl->width(), height);
     ParentControl->installEventFilter(pageWidthFilter());
+    Form1->installEventFilter(stayOnPage());
     ActiveDetailForm = Form1;
     watchActive(Form1);
     Form1->show();
@@ -79,6 +107,7 @@ void unSetActiveDetailForm(QWidget* Form1, QWidget* /*ParentControl*/)
         ActiveDetailForm->hide();
     if (QWidget* page = Form1->parentWidget())
         page->removeEventFilter(pageWidthFilter());
+    Form1->removeEventFilter(stayOnPage());
     Form1->setParent(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                   Qt::WindowCloseButtonHint);

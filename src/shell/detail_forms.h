@@ -8,7 +8,8 @@ class QWidget;
 extern QWidget* ActiveDetailForm;
 
 // Puts Form1 at the top of ParentControl, full width, white; hides the
-// window embedded before. The same window again changes nothing.
+// window embedded before. The same window again changes nothing. While
+// embedded it ignores Esc and close requests.
 void SetActiveDetailForm(QWidget* Form1, QWidget* ParentControl);
 
 // Gives Form1 its own frame back, centred on the screen, hidden.

@@ -6,29 +6,6 @@
 #include <cmath>
 #include <ostream>
 
-std::string ParseReportArgs(const std::vector<std::string>& args, const std::set<std::string>& known,
-                            ReportArgs& parsed)
-{
-    for (const std::string& arg : args) {
-        if (arg == "--state") {
-            parsed.state = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            continue;
-        }
-        const auto eq = arg.find('=');
-        if (eq == std::string::npos || eq == 0)
-            return "tracauto: expected NAME=VALUE, got '" + arg + "'";
-        const std::string name = arg.substr(0, eq);
-        if (!known.count(name))
-            return "tracauto: unknown input '" + name + "'";
-        parsed.values[name] = arg.substr(eq + 1);
-    }
-    return {};
-}
-
 double ReportReader::real(const std::string& text, double min, double max)
 {
     const ParsedNumber n = ParseNumber(text);
@@ -43,12 +20,10 @@ double ReportReader::real(const std::string& text, double min, double max)
         failure = OutOfLimitsMessage(n.text);
     if (failure.empty())
         return n.value;
-    if (!bad) {
-        message = failure;
-        for (char& c : message)
-            if (c == '\r')
-                c = '\n';
-    }
+    for (char& c : failure)
+        if (c == '\r')
+            c = '\n';
+    message += (bad ? "\n" : "") + failure;
     bad = true;
     return -1;
 }
@@ -59,14 +34,6 @@ int ReportReader::whole(const std::string& text, double min, double max)
     if (empty || bad)
         return -1;
     return static_cast<int>(std::nearbyint(value));
-}
-
-bool ReadSwitch(const std::string& value, int& to)
-{
-    if (value != "0" && value != "1")
-        return false;
-    to = value == "1" ? 1 : 0;
-    return true;
 }
 
 std::string StateNumber(double value)

@@ -1,30 +1,18 @@
-// The pieces every headless report is made of: NAME=VALUE arguments, inputs
-// read as their edits would read them, and the common output lines
-// (shown fields, grids, window blocks, shared values with --state).
+// The pieces every headless report is made of: inputs read as their edits
+// would read them and the common output lines (shown fields, grids, window
+// blocks, shared values with --state). The arguments: shell/report_table.h.
 #pragma once
 
 #include <iosfwd>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 // Rows of a grid as shown, header row first.
 using GridTexts = std::vector<std::vector<std::string>>;
 
-struct ReportArgs {
-    std::map<std::string, std::string> values; // NAME -> VALUE as typed
-    bool state = false;                        // --state
-    bool help = false;                         // --help
-};
-
-// Splits the arguments; every NAME must be in `known`. Returns an error
-// line ("" when all is well).
-std::string ParseReportArgs(const std::vector<std::string>& args, const std::set<std::string>& known,
-                            ReportArgs& parsed);
-
-// Reads typed texts as the edits would: the first failure's message is kept
-// (the edit's text, a line break, the reason), emptiness is remembered.
+// Reads typed texts as the edits would: every failure's message is kept in
+// reading order, as each edit shows its own box (the edit's text, a line
+// break, the reason); emptiness is remembered.
 class ReportReader {
 public:
     // A real; limits are checked when min <= max.
@@ -34,11 +22,8 @@ public:
 
     bool empty = false;
     bool bad = false;
-    std::string message; // the first bad edit's message, lines joined by "\n"
+    std::string message; // the bad edits' messages in order, lines joined by "\n"
 };
-
-// Switch values: "0"/"1" and the named choices; false on anything else.
-bool ReadSwitch(const std::string& value, int& to);
 
 // 17 significant digits with ".", whatever the C library's locale.
 std::string StateNumber(double value);

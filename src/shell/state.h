@@ -38,6 +38,8 @@ struct SharedState {
     bool bCalcMotor{};
     bool bVobr{};
     bool bShowPoint{};
+    // What the page of each done flag was done with (shell/done_flags.h).
+    std::array<std::uint64_t, 8> DoneBasis{};
 
     // Engine and vehicle switches and counts
     int Trac{};

@@ -8,6 +8,7 @@
 #include "speed/speed_curves.h"
 #include "speed/speed_table.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct ValueAxis {
 class SkorPicture {
 public:
     SkorPicture(Canvas& canvas, const SharedState& st, int W, int H)
-        : cv(canvas), st(st), x0(Px(canvas, 60)), x1(W - Px(canvas, 65)), yb(H - Px(canvas, 20)),
+        : cv(canvas), st(st), W(W), H(H), x0(Px(canvas, 60)), x1(W - Px(canvas, 65)), yb(H - Px(canvas, 20)),
           xl(Px(canvas, 30)), xr(W - Px(canvas, 35))
     {
     }
@@ -53,14 +54,17 @@ private:
     ValueAxis valueAxis(QRgb rgb, int d, int top, int side, bool labelFirst, double min, double max);
     void caption(int left, int top, const char* name, const char* unit, QRgb rgb);
     void guide(double n, int top);
-    QPoint curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a);
+    void curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a);
+    void label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name);
     void marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a);
 
     Canvas& cv;
     const SharedState& st;
+    const int W, H;
     const int x0, x1, yb, xl, xr;
     int yt = 0, m1 = 0, m2 = 0;
     double kx = 0, ns = 0;
+    SkorCurves fine;
 };
 
 void SkorPicture::shaftAxis()
@@ -117,10 +121,27 @@ void SkorPicture::guide(double n, int top)
     DrawLine(cv, {x(n), yb}, {x(n), top});
 }
 
-QPoint SkorPicture::curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a)
+void SkorPicture::curve(std::span<const double> n, std::span<const double> v, const ValueAxis& a)
 {
-    return DrawPolyline(cv, state().Pixmap, n, v, x0, yb, a.top, kx, a.ky, ns, a.origin, a.colour, Qt::SolidLine,
-                        kLabelPoint);
+    DrawPolyline(cv, state().Pixmap, n, v, x0, yb, a.top, kx, a.ky, ns, a.origin, a.colour, Qt::SolidLine, 0);
+}
+
+// At the fine point kLabelPoint or, where the curves cross and the label would
+// meet a text drawn before, at the nearest point to it that keeps clear: 10,
+// 11, 9, 12, 8 … (the first of them when none does).
+void SkorPicture::label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name)
+{
+    const int count = static_cast<int>(std::min(fine.n.size(), v.size()));
+    std::vector<QPoint> order;
+    for (int k = 0; k <= 2 * std::max(count, kLabelPoint); ++k) {
+        const int i = kLabelPoint + (k % 2 == 0 ? -k / 2 : (k + 1) / 2);
+        if (i >= 0 && i < count)
+            order.emplace_back(x(fine.n[i]), y(a, v[i]) - lift);
+    }
+    if (order.empty())
+        return;
+    const QPoint at = ClearLabelPoint(cv, order, vCode, 0, name);
+    TextOutAt(cv, at.x(), at.y(), vCode, 0, name, a.colour);
 }
 
 void SkorPicture::marks(const std::vector<int>& points, const std::vector<double>& v, const ValueAxis& a)
@@ -136,10 +157,14 @@ void SkorPicture::draw(bool showPoints, bool testLines)
 {
     DrawLine(cv, {xl, yb}, {xr, yb});
     const int th = TextHeight(cv);
-    m1 = RoundPixel(th / 2.0) + 2 * th;
+    m1 = RoundPixel(th / 2.0) + 2 * th + Px(cv, 1); // a pixel between the caption's lines
     m2 = RoundPixel(th / 2.0) + th;
     yt = m1;
-    TextOutAt(cv, x1 + Px(cv, 15), yb + Px(cv, 2), kTopLeft, kTopLeft, text(ShaftSpeedHeader(st.Measure)), kBlack);
+    // Right of the axis, on the sheet and below the right scale's 0.
+    const QString shaft = text(ShaftSpeedHeader(st.Measure));
+    const int zeroBottom = yb - RoundPixel(th / 2.0) - Px(cv, 1) + th;
+    TextOutAt(cv, std::min(x1 + Px(cv, 15), W - TextWidth(cv, shaft) - Px(cv, 1)),
+              std::min(std::max(yb + Px(cv, 2), zeroBottom + Px(cv, 1)), H - th), kTopLeft, kTopLeft, shaft, kBlack);
     shaftAxis();
 
     const bool diesel = st.bDiz;
@@ -163,13 +188,13 @@ void SkorPicture::draw(bool showPoints, bool testLines)
     const ValueAxis ge = valueAxis(colour(0x800080), xr, ya, kLabelsLeft, false, st.gemin, st.gemax);
     guide(st.ngemin, y(ge, st.gemin));
 
-    const SkorCurves fine = SkorFineCurves(st, RoundPixel((st.nx - st.no) * kx / 15));
+    fine = SkorFineCurves(st, RoundPixel((st.nx - st.no) * kx / 15));
     if (st.bAntiAliasing)
         ImageToPixmap(cv, state().Pixmap);
-    const QPoint neLabel = curve(fine.n, fine.Ne, ne);
-    const QPoint mdLabel = curve(fine.n, fine.Md, md);
-    const QPoint gtLabel = curve(fine.n, fine.Gt, gt);
-    const QPoint geLabel = curve(fine.n, fine.ge, ge);
+    curve(fine.n, fine.Ne, ne);
+    curve(fine.n, fine.Md, md);
+    curve(fine.n, fine.Gt, gt);
+    curve(fine.n, fine.ge, ge);
     if (diesel) {
         const double n[] = {st.nn, st.nx};
         const double Ne[] = {st.Nen, 0}, Md[] = {st.Mn, 0}, Gt[] = {st.Gtn, st.Gtx};
@@ -187,10 +212,10 @@ void SkorPicture::draw(bool showPoints, bool testLines)
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    TextOutAt(cv, neLabel.x(), neLabel.y(), 2, 0, "Ne", ne.colour);
-    TextOutAt(cv, mdLabel.x(), mdLabel.y() - Px(cv, 1), 2, 0, "Mд", md.colour);
-    TextOutAt(cv, gtLabel.x(), gtLabel.y(), 2, 0, "Gт", gt.colour);
-    TextOutAt(cv, geLabel.x(), geLabel.y(), 3, 0, "ge", ge.colour);
+    label(fine.Ne, ne, 2, 0, "Ne");
+    label(fine.Md, md, 2, Px(cv, 1), "Mд");
+    label(fine.Gt, gt, 2, 0, "Gт");
+    label(fine.ge, ge, 3, 0, "ge");
     if (!showPoints)
         return;
     const std::vector<int> first7{0, 1, 2, 3, 4, 5, 6};

@@ -1,8 +1,11 @@
 #include "speed/speed_model.h"
 
+#include "shell/done_flags.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -37,24 +40,32 @@ double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn,
     return gen * (k.c1 + k.c2 * x + k.c3 * x * x);
 }
 
+const SkorRanges& SkorInputRanges()
+{
+    static const SkorRanges ranges = [] {
+        SkorRanges r;
+        r.nn[0] = Above(0, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!");
+        r.nn[1] = Above(0, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!");
+        r.Nen = Above(0, "Номинальная мощность двигателя Nен должна быть больше нуля!");
+        r.gen = Above(0, "Удельный расход топлива gен должен быть больше нуля!");
+        r.Delno = Between(0, 1, "Множитель для nmin должен быть больше 0 и меньше 1!");
+        r.Delno.aboveMin = r.Delno.belowMax = true;
+        r.Deltareg[0] = Above(1, "Множитель для nх должен быть больше 1!");
+        r.Deltareg[1] = Above(0, "Степень неравномерности регулятора δр должна быть больше нуля:\nиначе nх = nн!");
+        r.DelGtx = AtLeast(0, "Множитель для Gтх не может быть отрицательным!");
+        return r;
+    }();
+    return ranges;
+}
+
 std::string SkorRefusal(const SharedState& st)
 {
-    if (!(st.nn > 0) || !std::isfinite(st.nn))
-        return st.Measure == 1 ? "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля"
-                               : "Номинальная частота вращения коленчатого вала nн должна быть больше нуля";
-    if (!(st.Nen > 0) || !std::isfinite(st.Nen))
-        return "Номинальная мощность двигателя Nен должна быть больше нуля";
-    if (!(st.gen > 0) || !std::isfinite(st.gen))
-        return "Удельный расход топлива gен должен быть больше нуля";
-    if (!(st.Delno > 0 && st.Delno < 1))
-        return "Множитель для nmin должен быть больше 0 и меньше 1";
-    if (st.bDiz && !(st.Deltareg > 0))
-        return "Степень неравномерности регулятора δр должна быть больше нуля";
-    if (!st.bDiz && !(st.Deltareg > 1))
-        return "Множитель для nх должен быть больше 1";
-    if (st.bDiz && !(st.DelGtx >= 0))
-        return "Множитель для Gтх не может быть отрицательным";
-    return {};
+    const SkorRanges& r = SkorInputRanges();
+    for (const auto& [range, value] : {std::pair{&r.nn[st.Measure == 1], st.nn}, {&r.Nen, st.Nen}, {&r.gen, st.gen},
+                                       {&r.Delno, st.Delno}, {&r.Deltareg[st.bDiz], st.Deltareg}})
+        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
+            return refusal;
+    return st.bDiz ? RangeRefusal(r.DelGtx, st.DelGtx) : std::string();
 }
 
 SkorOutcome CalcSkor(SharedState& st)
@@ -74,7 +85,7 @@ SkorOutcome CalcSkor(SharedState& st)
     const double ngemin = k.ke * st.nn;
     const double nx = st.bDiz ? st.nn * (1 + st.Deltareg) : st.Deltareg * st.nn;
     if (!allFinite({Mn, Mmax, Gtn, Gtx, gemin, no, nMmax, ngemin, nx}) || !(nx > st.nn)) {
-        outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана";
+        outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана!";
         return outcome;
     }
     st.Mn = Mn;
@@ -88,4 +99,12 @@ SkorOutcome CalcSkor(SharedState& st)
     st.nx = nx;
     outcome.ok = true;
     return outcome;
+}
+
+std::uint64_t SpeedBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    for (const double v : {st.nn, st.Nen, st.gen, st.Delno, st.Deltareg, st.DelGtx})
+        basis << v;
+    return (basis << st.MotorType << st.bDiz << st.iDiz << st.Measure).value();
 }

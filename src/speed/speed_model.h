@@ -3,10 +3,12 @@
 // characteristic's table and graph compute with.
 #pragma once
 
+#include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/units.h"
 
 #include <string>
+#include <cstdint>
 
 // Coefficients of the external characteristic by MotorType (0 petrol,
 // 1 diesel with undivided chamber, 2 diesel with divided chamber).
@@ -26,9 +28,17 @@ const EngineCoefficients& EngineCoefficientsOf(int MotorType);
 double PowerAt(const EngineCoefficients& k, double Nen, double nn, double n);
 double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn, double n);
 
+// The ranges of the nominal data and the multipliers, each with its message.
+struct SkorRanges {
+    InputRange nn[2];       // by Measure
+    InputRange Nen, gen, Delno;
+    InputRange Deltareg[2]; // petrol (multiplier for nх), diesel (δр)
+    InputRange DelGtx;
+};
+const SkorRanges& SkorInputRanges();
+
 // Why the nominal data and multipliers in the state give no characteristic
-// ("" when they do): non-positive nominal values, a minimum speed outside
-// (0, nн), a maximum speed not above nн, a negative idle consumption.
+// ("" when they do): the first input outside its range, in reading order.
 std::string SkorRefusal(const SharedState& st);
 
 struct SkorOutcome {
@@ -40,3 +50,6 @@ struct SkorOutcome {
 // ngemin, nx from Nen, nn, gen, MotorType, bDiz, Measure, Delno, Deltareg,
 // DelGtx. Shows nothing; a refusal leaves the state unchanged.
 SkorOutcome CalcSkor(SharedState& st);
+
+// What the characteristic, its table and graph are computed from.
+std::uint64_t SpeedBasis(const SharedState& st);

@@ -2,6 +2,8 @@
 // for the given engine, in the common report format.
 #pragma once
 
+#include "speed/speed_table.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -9,7 +11,10 @@
 // Returns the exit status: 0, or 2 for a refused input or a bad argument.
 int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The speed characteristic window's block, as every report prints it.
+void PrintSkorWindow(std::ostream& out, const SkorTexts& texts);
+
 // Nен as the wizards' demonstration tasks give it: the tractor's for a
-// diesel, the automobile's for a petrol engine (MotorType 0), each typed
-// value read in the unit Measure names.
+// diesel, the automobile's for a petrol engine (MotorType 0), their speeds
+// typed in the unit Measure names.
 double DemoNen(int MotorType, int Measure);

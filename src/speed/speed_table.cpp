@@ -170,7 +170,7 @@ SkorTableOutcome sgSkorFill(SharedState& st)
     t.Mdo = t.Md[0];
     t.Nex = st.bDiz ? 0 : t.Ne[N - 1];
     if (!finite(t)) {
-        outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана";
+        outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана!";
         return outcome;
     }
     texts.currentRow = st.bDiz ? 7 : 6;

@@ -53,7 +53,7 @@ void TfmGrSkor::DrawGrTest()
     BeginDrawGr();
     Canvas& cv = imgGr->canvas();
     SetPen(cv, 0xFF0000, Qt::SolidLine, 1);
-    const int W = cv.image.width(), H = cv.image.height();
+    const int W = SheetSize(cv).width(), H = SheetSize(cv).height();
     const int th = TextHeight(cv);
     const QString w = QString::fromStdString(RoundToStr(0, W)), h = QString::fromStdString(RoundToStr(0, H));
     const QString topRight = "X=" + w + ",Y=0", bottomRight = "X=" + w + ",Y=" + h;

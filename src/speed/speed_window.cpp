@@ -1,9 +1,11 @@
 #include "speed/speed_window.h"
 
 #include "speed/speed_graph.h"
+#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "speed/speed_model.h"
 #include "speed/speed_table.h"
 
 #include <QCheckBox>
@@ -223,7 +225,7 @@ void TfmSkor::bbtnGrSkorClick()
     fmGrSkor->testPattern = cbTestGr->isChecked();
     fmGrSkor->testLines = cbTestLines->isChecked();
     Seam::showModal(fmGrSkor);
-    st.bSkor = true;
+    MarkDone(st, &SharedState::bSkor, SpeedBasis(st));
     if (onGraphSeen)
         onGraphSeen();
 }

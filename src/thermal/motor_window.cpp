@@ -1,5 +1,6 @@
 #include "thermal/motor_window.h"
 
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
@@ -414,6 +415,22 @@ QLineEdit* TfmMotor::inputEdit(const std::string& name) const
     return it == edits_.end() ? nullptr : it->second;
 }
 
+std::uint64_t TfmMotor::InputsBasis() const
+{
+    Fingerprint basis;
+    for (const auto& [name, edit] : edits_) {
+        // A number by its value however it is written, anything else as typed.
+        const ParsedNumber typed = ParseNumber(edit->text().toStdString());
+        basis << name;
+        if (!typed.empty && typed.badPosition == 0 && !typed.outOfRange)
+            basis << typed.value;
+        else
+            basis << typed.text;
+    }
+    const ThermalSwitches s = switches();
+    return (basis << s.diesel << s.nadduv << s.ohl << s.kamera << s.Measure).value();
+}
+
 ThermalSwitches TfmMotor::switches() const
 {
     ThermalSwitches s;
@@ -539,7 +556,7 @@ void TfmMotor::demoValues(bool writeEngineData, bool alwaysPlainPetrol)
     for (const ThermalInputField& field : ThermalInputFields()) {
         if (!field.limited && !writeEngineData)
             continue;
-        edits_[field.name]->setText(qs(DemoText(field, values_)));
+        edits_[field.name]->setText(qs(DemoText(field, values_, state().Measure)));
     }
 }
 
@@ -578,7 +595,7 @@ void TfmMotor::bbtnCalcClick()
     if (st.bEmptyInput && !st.bBadInput)
         Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", this);
     if (calculated && st.bCalcMotor)
-        st.bMotor = true;
+        MarkDone(st, &SharedState::bMotor, InputsBasis());
 }
 
 void TfmMotor::bbtnDemoClick()
@@ -609,8 +626,12 @@ void TfmMotor::stepperChanged(const std::string& name, int position)
     if (st.bEmptyInput || st.bBadInput)
         return;
     ProgInput();
-    if (!st.bEmptyInput && !st.bBadInput && ProgCalc())
+    if (!st.bEmptyInput && !st.bBadInput && ProgCalc()) {
         ProgOutput();
+        // The results shown, and in the state, are of the stepped inputs now.
+        if (st.bMotor)
+            MarkDone(st, &SharedState::bMotor, InputsBasis());
+    }
 }
 
 void TfmMotor::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
 
     // The edit of an input by its name ("Nen", "Pg" …).
     QLineEdit* inputEdit(const std::string& name) const;
+    // What a calculation now would be computed from: every input as typed,
+    // the engine kind and the unit of the speed.
+    std::uint64_t InputsBasis() const;
 
     void TipMotor();
     void ProgInput();

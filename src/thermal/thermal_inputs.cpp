@@ -116,7 +116,13 @@ ThermalInputs ThermalDemo(const ThermalKind& kind)
     return d;
 }
 
-std::string DemoText(const ThermalInputField& field, const ThermalInputs& values)
+ReportQuantity ThermalQuantity(const ThermalInputField& field)
 {
-    return StrFix(values.*field.member, 0, field.demoDecimals);
+    return field.member == &ThermalInputs::nnMot ? ReportQuantity::ShaftSpeed : ReportQuantity::Plain;
+}
+
+std::string DemoText(const ThermalInputField& field, const ThermalInputs& values, int Measure)
+{
+    const DemoNumber typed = DemoInUnit(DemoNumber{values.*field.member, field.demoDecimals}, ThermalQuantity(field), Measure);
+    return StrFix(typed.value, 0, typed.decimals);
 }

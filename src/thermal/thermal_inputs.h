@@ -3,6 +3,8 @@
 // demonstration engines.
 #pragma once
 
+#include "shell/report_table.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -113,5 +115,9 @@ ThermalInputs ReadThermalInputs(const ThermalKind& kind, double labelsP0, Read r
 // the petrol column).
 ThermalInputs ThermalDemo(const ThermalKind& kind);
 
-// An input as the window writes it into its edit (StrFix with the demo decimals).
-std::string DemoText(const ThermalInputField& field, const ThermalInputs& values);
+// The quantity whose unit follows Measure: the rated speed; Plain for the rest.
+ReportQuantity ThermalQuantity(const ThermalInputField& field);
+
+// An input as the window writes it into its edit (StrFix with the demo
+// decimals); the rated speed in the unit of Measure.
+std::string DemoText(const ThermalInputField& field, const ThermalInputs& values, int Measure = 0);

@@ -24,25 +24,25 @@ std::string number(double value)
 std::string domainRefusal(const ThermalInputs& in, int Measure)
 {
     if (!(in.Nen > 0 && in.Nen <= 10000))
-        return "Мощность двигателя Ne должна быть больше нуля и не больше 10000 кВт";
+        return "Мощность двигателя Ne должна быть больше нуля и не больше 10000 кВт!";
     const double takt = std::nearbyint(in.takt);
     if (!(takt >= 1 && takt <= 255))
-        return "Тактность τ должна быть целым числом от 1 до 255";
+        return "Тактность τ должна быть целым числом от 1 до 255!";
     const double cylinders = std::nearbyint(in.i);
     if (!(cylinders >= 1 && cylinders <= 255))
-        return "Число цилиндров i должно быть целым числом от 1 до 255";
+        return "Число цилиндров i должно быть целым числом от 1 до 255!";
     if (!(in.E > 1))
-        return "Степень сжатия ε должна быть больше 1";
+        return "Степень сжатия ε должна быть больше 1!";
     if (!std::isfinite(in.Vp))
-        return "Скорость поршня vп должна быть числом";
+        return "Скорость поршня vп должна быть числом!";
     if (!(in.SD > 0 && in.SD <= 5))
-        return "Отношение S/D должно быть больше нуля и не больше 5";
+        return "Отношение S/D должно быть больше нуля и не больше 5!";
     if (Measure == 1 && !(in.nnMot > 0 && in.nnMot <= 3000))
-        return "Угловая скорость ωн должна быть больше нуля и не больше 3000 рад/с";
+        return "Угловая скорость ωн должна быть больше нуля и не больше 3000 рад/с!";
     if (Measure != 1 && !(in.nnMot > 0 && in.nnMot <= 30000))
-        return "Частота вращения nн должна быть больше нуля и не больше 30000 мин-¹";
+        return "Частота вращения nн должна быть больше нуля и не больше 30000 мин-¹!";
     if (!(in.RL > 0 && in.RL <= 0.5))
-        return "Отношение λ=R/L должно быть больше нуля и не больше 0,5";
+        return "Отношение λ=R/L должно быть больше нуля и не больше 0,5!";
     return {};
 }
 
@@ -55,7 +55,7 @@ std::string limitRefusal(const ThermalInputs& in, const ThermalKind& kind)
         const Range r = InputLimits(field, kind, in.P0);
         if (!std::isfinite(value) || !InLimits(value, r.min, r.max))
             return std::string(field.caption) + " = " + number(value) + ": выход за допустимые пределы " +
-                   number(r.min) + "…" + number(r.max);
+                   number(r.min) + "…" + number(r.max) + "!";
     }
     return {};
 }
@@ -77,7 +77,7 @@ std::vector<std::pair<const char*, double>> resultList(const ThermalResults& r)
 
 std::string resultRefusal(const ThermalResults& r, double Pg)
 {
-    const std::string tail = ": расчет при этих исходных данных не имеет смысла";
+    const std::string tail = ": расчет при этих исходных данных не имеет смысла!";
     if (std::isfinite(r.Pb) && r.Pb / Pg <= 0)
         return "Давление в конце расширения Pb = " + number(r.Pb) + " МПа" + tail;
     if (std::isfinite(r.Pii) && r.Pii <= 0)
@@ -100,7 +100,7 @@ std::string unshowableRefusal(const ThermalOutcome& computed)
             chars += (c & 0xC0) != 0x80;
         if (chars > kFieldChars)
             return "Результат " + std::string(shown.row->name) + " = " + shown.text +
-                   " не помещается в поле: исходные данные вне разумных пределов";
+                   " не помещается в поле: исходные данные вне разумных пределов!";
     }
     return {};
 }
@@ -246,7 +246,7 @@ ThermalOutcome ProgCalc(const ThermalInputs& in, const ThermalSwitches& switches
     for (const auto& [member, value] : handedOn)
         if (!std::isfinite(value)) {
             outcome.refusal = "Величины для динамики двигателя не определены: расчет при этих исходных "
-                              "данных не имеет смысла";
+                              "данных не имеет смысла!";
             return outcome;
         }
     for (const auto& [member, value] : handedOn)

@@ -2,9 +2,18 @@
 // show for the given engine, as tab-separated lines.
 #pragma once
 
+#include "thermal/thermal_model.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 // Returns the exit status: 0, or 2 for a refused input or a bad argument.
 int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The thermal calculation window as a wizard's report prints its page
+// "Тепловой расчет": "## TfmMotor", every result field as shown, then lTz.
+void PrintThermalWindow(std::ostream& out, const ThermalOutcome& outcome);
+
+// The text of S_gen (gе), which the wizard takes for gен.
+std::string ShownSpecificConsumption(const ThermalOutcome& outcome);

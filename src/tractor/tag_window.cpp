@@ -1,6 +1,7 @@
 #include "tractor/tag_window.h"
 
 #include "tractor/traction_graph.h"
+#include "shell/done_flags.h"
 #include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
@@ -159,6 +160,6 @@ void TfmTag::bbtnGrTagClick()
     state().bShowPoint = cbShowPoint->isChecked();
     fmGrTag->zoom = rgGrZoom->itemIndex();
     Seam::showModal(fmGrTag);
-    state().bTag = true;
+    MarkDone(state(), &SharedState::bTag, TractionBasis(state()));
     emit graphSeen();
 }

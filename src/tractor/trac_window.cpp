@@ -2,12 +2,14 @@
 
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
+#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/fitting_tabs.h"
 #include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 #include "shell/wizard_pages.h"
@@ -18,6 +20,8 @@
 #include "tractor/grid_fill.h"
 #include "tractor/tag_window.h"
 #include "tractor/traction_params.h"
+#include "tractor/traction_table.h"
+#include "tractor/tractor_report_inputs.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -656,29 +660,28 @@ void TfmTrac::FormShow()
     arrangePanels();
 
     if (st.bDemo) {
-        const std::pair<QLineEdit*, const char*> demo[] = {
-            {eicil, "4"},     {ee, "15.1"},     {eSD, "1.136"},  {eRL, "0.272"},   {evp, "9.2"},
-            {enn, "2200"},    {ez, "8"},        {ezt, "2"},      {ePn1, "14.5"},   {evn1, "7.9"},
-            {evtrv, "33"},    {ef, "0.08"},     {efi, "0.6"},    {elamk, "0.8"},   {eKPDtr, "0.9"},
-            {eXe, "0.85"},    {eKPDb, "0.82"},  {ePnp, "9"},     {eEpsTag, "1.3"}, {elamkol, "0.85"},
-            {edelkol, "1"},   {ebkol, "15.5"},  {edkol, "38"},   {elgus, "170"},   {ezgus, "13"},
-            {emFiPsi, "56"},  {emmp, "300"},    {emms, "450"},   {emFiTeta, "90"},
-        };
-        for (const auto& [edit, text] : demo)
-            edit->setText(text);
+        // The demonstration of the report's table, its speeds in the unit chosen.
+        ReportValues demo(TractorReportTable());
+        demo.set("motor", rgMotor->itemIndex() == 1 ? "diesel" : "petrol");
+        demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
+        demo.set("thermal", motor ? "1" : "0");
+        for (const char* name : {"icil", "e", "SD", "RL", "vp", "nn", "z", "zt", "Pn1", "vn1", "vtrv", "f", "fi",
+                                 "lamk", "KPDtr", "Xe", "KPDb", "Pnp", "EpsTag", "lamkol", "delkol", "bkol", "dkol",
+                                 "lgus", "zgus", "mFiPsi", "mmp", "mms", "mFiTeta"})
+            taskEdit(name)->setText(QString::fromStdString(demo.text(name)));
         if (!motor)
-            egen->setText("245");
-        fmMotorTZ->emDeln->setText("0.007");
-        fmMotorTZ->emkIm->setText("0.8");
-        fmMotorTZ->emkDm->setText("2.5");
-        fmMiniAT->ePn1->setText(ePn1->text());
-        fmMiniAT->eVn1->setText(evn1->text());
-        fmMiniAT->ef->setText(ef->text());
-        fmMiniAT->eFi->setText(efi->text());
-        fmMiniAT->elamk->setText(elamk->text());
-        fmMiniAT->eKPDtrtrac->setText(eKPDtr->text());
-        fmMiniAT->eXe->setText(eXe->text());
-        fmMiniAT->eKPDb->setText(eKPDb->text());
+            egen->setText(QString::fromStdString(demo.text("gen")));
+        fmMotorTZ->emDeln->setText(QString::fromStdString(demo.text("mDeln")));
+        fmMotorTZ->emkIm->setText(QString::fromStdString(demo.text("mkIm")));
+        fmMotorTZ->emkDm->setText(QString::fromStdString(demo.text("mkDm")));
+        // The power estimate takes its speeds in km/h whatever the unit.
+        demo.set("Measure", "0");
+        const std::pair<QLineEdit*, const char*> estimate[] = {
+            {fmMiniAT->ePn1, "Pn1"}, {fmMiniAT->eVn1, "vn1"},        {fmMiniAT->ef, "f"},   {fmMiniAT->eFi, "fi"},
+            {fmMiniAT->elamk, "lamk"}, {fmMiniAT->eKPDtrtrac, "KPDtr"}, {fmMiniAT->eXe, "Xe"}, {fmMiniAT->eKPDb, "KPDb"},
+        };
+        for (const auto& [edit, name] : estimate)
+            edit->setText(QString::fromStdString(demo.text(name)));
     }
     if (st.bDevMode) {
         egen->setText("245");
@@ -818,32 +821,10 @@ void TfmTrac::bbtnInputForwardClick()
     enginePages_->readTask();
     if (InputRefused(this))
         return;
-    if (st.z < 2) {
-        Seam::message(Seam::MessageKind::Warning, "Неверно введено число основных передач!", this);
-        ez->setFocus();
-        return;
-    }
-    if (st.zt < 1) {
-        Seam::message(Seam::MessageKind::Warning, "Неверно введено число транспортных передач!", this);
-        ezt->setFocus();
-        return;
-    }
-    if (st.bCalcMotor && st.bVobr && st.icil % 2 != 0) {
-        Seam::message(Seam::MessageKind::Warning, "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!",
-                      this);
-        eicil->setFocus();
-        return;
-    }
-    if (!(st.nn > 0)) {
-        Seam::message(Seam::MessageKind::Warning,
-                      "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!", this);
-        enn->setFocus();
-        return;
-    }
-    if (!(st.vtrv > 0)) {
-        Seam::message(Seam::MessageKind::Warning,
-                      "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!", this);
-        evtrv->setFocus();
+    if (const PageRefusal refusal = tractor::TaskRefusal(st); !refusal.message.empty()) {
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal.message), this);
+        if (QLineEdit* edit = taskEdit(refusal.focus))
+            edit->setFocus();
         return;
     }
     if (!CalcNe())
@@ -909,7 +890,7 @@ void TfmTrac::bbtnDataForwardClick()
     nextPage();
     fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
     EmbedInPage(fmSkor, tsSkor);
-    bbtnSkorForward->setEnabled(st.bSkor);
+    bbtnSkorForward->setEnabled(StillDone(st, &SharedState::bSkor, SpeedBasis(st)));
 }
 
 void TfmTrac::bbtnSkorBackClick()
@@ -941,7 +922,7 @@ void TfmTrac::bbtnCalcForwardClick()
     }
     nextPage();
     EmbedInPage(fmTag, tsTag);
-    bbtnTagForward->setEnabled(state().bTag);
+    bbtnTagForward->setEnabled(StillDone(state(), &SharedState::bTag, TractionBasis(state())));
 }
 
 void TfmTrac::bbtnTagBackClick()
@@ -1110,10 +1091,26 @@ void TfmTrac::eKPDbExit()
     if (!EditIsFloat(eKPDb))
         return;
     storeEdit(eKPDb);
-    const double v = state().KPDb;
-    if (v < 0.5 || v > 0.999) {
-        Seam::message(Seam::MessageKind::Warning, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп", this);
+    if (const std::string refusal = RangeRefusal(tractor::TractionInputRanges().KPDb, state().KPDb);
+        !refusal.empty()) {
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), this);
         eKPDb->setFocus();
         eKPDb->selectAll();
     }
+}
+
+QLineEdit* TfmTrac::taskEdit(const std::string& name) const
+{
+    const std::pair<const char*, QLineEdit*> edits[] = {
+        {"icil", eicil},   {"e", ee},       {"SD", eSD},       {"RL", eRL},         {"vp", evp},
+        {"mFiPsi", emFiPsi}, {"mmp", emmp}, {"mms", emms},     {"mFiTeta", emFiTeta}, {"nn", enn},
+        {"gen", egen},     {"z", ez},       {"zt", ezt},       {"Pn1", ePn1},       {"vn1", evn1},
+        {"vtrv", evtrv},   {"f", ef},       {"fi", efi},       {"lamk", elamk},     {"KPDtr", eKPDtr},
+        {"Xe", eXe},       {"KPDb", eKPDb}, {"Pnp", ePnp},     {"EpsTag", eEpsTag}, {"lamkol", elamkol},
+        {"delkol", edelkol}, {"bkol", ebkol}, {"dkol", edkol}, {"lgus", elgus},     {"zgus", ezgus},
+    };
+    for (const auto& [n, edit] : edits)
+        if (name == n)
+            return edit;
+    return nullptr;
 }

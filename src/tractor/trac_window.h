@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -102,6 +103,9 @@ public:
     // Leaving an edit of "Задание".
     void editExit(QLineEdit* edit);
     void eKPDbExit();
+
+    // The edit of a task or data input by its name in the report's table.
+    QLineEdit* taskEdit(const std::string& name) const;
 
     // The visible pages, in order, and moving between them.
     int visibleIndex() const;

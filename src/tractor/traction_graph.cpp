@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -174,8 +175,10 @@ void Sheet::draw(bool points)
     x1 = W - TextWidth(cv, "Pкр, кН") - px(12);
     ym = rnd(H * 0.5) - 1;
     th = TextHeight(cv);
-    m1 = rnd(th / 2.0) + 2 * th;
-    m2 = rnd(th / 2.0) + th;
+    // Captions above an axis end keep clear of its top number, and their two
+    // lines a pixel apart.
+    m1 = rnd(th / 2.0) + 2 * th + px(3);
+    m2 = rnd(th / 2.0) + th + px(2);
     m3 = rnd(th / 2.0) - th;
     m4 = rnd(th / 2.0) - 2 * th;
     const int yt = m1;
@@ -216,7 +219,8 @@ void Sheet::draw(bool points)
     text(x0 - TextWidth(cv, "кВт") - px(2), yNe - m3, "Ne,", green);
     text(x0 - TextWidth(cv, "кВт") - px(2), yNe - m4, "кВт", green);
     const int yNk = ym - rnd((yNe - ym) * st.Nkrmax * 1.05 / st.Nen);
-    Axis Nkr = vertical(x0, ym, yNk, 0, st.Nkrmax, kLabelsLeft, true, green, &Ne);
+    // Its 0 is the Ne axis's 0, numbered once.
+    Axis Nkr = vertical(x0, ym, yNk, 0, st.Nkrmax, kLabelsLeft, false, green, &Ne);
     Nkr.x = x0 + I;
     text(x0 - TextWidth(cv, "Nкр,") - px(2), yNk - m1, "Nкр,", green);
     text(x0 - TextWidth(cv, "Nкр,") - px(2), yNk - m2, "кВт", green);
@@ -303,17 +307,38 @@ void Sheet::draw(bool points)
         TextOutAt(cv, x + px(2), rnd(H * 0.25) - rnd(nominal(j).vr * v.k), 2, 5, number, kBlack);
     }
 
-    // Curve labels at the first gear.
-    const int lx = x0 + rnd(g10.Pk * kx + px(5));
-    text(lx, ym + rnd(g10.Ne * Ne.k) + px(2), "Ne", green);
-    text(lx, ym - rnd(g10.Nkr * Ne.k) - th, "Nкр", green);
+    // Curve labels at the first gear's point 10, or where that label would
+    // meet a text or an axis, at the nearest point to it that keeps clear:
+    // 10, 9, 11, 8, 12 …
+    auto label = [&](const char* name, QRgb rgb, auto place, bool consumption = false) {
+        const std::vector<FinePoint>& first = c.gear[0];
+        const int count = static_cast<int>(first.size());
+        std::vector<QPoint> order;
+        for (int k = 0; k < 2 * count; ++k) {
+            const int i = 10 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2);
+            if (i >= 0 && i < count && (!consumption || first[i].gkr < kNoConsumption))
+                order.push_back(place(first[i]));
+        }
+        const auto clear = std::find_if(order.begin(), order.end(),
+                                        [&](QPoint p) { return InkIsClear(cv, TextInk(cv, p.x(), p.y(), name)); });
+        if (!order.empty())
+            text(clear != order.end() ? clear->x() : order.front().x(), clear != order.end() ? clear->y() : order.front().y(),
+                 name, rgb);
+    };
+    auto lx = [&](const FinePoint& p) { return x0 + rnd(p.Pk * kx + px(5)); };
+    label("Ne", green, [&](const FinePoint& p) { return QPoint(lx(p), ym + rnd(p.Ne * Ne.k) + px(2)); });
+    label("Nкр", green, [&](const FinePoint& p) { return QPoint(lx(p), ym - rnd(p.Nkr * Ne.k) - th); });
     text(x0 + rnd(g1n.Pk * kx + px(5)), ym - rnd(g1n.KPDt * E.k) - th - px(2), "ηт", teal);
     if (g10.gkr < kNoConsumption)
-        text(lx, g.base - rnd((g10.gkr - g.v0) * g.k) + px(2), "gкр", maroon);
-    text(lx, rnd(H * 0.25) - rnd(g10.vr * v.k) - th, "Vр", navy);
+        label(
+            "gкр", maroon, [&](const FinePoint& p) { return QPoint(lx(p), g.base - rnd((p.gkr - g.v0) * g.k) + px(2)); },
+            true);
+    label("Vр", navy, [&](const FinePoint& p) { return QPoint(lx(p), rnd(H * 0.25) - rnd(p.vr * v.k) - th); });
     text(x0 + rnd(g1a.Pk * kx) - TextWidth(cv, "δ") - px(5), ym - rnd(g1a.Del * d.k) - th, "δ", olive);
-    text(lx, rnd(H * 0.83) + rnd((g10.n - n.v0) * n.k) + px(2), "nд", navy);
-    text(lx, Gt.base + rnd((g10.Gt - Gt.v0) * Gt.k) + px(2), "Gт", maroon);
+    // The curve's name as its axis writes it: ω in rad/s.
+    label(st.Measure == 1 ? "ωд" : "nд", navy,
+          [&](const FinePoint& p) { return QPoint(lx(p), rnd(H * 0.83) + rnd((p.n - n.v0) * n.k) + px(2)); });
+    label("Gт", maroon, [&](const FinePoint& p) { return QPoint(lx(p), Gt.base + rnd((p.Gt - Gt.v0) * Gt.k) + px(2)); });
 
     // Point marks.
     if (points) {

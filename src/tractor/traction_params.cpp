@@ -5,6 +5,7 @@
 #include "speed/speed_model.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tractor {
 
@@ -23,27 +24,69 @@ bool finite(std::initializer_list<double> values)
     return true;
 }
 
+// The first refusal of the ranges in order, "" when every value lies in its range.
+std::string firstRefusal(std::initializer_list<std::pair<const InputRange*, double>> checks)
+{
+    for (const auto& [range, value] : checks)
+        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
+            return refusal;
+    return {};
+}
+
 // What CalcNe divides by or takes as physically positive.
 std::string checkTask(const SharedState& st)
 {
-    if (!(st.Pn1 > 0))
-        return "Номинальная сила тяги Pн1 должна быть больше нуля!";
-    if (!(st.vn1 > 0))
-        return "Рабочая скорость движения Vн1 должна быть больше нуля!";
-    if (!(st.f >= 0))
-        return "Коэффициент сопротивления качению f не может быть отрицательным!";
+    const TractionRanges& r = TractionInputRanges();
+    if (std::string refusal = firstRefusal({{&r.Pn1, st.Pn1}, {&r.vn1, st.vn1}, {&r.f, st.f}}); !refusal.empty())
+        return refusal;
     if (!(st.fi * st.lamk > st.f))
         return "Произведение φ·λк должно быть больше коэффициента\nсопротивления качению f!";
-    if (!(st.KPDtr > 0))
-        return "КПД трансмиссии ηтр должен быть больше нуля!";
-    if (!(st.Xe > 0))
-        return "Коэффициент эксплуатационной загрузки χэ должен быть больше нуля!";
+    if (std::string refusal = firstRefusal({{&r.KPDtr, st.KPDtr}, {&r.Xe, st.Xe}}); !refusal.empty())
+        return refusal;
     if (!(st.KPDb > 0))
         return "КПД буксования ηб должен быть больше нуля!";
     return {};
 }
 
 } // namespace
+
+const TractionRanges& TractionInputRanges()
+{
+    static const TractionRanges ranges = [] {
+        TractionRanges r;
+        r.z = AtLeast(2, "Неверно введено число основных передач!");
+        r.zt = AtLeast(1, "Неверно введено число транспортных передач!");
+        r.vtrv = Above(0, "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!");
+        r.KPDb = Between(0.5, 0.999, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп");
+        r.Pn1 = Above(0, "Номинальная сила тяги Pн1 должна быть больше нуля!");
+        r.vn1 = Above(0, "Рабочая скорость движения Vн1 должна быть больше нуля!");
+        r.f = AtLeast(0, "Коэффициент сопротивления качению f не может быть отрицательным!");
+        r.KPDtr = Above(0, "КПД трансмиссии ηтр должен быть больше нуля!");
+        r.Xe = Above(0, "Коэффициент эксплуатационной загрузки χэ должен быть больше нуля!");
+        r.Pnp = Above(0, "Сила тяги предыдущего тягового класса P'крн должна быть больше нуля!");
+        return r;
+    }();
+    return ranges;
+}
+
+PageRefusal TaskRefusal(const SharedState& st)
+{
+    const TractionRanges& r = TractionInputRanges();
+    const std::pair<const char*, std::string> checks[] = {
+        {"z", RangeRefusal(r.z, st.z)},
+        {"zt", RangeRefusal(r.zt, st.zt)},
+        {"icil", st.bCalcMotor && st.bVobr && st.icil % 2 != 0
+                     ? "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!"
+                     : ""},
+        {"nn", RangeRefusal(SkorInputRanges().nn[st.Measure == 1], st.nn)},
+        {"vtrv", RangeRefusal(r.vtrv, st.vtrv)},
+        {"KPDb", RangeRefusal(r.KPDb, st.KPDb)},
+    };
+    for (const auto& [focus, message] : checks)
+        if (!message.empty())
+            return {message, focus};
+    return {};
+}
 
 NeOutcome CalcNe(SharedState& st)
 {
@@ -88,15 +131,12 @@ namespace {
 
 std::string checkKol(const SharedState& st, int DelTagItem)
 {
-    if (st.z < 2)
-        return "Неверно введено число основных передач!";
-    if (st.zt < 1)
-        return "Неверно введено число транспортных передач!";
+    const TractionRanges& r = TractionInputRanges();
+    if (std::string refusal = firstRefusal({{&r.z, st.z}, {&r.zt, st.zt}}); !refusal.empty())
+        return refusal;
     if (!(st.nn > 0) || !(st.vn1 > 0) || !(st.vtrv > 0) || !(st.KPDb > 0) || !(st.Xe > 0))
         return "Не выполнен расчет по данным задания!";
-    if (DelTagItem == 0 && !(st.Pnp > 0))
-        return "Сила тяги предыдущего тягового класса P'крн должна быть больше нуля!";
-    return {};
+    return DelTagItem == 0 ? RangeRefusal(r.Pnp, st.Pnp) : std::string();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
@@ -22,6 +23,20 @@ struct NeOutcome {
     std::string refusal; // "" when computed
     NeTexts texts;
 };
+
+// The ranges of the task's and the data page's inputs, each with the
+// wizard's message.
+struct TractionRanges {
+    InputRange z, zt, vtrv, KPDb;   // checked by the task page itself
+    InputRange Pn1, vn1, f, KPDtr, Xe; // checked by CalcNe
+    InputRange Pnp;                 // checked by CalcKol
+};
+const TractionRanges& TractionInputRanges();
+
+// "Задание" after its reading, in the wizard's order: the gear counts, an
+// even number of cylinders for a V engine (with the thermal calculation),
+// nн, Vтрв and ηб, each with the input to focus.
+PageRefusal TaskRefusal(const SharedState& st);
 
 // χп, mэ and Nен into Xp, mt, Nen.
 NeOutcome CalcNe(SharedState& st);

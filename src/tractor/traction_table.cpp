@@ -1,5 +1,6 @@
 #include "tractor/traction_table.h"
 
+#include "shell/done_flags.h"
 #include "shell/numeric_text.h"
 #include "shell/units.h"
 #include "speed/speed_model.h"
@@ -206,4 +207,13 @@ TagOutcome CalcTag(SharedState& st)
                            cell(1, p.Nkr), p.gkr < 0 ? "∞" : FloatToStrExp(p.gkr, 1, 4, false),
                            cell(2, p.Del), cell(3, p.KPDt)});
     return out;
+}
+
+std::uint64_t TractionBasis(const SharedState& st)
+{
+    Fingerprint basis;
+    basis << SpeedBasis(st) << st.Trac << st.z << st.iz;
+    for (const double v : {st.f, st.fi, st.lamk, st.KPDtr, st.mt, st.rk})
+        basis << v;
+    return basis.value();
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <vector>
+#include <cstdint>
 
 // One row of the table. gkr < 0 stands for "∞".
 struct TagPoint {
@@ -39,3 +40,7 @@ TagOutcome CalcTag(SharedState& st);
 
 // Column headers of sgTag by Measure.
 std::vector<std::string> TagHeaders(int Measure);
+
+// What the traction characteristic is computed from: the speed
+// characteristic, the tractor and its main gears.
+std::uint64_t TractionBasis(const SharedState& st);

@@ -1,73 +1,22 @@
 #include "tractor/tractor_report.h"
 
-#include "dynamics/dynamics_report.h"
-#include "shell/numeric_text.h"
+#include "dynamics/engine_pages_report.h"
 #include "shell/report_kit.h"
+#include "shell/report_table.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
+#include "speed/speed_report.h"
 #include "speed/speed_table.h"
 #include "tractor/traction_params.h"
 #include "tractor/traction_table.h"
-#include "thermal/thermal_view.h"
+#include "tractor/tractor_report_inputs.h"
 
-#include <map>
 #include <ostream>
-#include <set>
 #include <sstream>
 
 using namespace tractor;
 
 namespace {
-
-// The wizard's demonstration texts of every edit the report reads.
-const std::map<std::string, std::string>& demoTexts(bool diesel)
-{
-    static const std::map<std::string, std::string> common = {
-        {"nn", "2200"},   {"gen", "245"},  {"z", "8"},        {"zt", "2"},        {"Pn1", "14.5"},
-        {"vn1", "7.9"},   {"vtrv", "33"},  {"f", "0.08"},     {"fi", "0.6"},      {"lamk", "0.8"},
-        {"KPDtr", "0.9"}, {"Xe", "0.85"},  {"KPDb", "0.82"},  {"Pnp", "9"},       {"EpsTag", "1.3"},
-        {"lamkol", "0.85"}, {"delkol", "1"}, {"bkol", "15.5"}, {"dkol", "38"},    {"lgus", "170"},
-        {"zgus", "13"},   {"DelGtx", "0.25"},
-        // The engine page, read with the thermal calculation only.
-        {"icil", "4"},    {"e", "15.1"},   {"SD", "1.136"},   {"RL", "0.272"},    {"vp", "9.2"},
-        {"mFiPsi", "56"}, {"mmp", "300"},  {"mms", "450"},    {"mFiTeta", "90"},  {"mDeln", "0.007"},
-        {"mkIm", "0.8"},  {"mkDm", "2.5"},
-    };
-    static std::map<std::string, std::string> dieselTexts, petrolTexts;
-    if (dieselTexts.empty()) {
-        dieselTexts = petrolTexts = common;
-        dieselTexts["Delno"] = "0.4";
-        dieselTexts["Deltareg"] = "0.075";
-        petrolTexts["Delno"] = "0.2";
-        petrolTexts["Deltareg"] = "1.2";
-    }
-    return diesel ? dieselTexts : petrolTexts;
-}
-
-const std::set<std::string>& knownNames()
-{
-    static std::set<std::string> names;
-    if (names.empty()) {
-        for (const auto& [name, text] : demoTexts(true))
-            names.insert(name);
-        for (const char* s :
-             {"motor", "kamera", "Measure", "Trac", "DelTag", "TyrB", "TyrD", "thermal", "nadduv", "ohl", "bVobr"})
-            names.insert(s);
-    }
-    return names;
-}
-
-void usage(std::ostream& out)
-{
-    out << "tracauto --report tractor [motor=petrol|diesel] [kamera=0|1] [Measure=0|1] [Trac=0|1]\n"
-           "    [DelTag=calc|2] [TyrB=0|1] [TyrD=0|1] [thermal=0|1] [nadduv=0|1] [ohl=0|1] [bVobr=0|1]\n"
-           "    [NAME=VALUE ...] [--state]\n"
-           "NAME: nn gen z zt Pn1 vn1 vtrv f fi lamk KPDtr Xe KPDb Delno Deltareg DelGtx\n"
-           "      Pnp EpsTag lamkol delkol bkol dkol lgus zgus\n"
-           "  with thermal=1 also icil e SD RL vp mFiPsi mmp mms mFiTeta mDeln mkIm mkDm;\n"
-           "  gen then comes from the thermal calculation (its other inputs: the demonstration)\n"
-           "Defaults: the wizard's demonstration (diesel, undivided chamber, wheeled, \"Рассчитать\").\n";
-}
 
 int refuse(std::ostream& err, const std::string& message)
 {
@@ -109,58 +58,24 @@ void printState(std::ostream& out, const SharedState& st)
 
 int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    ReportArgs parsed;
-    if (std::string error = ParseReportArgs(args, knownNames(), parsed); !error.empty())
+    ReportValues values(TractorReportTable());
+    if (std::string error = values.parse(args); !error.empty())
         return refuse(err, error);
-    if (parsed.help) {
-        usage(out);
+    if (values.help) {
+        PrintReportHelp(out, TractorReportTable());
         return 0;
     }
+    auto text = [&values](const char* name) { return values.text(name); };
     SharedState st;
-    bool diesel = true;
-    int kamera = 0, DelTag = 0, thermal = 0, nadduv = 0, ohl = 0, vee = 0;
-    for (const auto& [name, value] : parsed.values) {
-        bool ok = true;
-        if (name == "motor") {
-            ok = value == "petrol" || value == "diesel";
-            diesel = value == "diesel";
-        } else if (name == "kamera") {
-            ok = ReadSwitch(value, kamera);
-        } else if (name == "Measure") {
-            ok = ReadSwitch(value, st.Measure);
-        } else if (name == "Trac") {
-            ok = ReadSwitch(value, st.Trac);
-        } else if (name == "TyrB") {
-            ok = ReadSwitch(value, st.TyrB);
-        } else if (name == "TyrD") {
-            ok = ReadSwitch(value, st.TyrD);
-        } else if (name == "DelTag") {
-            ok = value == "calc" || value == "2";
-            DelTag = value == "2" ? 1 : 0;
-        } else if (name == "thermal") {
-            ok = ReadSwitch(value, thermal);
-        } else if (name == "nadduv") {
-            ok = ReadSwitch(value, nadduv);
-        } else if (name == "ohl") {
-            ok = ReadSwitch(value, ohl);
-        } else if (name == "bVobr") {
-            ok = ReadSwitch(value, vee);
-        } else {
-            continue;
-        }
-        if (!ok)
-            return refuse(err, "tracauto: bad value '" + value + "' for '" + name + "'");
-    }
-    auto text = [&](const std::string& name) {
-        const auto typed = parsed.values.find(name);
-        return typed != parsed.values.end() ? typed->second : demoTexts(diesel).at(name);
-    };
+    st.bCalcMotor = values.on("thermal");
+    st.Trac = values.on("Trac") ? 1 : 0;
 
     // "Задание"
     ReportReader r;
-    st.bDiz = diesel;
-    st.iDiz = diesel ? 1 : 0;
-    st.MotorType = diesel ? (kamera == 0 ? 1 : 2) : 0;
+    st.Measure = values.measure();
+    st.bDiz = values.is("motor", "diesel");
+    st.iDiz = st.bDiz ? 1 : 0;
+    st.MotorType = st.bDiz ? (values.on("kamera") ? 2 : 1) : 0;
     st.nn = r.real(text("nn"));
     st.z = r.whole(text("z"));
     st.zt = r.whole(text("zt"));
@@ -168,13 +83,8 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
                             {"fi", &st.fi}, {"lamk", &st.lamk}, {"KPDtr", &st.KPDtr}, {"Xe", &st.Xe},
                             {"KPDb", &st.KPDb}})
         *to = r.real(text(name));
-    if (thermal) {
-        st.mFiPsi = r.whole(text("mFiPsi"));
-        st.mmp = r.real(text("mmp"));
-        st.mms = r.real(text("mms"));
-        st.bVobr = vee == 1;
-        if (st.bVobr)
-            st.mFiTeta = r.whole(text("mFiTeta"));
+    if (st.bCalcMotor) {
+        ReadEngineData(st, values, r);
         st.icil = r.whole(text("icil"));
         for (auto [name, to] : {std::pair{"e", &st.e}, {"SD", &st.SD}, {"RL", &st.RL}, {"vp", &st.vp}})
             *to = r.real(text(name));
@@ -185,72 +95,35 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, r.message);
     if (r.empty)
         return refuse(err, "Не все данные введены!");
-    if (st.z < 2)
-        return refuse(err, "Неверно введено число основных передач!");
-    if (st.zt < 1)
-        return refuse(err, "Неверно введено число транспортных передач!");
-    if (thermal && st.bVobr && st.icil % 2 != 0)
-        return refuse(err, "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!");
-    if (!(st.nn > 0))
-        return refuse(err, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!");
-    if (!(st.vtrv > 0))
-        return refuse(err, "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!");
+    if (const PageRefusal task = tractor::TaskRefusal(st); !task.message.empty())
+        return refuse(err, task.message);
     const NeOutcome ne = tractor::CalcNe(st);
     if (!ne.refusal.empty())
         return refuse(err, ne.refusal);
 
-    // The engine pages: the thermal calculation from the wizard's data, then
-    // the dynamics; gен is the specific consumption it shows.
+    // The engine pages: gен is the specific consumption the thermal page shows.
     std::ostringstream engine;
-    if (thermal) {
-        const ThermalSwitches switches{diesel, nadduv == 1, ohl == 1, kamera, st.Measure};
-        ThermalInputs in = ThermalDemo(TipMotor(switches));
-        in.Nen = ParseNumber(ne.texts.E_Nen).value;
-        in.i = st.icil;
-        in.E = st.e;
-        in.SD = st.SD;
-        in.RL = st.RL;
-        in.Vp = st.vp;
-        in.nnMot = st.nn;
-        SharedState thermalState;
-        const ThermalOutcome outcome = ProgCalc(in, switches, thermalState);
-        if (!outcome.ok)
-            return refuse(err, outcome.refusal);
-        PrintWindow(engine, "TfmMotor");
-        std::string genText;
-        for (const ShownResult& shown : ThermalTexts(outcome))
-            if (shown.present && *shown.row->field && !shown.text.empty()) {
-                PrintField(engine, shown.row->field, shown.text);
-                if (std::string(shown.row->field) == "S_gen")
-                    genText = shown.text;
-            }
-        st.gen = ParseNumber(genText).value;
-        std::vector<std::string> dynamicsArgs = {
-            std::string("motor=") + (diesel ? "diesel" : "petrol"), "kamera=" + std::to_string(kamera),
-            "nadduv=" + std::to_string(nadduv), "ohl=" + std::to_string(ohl),
-            "Measure=" + std::to_string(st.Measure), "bVobr=" + std::to_string(vee), "Nen=" + ne.texts.E_Nen,
-            "i=" + text("icil"), "E=" + text("e"), "SD=" + text("SD"), "RL=" + text("RL"), "Vp=" + text("vp"),
-            "nnMot=" + text("nn")};
-        for (const char* name : {"mFiPsi", "mmp", "mms", "mDeln", "mkIm", "mkDm"})
-            dynamicsArgs.push_back(std::string(name) + "=" + text(name));
-        if (vee == 1)
-            dynamicsArgs.push_back("mFiTeta=" + text("mFiTeta"));
-        std::ostringstream dynamicsErr;
-        if (DynamicsReport(dynamicsArgs, engine, dynamicsErr) != 0) {
-            err << dynamicsErr.str();
+    if (st.bCalcMotor) {
+        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, engine, err);
+        if (gen.empty())
             return 2;
-        }
+        st.gen = r.real(gen);
+        if (!RunDynamicsPages(st, values, engine, err))
+            return 2;
     }
 
     // "Данные"
     st.Delno = r.real(text("Delno"));
     st.Deltareg = r.real(text("Deltareg"));
-    if (diesel)
+    if (values.read("DelGtx"))
         st.DelGtx = r.real(text("DelGtx"));
-    if (DelTag == 0) {
+    const int DelTag = values.is("DelTag", "2") ? 1 : 0;
+    if (values.read("Pnp")) {
         st.Pnp = r.real(text("Pnp"));
         st.EpsTag = r.real(text("EpsTag"));
     }
+    st.TyrB = values.on("TyrB") ? 1 : 0;
+    st.TyrD = values.on("TyrD") ? 1 : 0;
     if (st.Trac == 0)
         for (auto [name, to] : {std::pair{"lamkol", &st.lamkol}, {"delkol", &st.delkol}, {"bkol", &st.bkol},
                                 {"dkol", &st.dkol}})
@@ -278,18 +151,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, tag.refusal);
 
     out << engine.str();
-    const SkorTexts& s = skor.texts;
-    PrintWindow(out, "TfmSkor");
-    const std::pair<const char*, const std::string*> skorFields[] = {
-        {"lSkor", &s.title},     {"txtno", &s.txtno},         {"txtnMmax", &s.txtnMmax}, {"txtMmax", &s.txtMmax},
-        {"txtngemin", &s.txtngemin}, {"txtgemin", &s.txtgemin}, {"txtnn", &s.txtnn},     {"txtNen", &s.txtNen},
-        {"txtGtn", &s.txtGtn},   {"txtMn", &s.txtMn},         {"txtgen", &s.txtgen},     {"txtnx", &s.txtnx},
-    };
-    for (const auto& [name, value] : skorFields)
-        PrintField(out, name, *value);
-    if (s.showGtx)
-        PrintField(out, "txtGtx", s.txtGtx);
-    PrintGrid(out, "sgSkor", s.grid);
+    PrintSkorWindow(out, skor.texts);
 
     const KolTexts& k = kol.texts;
     PrintWindow(out, "TfmTrac");
@@ -315,7 +177,10 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     }
     PrintGrid(out, "sgAj", t.sgAj);
     PrintGrid(out, "sgTag", t.sgTag);
-    if (parsed.state)
+    if (values.state) {
+        if (st.bCalcMotor)
+            PrintEnginePagesState(out, st);
         printState(out, st);
+    }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/report.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
         const Ran r = run({flag}, false);
         EXPECT_TRUE(r.outcome.done);
         EXPECT_EQ(r.outcome.status, 0);
-        EXPECT_NE(r.out.find("--report NAME"), std::string::npos);
+        EXPECT_NE(r.out.find("--report ИМЯ"), std::string::npos);
         EXPECT_NE(r.out.find("thermal"), std::string::npos);
         EXPECT_NE(r.out.find("--version"), std::string::npos);
         EXPECT_NE(r.out.find("'d'"), std::string::npos); // the modes of the first argument
@@ -41,6 +42,22 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(v.outcome.status, 0);
     EXPECT_EQ(v.out.rfind("tracauto ", 0), 0u);
     EXPECT_EQ(v.out.back(), '\n');
+}
+
+// Every report with what it calculates, from its table.
+TEST(CommandLine, HelpListsEveryReport)
+{
+    const Ran r = run({"--help"}, false);
+    ASSERT_EQ(r.outcome.status, 0);
+    ASSERT_EQ(ReportNames().size(), 5u);
+    for (const std::string& name : ReportNames()) {
+        const std::size_t line = r.out.find("\n  " + name + " ");
+        ASSERT_NE(line, std::string::npos) << name;
+        std::ostringstream help, err;
+        RunReport({name, "--help"}, help, err);
+        const std::string title = help.str().substr(help.str().find('\n') + 1, help.str().find(". ") - help.str().find('\n') - 1);
+        EXPECT_NE(r.out.find(title, line), std::string::npos) << title;
+    }
 }
 
 TEST(CommandLine, ReportHelpListsInputsWithDefaults)

@@ -1,11 +1,13 @@
 // The program's own graph windows get the common export without work of
 // their own: each draws its print page anew, laid out for the page, and
-// keeps the picture it shows.
+// keeps the picture it shows; its PDF page and SVG picture hold its texts as
+// text.
 #include "automobile/auto_support.h"
 #include "automobile/dynamic_model.h"
 #include "automobile/economy_model.h"
 #include "dynamics/dynamics_window_support.h"
 #include "gallery.h"
+#include "pdf_reader.h"
 #include "automobile/dynamic_graph.h"
 #include "automobile/economy_graph.h"
 #include "dynamics/motor_pv_graph.h"
@@ -20,8 +22,10 @@
 #include "tractor/traction_table.h"
 #include "tractor/tractor_support.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -39,8 +43,9 @@ QRect InkBounds(const QImage& image)
 
 class ProgramGraphsExport : public DynamicsWindowTest {
 protected:
-    // Opens the graph as the user does and checks its print-quality page.
-    void CheckPrintPage(GraphWindow* graph, const QString& galleryName = {})
+    // Opens the graph as the user does and checks its print-quality page,
+    // and its PDF page and SVG picture for an axis caption as text.
+    void CheckPrintPage(GraphWindow* graph, const QString& galleryName, const QString& caption)
     {
         graph->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !graph->imgGr->canvas().image.isNull(); }, 3000));
@@ -66,8 +71,36 @@ protected:
         EXPECT_TRUE(inside.contains(drawn)) << graph->metaObject()->className() << " ink " << drawn.left() << ","
                                           << drawn.top() << " to " << drawn.right() << "," << drawn.bottom() << " of "
                                           << page.width() << "x" << page.height();
-        if (!galleryName.isEmpty())
-            SaveToGallery(galleryName, page);
+        SaveToGallery(galleryName, page);
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("graph.pdf");
+        ASSERT_TRUE(graph->SaveGraph(pdf, GraphWindow::GraphFile::Pdf));
+        EXPECT_TRUE(pdf_reader::Text(pdf).contains(caption)) << caption.toStdString() << " in " << graph->metaObject()->className();
+        const QImage pdfPage = pdf_reader::Page(pdf, 100);
+        const QPointF off = pdf_reader::OffCentre(pdfPage);
+        EXPECT_LT(std::abs(off.x()), 0.01) << graph->metaObject()->className();
+        EXPECT_LT(std::abs(off.y()), 0.01) << graph->metaObject()->className();
+        SaveToGallery(galleryName + "_pdf", pdfPage);
+        // The files themselves beside the pictures, for a look at any zoom.
+        const QString kept = GalleryPath(galleryName).chopped(4);
+        QFile::remove(kept + ".pdf");
+        QFile::copy(pdf, kept + ".pdf");
+        const QString svg = folder.filePath("graph.svg");
+        ASSERT_TRUE(graph->SaveGraph(svg, GraphWindow::GraphFile::Svg));
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList texts; // a text element a word, or a run of one script
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        QFile::remove(kept + ".svg");
+        QFile::copy(svg, kept + ".svg");
+        EXPECT_TRUE(texts.join("").remove(' ').contains(QString(caption).remove(' ')))
+            << caption.toStdString() << " in " << texts.join("|").toStdString();
+        EXPECT_EQ(graph->imgGr->canvas().image, shown) << "the window keeps its picture";
         graph->hide();
     }
 };
@@ -80,7 +113,7 @@ TEST_F(ProgramGraphsExport, SpeedCharacteristic)
     state().bColorLines = true;
     ASSERT_TRUE(CalcSkor(state()).ok);
     ASSERT_TRUE(sgSkorFill(state()).ok);
-    CheckPrintPage(fmGrSkor, "graph_print_quality_speed");
+    CheckPrintPage(fmGrSkor, "graph_print_quality_speed", "кг/ч");
 }
 
 TEST_F(ProgramGraphsExport, EngineDynamics)
@@ -89,14 +122,14 @@ TEST_F(ProgramGraphsExport, EngineDynamics)
     useEngine(true);
     computeAll();
     fmGrMotorPV->Item = 5;
-    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv");
+    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv", "P, МПа");
     state().bShowPoint = true; // the labelled points too
     fmGrMotorPV->Item = 6; // the whole cycle: taller than wide
-    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_whole");
+    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_whole", "V, дм³");
     fmGrMotorPV->Item = 8; // the developed diagram alone
-    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_developed");
-    CheckPrintPage(fmGrMotorTZ, "graph_print_quality_tz");
-    CheckPrintPage(fmGrMotorTsum, "graph_print_quality_tsum");
+    CheckPrintPage(fmGrMotorPV, "graph_print_quality_pv_developed", "φ,º");
+    CheckPrintPage(fmGrMotorTZ, "graph_print_quality_tz", "Z, МПа");
+    CheckPrintPage(fmGrMotorTsum, "graph_print_quality_tsum", "ΣT, МПа");
 }
 
 TEST_F(ProgramGraphsExport, TractionSheet)
@@ -109,7 +142,7 @@ TEST_F(ProgramGraphsExport, TractionSheet)
     CalcTag(st);
     st.bColorLines = true;
     st.bShowPoint = true;
-    CheckPrintPage(fmGrTag, "graph_print_quality_tag");
+    CheckPrintPage(fmGrTag, "graph_print_quality_tag", "Pкр, кН");
 }
 
 TEST_F(ProgramGraphsExport, AutomobileCharacteristics)
@@ -126,11 +159,11 @@ TEST_F(ProgramGraphsExport, AutomobileCharacteristics)
         st.bUniversDin = true;
         st.bGruzDin = loaded;
         DinTable(st);
-        CheckPrintPage(fmGrDin, loaded ? "graph_print_quality_din_loaded" : "graph_print_quality_din_empty");
+        CheckPrintPage(fmGrDin, loaded ? "graph_print_quality_din_loaded" : "graph_print_quality_din_empty", "v, км/ч");
     }
     st.bGruzEcon = true;
     EconTable(st);
-    CheckPrintPage(fmGrEcon, "graph_print_quality_econ");
+    CheckPrintPage(fmGrEcon, "graph_print_quality_econ", "л/100км");
 }
 
 // Every graph window the program creates lays its graph out in ClientSize():

@@ -57,3 +57,23 @@ TEST(ReportDispatch, EveryReportRunsItsDemonstrationAndHasHelp)
         EXPECT_FALSE(badErr.str().empty());
     }
 }
+
+#include "automobile/auto_report_inputs.h"
+#include "dynamics/dynamics_report_inputs.h"
+#include "speed/speed_report_inputs.h"
+#include "thermal/thermal_report_inputs.h"
+#include "tractor/tractor_report_inputs.h"
+
+// Refusals of the same kind end alike, with "!" (the reminder under ηб is
+// the wizard's own second line).
+TEST(ReportDispatch, EveryRangesMessageEndsWithAnExclamationMark)
+{
+    for (const ReportTable* table : {&ThermalReportTable(), &SpeedReportTable(), &DynamicsReportTable(),
+                                     &TractorReportTable(), &AutomobileReportTable()})
+        for (const ReportInput& in : table->inputs)
+            for (const InputRange& range : in.ranges)
+                for (const std::string& message : {range.refusal, range.refusalAboveMax})
+                    if (!message.empty() && message.find("δдоп") == std::string::npos) {
+                        EXPECT_EQ(message.back(), '!') << table->name << " " << in.name << ": " << message;
+                    }
+}

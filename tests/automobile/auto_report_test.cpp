@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -34,7 +35,7 @@ TEST(AutomobileReport, DemonstrationInPageOrder)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string blocks[] = {"## TfmSkor\n", "# sgSkor\n", "## TfmAuto\n", "txtGg\t41202\n", "# sgTrans\n",
-                                  "## TfmDin\n", "# sgDin\n", "## TfmEcon\n", "# sgEcon\n", "lQsmax\tQsmax = "};
+                                  "## TfmDin\n", "# sgDin\n", "## TfmEcon\n", "# sgEcon\n"};
     std::size_t at = 0;
     for (const std::string& b : blocks) {
         const std::size_t found = r.out.find(b, at);
@@ -47,6 +48,19 @@ TEST(AutomobileReport, DemonstrationInPageOrder)
     EXPECT_FALSE(Has(r.out, "state."));
     EXPECT_FALSE(Has(r.out, "nan"));
     EXPECT_FALSE(Has(r.out, "inf"));
+}
+
+// The fields the windows show only in developer mode come with dev=1 alone.
+TEST(AutomobileReport, DeveloperFieldsOnlyWithDev)
+{
+    const Outcome student = Report({});
+    const Outcome dev = Report({"dev=1"});
+    ASSERT_EQ(dev.status, 0) << dev.err;
+    for (const char* field : {"\ntxtGgRealy\t", "\nlQsmax\tQsmax = ", "\nlvQsmax\t"}) {
+        EXPECT_FALSE(Has(student.out, field)) << field;
+        EXPECT_TRUE(Has(dev.out, field)) << field;
+    }
+    EXPECT_EQ(Report({"dev=2"}).status, 2);
 }
 
 TEST(AutomobileReport, StateHoldsTheTwoLevelArrays)
@@ -89,6 +103,7 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
         {{"vmax=8x"}, "8x"},
         {{"z=1e12"}, "передач"},
+        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);
@@ -103,7 +118,7 @@ TEST(AutomobileReport, ThermalCalculationAndDynamicsPages)
 {
     const Outcome r = Report({"thermal=1", "--state"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string blocks[] = {"## TfmMotor\n", "geMot\t", "## TfmMotorPV\n", "## TfmMotorTZ\n",
+    const std::string blocks[] = {"## TfmMotor\n", "S_gen\t", "## TfmMotorPV\n", "## TfmMotorTZ\n",
                                   "## TfmMotorTsum\n", "## TfmSkor\n", "txtgen\t326\n", "## TfmAuto\n",
                                   "## TfmDin\n", "## TfmEcon\n", "state.gen\t326\n"};
     std::size_t at = 0;
@@ -114,6 +129,16 @@ TEST(AutomobileReport, ThermalCalculationAndDynamicsPages)
     }
     // The dynamics' shared values join the others at the end.
     EXPECT_GT(r.out.find("state.mIm\t"), r.out.find("## TfmEcon\n"));
+    EXPECT_GT(r.out.find("state.Pz\t"), r.out.find("## TfmEcon\n"));
+    // Without --state no shared value at all, and the engine page in the
+    // common format: NAME<TAB>text lines only.
+    const Outcome plain = Report({"thermal=1"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_FALSE(Has(plain.out, "state."));
+    const std::string motor = plain.out.substr(0, plain.out.find("## TfmMotorPV\n"));
+    std::istringstream lines(motor.substr(motor.find('\n') + 1));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1) << line;
     const Outcome odd = Report({"thermal=1", "icil=5"});
     EXPECT_EQ(odd.status, 2);
     EXPECT_TRUE(Has(odd.err, "число цилиндров должно быть чётным!"));
@@ -135,7 +160,50 @@ TEST(AutomobileReport, BadArgumentsNamed)
     }
     const Outcome help = Report({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(Has(help.out, "Deltareg=1.2 / 0.075"));
+    const std::size_t line = help.out.find("\n  Deltareg ");
+    ASSERT_NE(line, std::string::npos);
+    const std::string deltareg = help.out.substr(line, help.out.find('\n', line + 1) - line);
+    EXPECT_TRUE(Has(deltareg, "0.075") && Has(deltareg, "1.2")) << deltareg;
+}
+
+} // namespace
+
+#include "automobile/auto_report_inputs.h"
+#include "report_checks.h"
+
+namespace {
+
+TEST(AutomobileReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    const report_checks::Report run = [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+        state() = SharedState{};
+        return AutomobileReport(args, out, err);
+    };
+    report_checks::ExpectReadsItsTable(AutomobileReportTable(), run);
+    report_checks::ExpectHelpListsItsTable(AutomobileReportTable(), run);
+}
+
+// With the thermal calculation, the main window's start: no normal forces.
+TEST(AutomobileReportTable, EnginePagesStartWithoutNormalForces)
+{
+    const Outcome r = Report({"thermal=1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "# sgTZ\nφ, º\tPΣ, МПа\tsin(φ+β)/cosβ\tT, МПа\n"));
+    EXPECT_TRUE(Has(Report({"thermal=1", "bNoZ=0"}).out, "\tZ, МПа\tZ1, МПа\n"));
+}
+
+// 81 km/h are typed as 22.5 m/s, 3200 min⁻¹ as 335.1 rad/s: the same
+// automobile, its characteristics' points whole speeds of the unit.
+TEST(AutomobileReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const std::vector<std::string>& variant :
+         {std::vector<std::string>{}, {"motor=diesel"}, {"PramUskor=3"}, {"thermal=1", "bNoZ=0"}}) {
+        std::vector<std::string> radians = variant;
+        radians.push_back("Measure=1");
+        const Outcome rpm = Report(variant), rad = Report(radians);
+        ASSERT_EQ(rad.status, 0) << rad.err;
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out, {"sgSkor", "sgDin", "sgEcon"});
+    }
 }
 
 } // namespace

@@ -383,3 +383,40 @@ TEST_F(AutoWizardThermal, VEngineNeedsAnEvenCylinderCount)
 }
 
 } // namespace
+
+#include "thermal/mini_at_window.h"
+
+namespace {
+
+// A refused task puts the focus on the edit at fault.
+TEST_F(AutoWizard, TaskRefusalFocusesItsEdit)
+{
+    Open();
+    const std::pair<QLineEdit* TfmAuto::*, const char*> cases[] = {
+        {&TfmAuto::eGmax, "1"}, {&TfmAuto::enn, "0"}, {&TfmAuto::ez, "1"}, {&TfmAuto::eKPDtr, "0"}};
+    for (const auto& [member, text] : cases) {
+        QLineEdit* edit = fmAuto->*member;
+        const QString kept = edit->text();
+        edit->setText(text);
+        EXPECT_FALSE(Refused(fmAuto->bbtnInputForward).isEmpty()) << text;
+        EXPECT_EQ(fmAuto->focusWidget(), edit) << edit->objectName().toStdString();
+        edit->setText(kept);
+    }
+}
+
+// With m/s and rad/s chosen the demonstration types its speeds converted
+// (81 km/h: 22.5 m/s, 3200 min⁻¹: 335.1 rad/s): the same automobile.
+TEST_F(AutoWizard, DemonstrationInMetresPerSecondIsTheSameAutomobile)
+{
+    fmAuto->rgMeasure->setItemIndex(1);
+    Open();
+    EXPECT_EQ(fmAuto->enn->text(), local("335.1"));
+    EXPECT_EQ(fmAuto->evmax->text(), local("22.5"));
+    EXPECT_EQ(fmMiniAT->eVmax->text(), "81");
+    ToCalc();
+    EXPECT_EQ(fmAuto->txtNen->text(), local(" 66.1"));
+    EXPECT_EQ(fmAuto->txtio->text(), local(" 6.592"));
+    EXPECT_EQ(fmAuto->sgTrans->cell(3, 5), local("22.5"));
+}
+
+} // namespace

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class CharacteristicWindows : public WindowTest {
@@ -206,6 +209,55 @@ TEST_F(CharacteristicWindows, EconomyGraphWithOneLineHasNoConstructionLines)
     EconTable(state());
     fmGrEcon->DrawGr(false);
     EXPECT_GT(Pixels(Drawn(fmGrEcon), qRgb(0xC0, 0xC0, 0xC0)), oneLine + 100);
+}
+
+// The table's points lie on the lines drawn through them: a diesel's governor
+// branch is no straight line, and a point below D = 0 is no point of the graph.
+TEST_F(CharacteristicWindows, TablePointsLieOnTheirCurves)
+{
+    auto distance = [](QPointF p, const QLineF& l) {
+        const QPointF d = l.p2() - l.p1();
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / length2, 0.0, 1.0) : 0;
+        const QPointF nearest = l.p1() + t * d;
+        return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+    };
+    for (const int type : {1, 2})
+        for (const bool economy : {false, true})
+            for (const int lines : {1, 3}) {
+                if (!economy && lines == 3)
+                    continue;
+                Ready(type);
+                Lines(lines);
+                SharedState& st = state();
+                st.bUniversDin = false;
+                st.bGruzEcon = false;
+                GraphWindow* graph = economy ? static_cast<GraphWindow*>(fmGrEcon) : fmGrDin;
+                if (economy)
+                    EconTable(st);
+                else
+                    DinTable(st);
+                graph->resize(1200, 860);
+                DrawingRecord record;
+                graph->imgGr->canvas().record = &record;
+                if (economy)
+                    fmGrEcon->DrawGr(true);
+                else
+                    fmGrDin->DrawGr(true);
+                graph->imgGr->canvas().record = nullptr;
+                int marks = 0;
+                for (const DrawnMark& m : record.marks) {
+                    double nearest = 1e9;
+                    for (const DrawnLine& l : record.lines)
+                        if (l.kind == DrawnKind::Curve)
+                            nearest = std::min(nearest, distance(m.centre, l.line));
+                    EXPECT_LE(nearest, 1.5) << (economy ? "economy" : "dynamic") << " " << type << " point at "
+                                            << m.centre.x() << "," << m.centre.y();
+                    EXPECT_TRUE(m.plotArea.contains(m.centre));
+                    ++marks;
+                }
+                EXPECT_GE(marks, economy ? 4 * lines : 6 * st.z) << (economy ? "economy" : "dynamic");
+            }
 }
 
 } // namespace

@@ -330,7 +330,9 @@ SUPERSCRIPT = str.maketrans("⁰¹²³⁴⁵⁶⁷⁸⁹", "0123456789")
 
 def shown_number(text, decimals):
     """The number a cell shows and the decimals it is rounded to: a value
-    that vanishes at its decimals is shown as "m·10-k", rounded to two more."""
+    that vanishes at its decimals is shown as "m·10-k", rounded to two more.
+    The decimal separator is the user's locale's, "." or ","."""
+    text = text.replace(",", ".")
     if "·10" in text:
         mantissa, exponent = text.split("·10")
         return float(mantissa) * 10.0 ** int(exponent.translate(SUPERSCRIPT)), decimals + 2

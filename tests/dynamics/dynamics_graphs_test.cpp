@@ -196,6 +196,23 @@ TEST_F(DynamicsGraphs, Gallery)
             EXPECT_TRUE(SaveToGallery(QString("graph_tsum_%1_item%2").arg(l.name).arg(item), draw(fmGrMotorTsum)));
         }
     }
+    // Heavy pistons: an inertia force reaching far below the half-circle.
+    useEngine(false);
+    state().mmp = 300;
+    state().mms = 450;
+    computeAll();
+    EXPECT_LT(state().PjMin, -2);
+    for (int item : {4, 5}) {
+        fmGrMotorPV->Item = item;
+        const QImage& image = draw(fmGrMotorPV);
+        EXPECT_TRUE(SaveToGallery(QString("graph_pv_petrol_heavy_item%1").arg(item), image));
+        // The lowest number of the developed diagram's scale is on the sheet.
+        const int bottomRow = image.height() - 1;
+        bool inkAtTheEdge = false;
+        for (int x = 0; x < image.width(); ++x)
+            inkAtTheEdge = inkAtTheEdge || (image.pixel(x, bottomRow) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_FALSE(inkAtTheEdge) << item;
+    }
     engine(true, false, false);
     fmGrMotorTsum->Item = 4;
     EXPECT_TRUE(SaveToGallery("graph_tsum_inline4_black_plain", draw(fmGrMotorTsum)));

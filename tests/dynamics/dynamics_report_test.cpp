@@ -91,3 +91,44 @@ TEST(DynamicsReport, HelpNamesTheInputs)
 }
 
 } // namespace
+
+#include "dynamics/dynamics_report_inputs.h"
+#include "report_checks.h"
+
+namespace {
+
+TEST(DynamicsReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    report_checks::ExpectReadsItsTable(DynamicsReportTable(), DynamicsReport);
+    report_checks::ExpectHelpListsItsTable(DynamicsReportTable(), DynamicsReport);
+}
+
+// The main window starts with "Без нормальных сил Z" checked: the forces
+// page then hides cos(φ+β)/cosβ, Z and Z1, and so does the report.
+TEST(DynamicsReportTable, NormalForcesFollowTheMainWindowsSwitch)
+{
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "# sgTZ\nφ, º\tPΣ, МПа\tsin(φ+β)/cosβ\tT, МПа\n"},
+        {{"bNoZ=1"}, "# sgTZ\nφ, º\tPΣ, МПа\tsin(φ+β)/cosβ\tT, МПа\n"},
+        {{"bNoZ=0"}, "# sgTZ\nφ, º\tPΣ, МПа\tsin(φ+β)/cosβ\tT, МПа\tcos(φ+β)/cosβ\tZ, МПа\tZ1, МПа\n"},
+    };
+    for (const auto& [args, header] : cases) {
+        const ReportRun r = report(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(header), std::string::npos) << (args.empty() ? "default" : args[0]);
+        const std::size_t row = r.out.find("\n30\t", r.out.find("# sgTZ\n")) + 1;
+        const std::string cells = r.out.substr(row, r.out.find('\n', row) - row);
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), '\t'), args == cases[2].first ? 6 : 3) << cells;
+    }
+}
+
+TEST(DynamicsReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const char* motor : {"motor=petrol", "motor=diesel"}) {
+        const ReportRun rpm = report({motor, "--state"}), rad = report({motor, "Measure=1", "--state"});
+        ASSERT_EQ(rad.status, 0) << rad.err;
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out);
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // The engine pages as both wizards hold them: the same page steps, gates and
 // hand-over to the thermal window in the tractor and the automobile wizard.
+#include "app/main_window.h"
 #include "automobile/auto_wizard.h"
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
@@ -15,7 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <array>
 #include <functional>
@@ -215,12 +219,51 @@ TEST_P(EnginePagesOfWizard, ThermalWindowWorksOnTheTask)
     EXPECT_TRUE(fmMotor->cbDemo->isChecked());
     EXPECT_FALSE(fmMotor->cbDemo->isEnabled());
 
-    // Refused for want of a calculation, the thermal window is open to input.
+    // Refused for want of a calculation, the thermal window is still a page
+    // on the task's engine: its input stays closed.
     w.pages[0].forward->click();
     EXPECT_EQ(messageTexts(), QStringList({"Не выполнен тепловой расчет двигателя!"}));
     EXPECT_EQ(page(w), w.pages[0].sheet);
-    EXPECT_TRUE(fmMotor->pInput->isEnabled());
-    EXPECT_TRUE(fmMotor->cbDemo->isEnabled());
+    EXPECT_FALSE(fmMotor->pInput->isEnabled());
+    EXPECT_FALSE(fmMotor->cbDemo->isEnabled());
+}
+
+// Whatever "Далее" says on the thermal page, the window stays on the task's
+// engine while it is a page; on its own again its engine data are open.
+TEST_P(EnginePagesOfWizard, ThermalEngineDataStayTheTasksWhileAPage)
+{
+    const Wizard w = open(GetParam());
+    w.bbtnInputForward->click();
+    ASSERT_EQ(page(w), w.pages[0].sheet) << messageTexts().join("|").toStdString();
+    const int kind = fmMotor->rgMotor->itemIndex();
+    const std::pair<const char*, std::function<void()>> refusals[] = {
+        {"not calculated", [] {}},
+        {"calculated, then Tг typed",
+         [] {
+             fmMotor->bbtnDemoClick();
+             fmMotor->bbtnCalcClick();
+             fmMotor->inputEdit("Tg")->setText("2000");
+         }},
+    };
+    for (const auto& [name, before] : refusals) {
+        SCOPED_TRACE(name);
+        before();
+        Seam::clearMessages();
+        w.pages[0].forward->click();
+        EXPECT_EQ(messageTexts(), QStringList({"Не выполнен тепловой расчет двигателя!"}));
+        EXPECT_EQ(page(w), w.pages[0].sheet);
+        EXPECT_FALSE(fmMotor->pInput->isEnabled());
+        EXPECT_FALSE(fmMotor->cbDemo->isEnabled());
+        for (QRadioButton* item : fmMotor->rgMotor->findChildren<QRadioButton*>())
+            QTest::mouseClick(item, Qt::LeftButton);
+        EXPECT_EQ(fmMotor->rgMotor->itemIndex(), kind);
+    }
+    w.pages[0].back->click();
+    w.dialog->hide();
+    bool opened = false;
+    onModal([&](QDialog*) { opened = fmMotor->pInput->isEnabled() && fmMotor->cbDemo->isEnabled(); });
+    fmMain->bbtnMotor->click();
+    EXPECT_TRUE(opened);
 }
 
 TEST_P(EnginePagesOfWizard, ForcesPageNeedsAFlywheelThatCanBeSized)

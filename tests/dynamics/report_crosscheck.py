@@ -324,11 +324,18 @@ def check(binary, case, dyn):
                 problems.append(f"{name}[{k}] = {a!r}, expected {b!r}")
                 break
     # Texts from the report's own numbers.
+    # Without the normal forces the window hides cos(φ+β)/cosβ, Z and Z1.
+    with_z = dyn["bNoZ"] == "0"
+    for row in grids["sgTZ"]:
+        if len(row) != (7 if with_z else 4):
+            problems.append(f"sgTZ has {len(row)} columns with bNoZ={dyn['bNoZ']}: {row}")
+            break
     for row in grids["sgTZ"][1:]:
         fi = int(row[0])
-        texts = [fmt(3, got["PsumFi"][fi]), fmt(3, got["TFi"][fi]), fmt(3, got["ZFi"][fi]),
-                 fmt(3, got["ZFi"][fi] + got["mPs"])]
-        if [row[1], row[3], row[5], row[6]] != texts:
+        texts = [fmt(3, got["PsumFi"][fi]), fmt(3, got["TFi"][fi])]
+        if with_z:
+            texts += [fmt(3, got["ZFi"][fi]), fmt(3, got["ZFi"][fi] + got["mPs"])]
+        if [row[1], row[3]] + (row[5:7] if with_z else []) != texts:
             problems.append(f"sgTZ row {fi}: {row}")
     for row in grids["sgTsum"][1:]:
         fi = int(row[0])

@@ -253,4 +253,33 @@ TEST(AxisStepTest, NumbersOfAHorizontalAxisAreCentredOnTheirTicks)
     EXPECT_FALSE(HasInk(canvas.image, QRect(0, 0, 300, 40))) << "nothing above the line";
 }
 
+// A caption after the axis's end keeps clear of its last number: moved right
+// when it would touch it, never past the sheet's edge, left alone when clear.
+TEST(CaptionAfterAxisTest, KeepsClearOfTheLastNumber)
+{
+    Canvas canvas = WhiteCanvas(320, 60);
+    AxisStepParams axis{.a = 20, .b = 250, .computeScale = true, .computeOrigin = true, .keepEveryLabel = true,
+                        .labelFirst = true, .side = kLabelsBelow, .d = 30, .max = 180, .min = 0};
+    AxisStep(canvas, axis);
+    ASSERT_FALSE(axis.lastLabel.isNull());
+    EXPECT_GT(axis.lastLabel.right(), 250) << "the last number is centred on the axis's end";
+    const QString caption = "v, км/ч";
+    const int leftOfGlyphs = TextInk(canvas, 0, 0, caption).left();
+    struct Case {
+        int asked;
+        int gapAtLeast; // between the number's glyphs and the caption's
+    } cases[] = {{240, 3}, {axis.lastLabel.right() + 10, 9}};
+    for (const Case& c : cases) {
+        const int x = CaptionAfterAxis(canvas, axis, c.asked, caption);
+        EXPECT_GE(x, c.asked);
+        EXPECT_GE(x + leftOfGlyphs - axis.lastLabel.right() - 1, c.gapAtLeast) << c.asked;
+        EXPECT_LE(x + TextWidth(canvas, caption), 320) << c.asked;
+    }
+    EXPECT_EQ(CaptionAfterAxis(canvas, axis, 280, caption), 280) << "clear already: where asked";
+    Canvas narrow = WhiteCanvas(270, 60);
+    AxisStep(narrow, axis);
+    EXPECT_EQ(CaptionAfterAxis(narrow, axis, 225, caption), 270 - TextWidth(narrow, caption) - 1)
+        << "no further than the sheet's edge";
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 // Getting a graph out of the common graph window: the context menu and its
-// shortcuts, PNG at the window's size and at print quality, PDF, printing.
+// shortcuts, PNG at the window's size and at print quality, PDF and SVG as
+// lines and text, printing.
 // Files go to a temporary folder; the dialogs are stood in for by the seam.
 #include "canvas_fixture.h"
 #include "gallery.h"
 #include "graphs/graph_toolkit.h"
 #include "graphs/graph_window.h"
+#include "pdf_reader.h"
 #include "shell/modal_seam.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <vector>
@@ -41,8 +44,8 @@ protected:
         BeginDrawGr();
         ++draws;
         Canvas& canvas = imgGr->canvas();
-        const int w = canvas.image.width();
-        const int h = canvas.image.height();
+        const int w = SheetSize(canvas).width();
+        const int h = SheetSize(canvas).height();
         const int text = TextHeight(canvas);
         lastTextHeight = text;
         const int left = 6 * text;
@@ -124,6 +127,21 @@ bool NearA4(QSizeF box, QSizeF a4)
 
 class GraphExportTest : public ::testing::Test {
 protected:
+    // Lines and texts, no picture: the caption and the axis numbers are
+    // text a reader finds, and the drawing stands in the middle of the page.
+    static void ExpectVectorPage(const QString& path)
+    {
+        EXPECT_FALSE(ReadAll(path).contains("/Subtype /Image")) << "no raster picture";
+        const QString text = pdf_reader::Text(path);
+        EXPECT_TRUE(text.contains("Me, Н·м; Ne, кВт")) << text.toStdString();
+        EXPECT_TRUE(text.contains("2000")) << text.toStdString();
+        const QImage page = pdf_reader::Page(path, 50);
+        ASSERT_FALSE(page.isNull());
+        const QPointF off = pdf_reader::OffCentre(page);
+        EXPECT_LT(std::abs(off.x()), 0.01) << off.x();
+        EXPECT_LT(std::abs(off.y()), 0.01) << off.y();
+    }
+
     void SetUp() override
     {
         state() = SharedState{};
@@ -244,10 +262,11 @@ TEST_F(GraphExportTest, SaveDialogProposesTheTitleAsAFileName)
     EXPECT_EQ(asked.caption, "Сохранить график");
     EXPECT_TRUE(asked.proposedPath.endsWith("/Скоростная характеристика_ опыт_1.png"))
         << asked.proposedPath.toStdString();
-    ASSERT_EQ(asked.filters.size(), 3);
+    ASSERT_EQ(asked.filters.size(), 4);
     EXPECT_TRUE(asked.filters[0].endsWith("(*.png)"));
     EXPECT_TRUE(asked.filters[1].contains("300 dpi"));
     EXPECT_TRUE(asked.filters[2].endsWith("(*.pdf)"));
+    EXPECT_EQ(asked.filters[3], "Рисунок SVG (*.svg)");
     EXPECT_TRUE(folder.isValid() && QDir(folder.path()).isEmpty()) << "cancelled: nothing written";
 
     // The next proposal is in the folder last saved to.
@@ -306,6 +325,13 @@ TEST_P(GraphPrintQualityTest, PngIsAnA4PageAt300DpiDrawnAnew)
     // Point-sized text keeps its size on paper: about 300/96 of the screen's.
     EXPECT_NEAR(window.lastTextHeight, screenText * 300.0 / 96, screenText * 0.5);
 
+    const QPointF off = pdf_reader::OffCentre(saved);
+    EXPECT_LT(std::abs(off.x()), 0.01) << "the graph is centred on the page";
+    EXPECT_LT(std::abs(off.y()), 0.01);
+    const QRect ink = pdf_reader::InkBounds(saved);
+    EXPECT_TRUE(ink.width() > saved.width() * 3 / 4 || ink.height() > saved.height() * 3 / 4)
+        << "it fills the page within its margins";
+
     EXPECT_EQ(window.imgGr->canvas().image, shown) << "the window keeps its picture";
     EXPECT_EQ(window.imgGr->size(), shownWidget);
     if (GetParam().png.width() > GetParam().png.height())
@@ -325,7 +351,7 @@ TEST_F(GraphExportTest, PdfIsOneA4PageInTheGraphsOrientation)
     EXPECT_TRUE(pdf.valid);
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
-    EXPECT_TRUE(ReadAll(folder.filePath("graph.pdf")).contains("/Subtype /Image"));
+    ExpectVectorPage(folder.filePath("graph.pdf"));
 
     AnswerSave("by_filter", 2);
     window.miSaveAsClick();
@@ -333,10 +359,80 @@ TEST_F(GraphExportTest, PdfIsOneA4PageInTheGraphsOrientation)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A picture a word processor takes as lines and text: valid SVG whose texts
+// are text elements, at the size of the graph laid out for an A4 page.
+TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
+{
+    Open();
+    AnswerSave("picture", 3);
+    window.miSaveAsClick();
+    const QByteArray svg = ReadAll(folder.filePath("picture.svg"));
+    ASSERT_FALSE(svg.isEmpty()) << "the extension of the filter is added";
+    QXmlStreamReader xml(svg);
+    QStringList texts;
+    int images = 0, paths = 0;
+    QSizeF size;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"svg")
+            size = QSizeF(xml.attributes().value("width").toString().remove("mm").toDouble(),
+                          xml.attributes().value("height").toString().remove("mm").toDouble());
+        else if (xml.name() == u"text")
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        else if (xml.name() == u"image")
+            ++images;
+        else if (xml.name() == u"path" || xml.name() == u"polyline")
+            ++paths;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // A text element a word, or a run of one script.
+    EXPECT_TRUE(texts.join("").remove(' ').contains("Me,Н·м;Ne,кВт")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("2000")) << texts.join("|").toStdString();
+    EXPECT_EQ(images, 0);
+    EXPECT_GT(paths, 10);
+    // Millimetres of the A4 page's area within its margins, or nearly.
+    EXPECT_TRUE(size.width() > 250 && size.width() <= 277.5 && size.height() > 100 && size.height() <= 190.5)
+        << size.width() << " x " << size.height() << " mm";
+
+    AnswerSave("typed.svg", 0); // the extension typed wins over the filter
+    window.miSaveAsClick();
+    EXPECT_TRUE(ReadAll(folder.filePath("typed.svg")).contains("<svg"));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A graph painted into a given rectangle of any painter, as a page that holds
+// several graphs would ask: it stays in its rectangle, centred there, and
+// keeps its layout whatever the device's resolution.
+TEST_F(GraphExportTest, PaintsIntoTheRectangleItIsGiven)
+{
+    Open();
+    const QImage shown = window.imgGr->canvas().image;
+    for (const int dpi : {150, 300}) {
+        QImage page(QSize(1754, 1240) * dpi / 150, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(qRound(dpi / 0.0254));
+        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QRectF right(page.width() / 2.0, 0, page.width() / 2.0, page.height());
+        QPainter painter(&page);
+        ASSERT_TRUE(window.PaintGraph(painter, right));
+        painter.end();
+        const QRect ink = pdf_reader::InkBounds(page);
+        EXPECT_TRUE(right.contains(QRectF(ink))) << dpi;
+        EXPECT_NEAR(QRectF(ink).center().x(), right.center().x(), right.width() * 0.02) << dpi;
+        EXPECT_GT(ink.width(), right.width() * 0.7) << dpi;
+        // The text keeps its size on paper: about 8 pt at either resolution.
+        EXPECT_NEAR(window.lastTextHeight, 300.0 / 72 * 8 * 1.2, 12) << "measured at 300 dpi";
+    }
+    EXPECT_EQ(window.imgGr->canvas().image, shown) << "the window keeps its picture";
+    QPainter idle;
+    EXPECT_FALSE(window.PaintGraph(idle, QRectF(0, 0, 5, 5))) << "a painter not begun";
+}
+
 TEST_F(GraphExportTest, AFileThatCannotBeWrittenIsToldAndNothingElseHappens)
 {
     Open();
-    for (const QString& name : {QString("missing/graph.png"), QString("missing/graph.pdf")}) {
+    for (const QString& name : {QString("missing/graph.png"), QString("missing/graph.pdf"), QString("missing/graph.svg")}) {
         Seam::clearMessages();
         AnswerSave(name, 1);
         window.miSaveAsClick();
@@ -366,6 +462,7 @@ TEST_F(GraphExportTest, PrintsOnePageFittedToAPdfPrinter)
     EXPECT_TRUE(pdf.valid);
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
+    ExpectVectorPage(path);
     EXPECT_TRUE(Messages().isEmpty());
 
     // Cancelled: nothing printed.

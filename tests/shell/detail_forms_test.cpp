@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 // Two calculation-window stand-ins and a page control with two tab sheets.
 class DetailForms : public ::testing::Test {
@@ -105,4 +109,28 @@ TEST_F(DetailForms, DestroyedWindowIsForgotten)
     SetActiveDetailForm(form, pageB);
     delete taken;
     EXPECT_EQ(ActiveDetailForm, form);
+}
+
+// Esc and close requests hide a window of its own; an embedded one stays on
+// its page, so that the page is never left empty.
+TEST_F(DetailForms, EmbeddedWindowIgnoresEscAndClose)
+{
+    const std::pair<const char*, std::function<void(QDialog*)>> requests[] = {
+        {"Esc on the window", [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"Esc in its edit", [](QDialog* d) { QTest::keyClick(d->findChild<QLineEdit*>(), Qt::Key_Escape); }},
+        {"close", [](QDialog* d) { d->close(); }},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        SetActiveDetailForm(form, pageA);
+        request(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->parentWidget(), pageA);
+        EXPECT_EQ(ActiveDetailForm, form);
+
+        unSetActiveDetailForm(form, nullptr);
+        form->show();
+        request(form);
+        EXPECT_FALSE(form->isVisible());
+    }
 }

@@ -8,23 +8,8 @@
 #include <limits>
 #include <sstream>
 
-TEST(ReportKit, ArgumentsSplitIntoValuesAndFlags)
-{
-    ReportArgs a;
-    EXPECT_EQ(ParseReportArgs({"nn=2200", "--state", "Measure=1", "gen=1,5"}, {"nn", "Measure", "gen"}, a), "");
-    EXPECT_TRUE(a.state);
-    EXPECT_FALSE(a.help);
-    EXPECT_EQ(a.values.at("nn"), "2200");
-    EXPECT_EQ(a.values.at("gen"), "1,5");
-
-    const std::vector<std::string> bad[] = {{"nn"}, {"=5"}, {"zz=1"}};
-    for (const auto& args : bad) {
-        ReportArgs b;
-        EXPECT_NE(ParseReportArgs(args, {"nn"}, b), "") << args[0];
-    }
-}
-
-TEST(ReportKit, ReaderKeepsTheFirstFailureAndEmptiness)
+// Every bad edit shows its own box, in reading order.
+TEST(ReportKit, ReaderKeepsEveryFailureInOrderAndEmptiness)
 {
     state().DecSep = ",";
     ReportReader r;
@@ -37,7 +22,7 @@ TEST(ReportKit, ReaderKeepsTheFirstFailureAndEmptiness)
     r.real("12x");
     r.real("7", 1, 5);
     EXPECT_TRUE(r.bad);
-    EXPECT_EQ(r.message, "12x\nОшибка в позиции 3");
+    EXPECT_EQ(r.message, "12x\nОшибка в позиции 3\n7\nВыход за допустимые пределы");
 
     ReportReader limits;
     limits.real("7", 1, 5);

@@ -41,13 +41,18 @@ def whole(v):
     return float(math.floor(f + Fraction(1, 2))) if f >= 0 else float(math.ceil(f - Fraction(1, 2)))
 
 
+def in_unit(kmh, measure):
+    """A speed of a demonstration as it is typed in m/s: five significant digits."""
+    return float("%.5g" % (kmh / 3.6)) if measure else kmh
+
+
 def demo_nen(kind, measure):
     if kind == 0:
-        mg, gmax, vmax, psi, kpd, k, b, h = 4.2, 2.25, 81, 0.019, 0.9, 0.65, 1.69, 2.22
+        mg, gmax, vmax, psi, kpd, k, b, h = 4.2, 2.25, in_unit(81, measure), 0.019, 0.9, 0.65, 1.69, 2.22
         go = mg * 1000 / (gmax - 1) * 9.81 + 9.81 * mg * 1000
         kn = KN[measure]
         return (k * b * h * vmax ** 2 / kn ** 2 + go * psi) * vmax / (kn * 1000 * kpd)
-    pn1, vn1, f, fi, lamk, kpd, xe, kpdb = 14.5, 7.9, 0.08, 0.6, 0.8, 0.9, 0.85, 0.82
+    pn1, vn1, f, fi, lamk, kpd, xe, kpdb = 14.5, in_unit(7.9, measure), 0.08, 0.6, 0.8, 0.9, 0.85, 0.82
     km = COEFF[kind][6]
     xp = (fi * lamk - f) * km / (fi * lamk * xe - f * (km - xe))
     mt = pn1 * xp * 1000 / ((fi * lamk - f) * 9.81)
@@ -125,13 +130,19 @@ def close(a, b):
     return abs(a - b) <= max(REL * max(abs(a), abs(b)), ABS)
 
 
+def dotted(text):
+    """A shown text with "." for the decimal separator of the user's locale."""
+    return re.sub(r"(?<=\d),(?=\d)", ".", text)
+
+
 def parse(out):
+    """Fields and table cells as shown, but with "." whatever the locale."""
     fields, rows, state, in_grid = {}, [], {}, False
     for line in out.split("\n"):
         if line.startswith("# sgSkor"):
             in_grid = True
         elif in_grid and line:
-            rows.append(line.split("\t"))
+            rows.append(dotted(line).split("\t"))
         elif in_grid:
             in_grid = False
         elif line.startswith("state."):
@@ -140,14 +151,13 @@ def parse(out):
             state[name] = vals if len(vals) > 1 or name in ("nd", "Ne", "Md", "Gt", "ge") else vals[0]
         elif "\t" in line:
             name, value = line.split("\t", 1)
-            fields[name] = value
+            fields[name] = dotted(value)
     return fields, rows, state
 
 
 def check(case):
     kind, measure, args, inputs = case
-    env = dict(os.environ, LC_ALL="C")
-    proc = subprocess.run([EXE, "--report", "speed", "--state"] + args, capture_output=True, text=True, env=env)
+    proc = subprocess.run([EXE, "--report", "speed", "--state"] + args, capture_output=True, text=True)
     expected = None if inputs is None else characteristic(kind, measure, *inputs)
     problems = []
     if expected is None:
@@ -198,7 +208,7 @@ def same_in_russian(args):
         return subprocess.run([EXE, "--report", "speed", "--state"] + args, capture_output=True, text=True,
                               env=env).stdout
     plain, russian = run("C"), run("ru_RU.UTF-8")
-    shown = [re.sub(r"(?<=\d),(?=\d)", ".", l) for l in russian.split("\n")]
+    shown = [dotted(l) for l in russian.split("\n")]
     if shown != plain.split("\n") or "," not in russian:
         print(" ".join(args), "differs under ru_RU.UTF-8")
         return False
@@ -243,6 +253,8 @@ def main():
     for kind in (0, 1, 2):
         for measure in (0, 1):
             nn = 3200 if kind == 0 else 2200
+            if measure:  # the demonstration types its speed in rad/s, five digits
+                nn = float("%.5g" % (nn * math.pi / 30))
             args = ["motor=" + ("diesel" if kind else "petrol"), "kamera=%d" % (kind == 2), "Measure=%d" % measure]
             inputs = (demo_nen(kind, measure), nn, 326 if kind == 0 else 245, 0.2 if kind == 0 else 0.4,
                       1.2 if kind == 0 else 0.075, 0.25)

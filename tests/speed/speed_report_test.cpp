@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,15 +108,15 @@ TEST(SpeedReport, RefusalsAndArgumentErrors)
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"nn=0"}, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля\n"},
-        {{"Measure=1", "nn=-1"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля\n"},
-        {{"Nen=0"}, "Номинальная мощность двигателя Nен должна быть больше нуля\n"},
-        {{"gen=-245"}, "Удельный расход топлива gен должен быть больше нуля\n"},
-        {{"Deltareg=0"}, "Степень неравномерности регулятора δр должна быть больше нуля\n"},
-        {{"motor=petrol", "Deltareg=0.9"}, "Множитель для nх должен быть больше 1\n"},
-        {{"Delno=0"}, "Множитель для nmin должен быть больше 0 и меньше 1\n"},
-        {{"DelGtx=-5"}, "Множитель для Gтх не может быть отрицательным\n"},
-        {{"nn=1"}, "Скоростная характеристика при этих данных не может быть рассчитана\n"},
+        {{"nn=0"}, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!\n"},
+        {{"Measure=1", "nn=-1"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!\n"},
+        {{"Nen=0"}, "Номинальная мощность двигателя Nен должна быть больше нуля!\n"},
+        {{"gen=-245"}, "Удельный расход топлива gен должен быть больше нуля!\n"},
+        {{"Deltareg=0"}, "Степень неравномерности регулятора δр должна быть больше нуля:\nиначе nх = nн!\n"},
+        {{"motor=petrol", "Deltareg=0.9"}, "Множитель для nх должен быть больше 1!\n"},
+        {{"Delno=0"}, "Множитель для nmin должен быть больше 0 и меньше 1!\n"},
+        {{"DelGtx=-5"}, "Множитель для Gтх не может быть отрицательным!\n"},
+        {{"nn=1"}, "Скоростная характеристика при этих данных не может быть рассчитана!\n"},
         {{"nn=22o0"}, "22o0\nОшибка в позиции 3\n"},
         {{"gen="}, "Не все данные введены!\n"},
         {{"speed=1"}, "tracauto: unknown input 'speed'\n"},
@@ -141,11 +142,54 @@ TEST(SpeedReport, HelpNamesEveryInputAndDefault)
 }
 
 // The default Nен is what the wizards' CalcNe makes of their demonstration
-// tasks; a typed speed is not converted when the unit changes.
-TEST(SpeedReport, DemonstrationPowerFollowsTheUnitOfTheTypedSpeeds)
+// tasks, whose speeds are typed converted in m/s: the same power to its
+// shown decimal in either unit.
+TEST(SpeedReport, DemonstrationPowerIsTheSameInEitherUnit)
 {
     EXPECT_NEAR(DemoNen(1, 0), 63.4, 0.05);
     EXPECT_NEAR(DemoNen(0, 0), 66.1, 0.05);
-    EXPECT_NEAR(DemoNen(1, 1), DemoNen(1, 0) * 3.6, 1e-9);
+    for (int MotorType : {0, 1, 2})
+        EXPECT_NEAR(DemoNen(MotorType, 1), DemoNen(MotorType, 0), 0.05) << MotorType;
     EXPECT_NE(DemoNen(2, 0), DemoNen(1, 0)); // the chamber changes Kм
+}
+
+#include "report_checks.h"
+#include "speed/speed_report_inputs.h"
+
+TEST(SpeedReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    report_checks::ExpectReadsItsTable(SpeedReportTable(), SpeedReport);
+    report_checks::ExpectHelpListsItsTable(SpeedReportTable(), SpeedReport);
+}
+
+// The characteristic's points are whole speeds of the unit (ωд = 117 rad/s
+// where nд = 1120 min⁻¹), so its table agrees to within such a step.
+TEST(SpeedReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const std::vector<std::string>& kind :
+         {std::vector<std::string>{"motor=diesel"}, {"motor=diesel", "kamera=1"}, {"motor=petrol"}}) {
+        std::vector<std::string> radians = kind;
+        radians.push_back("Measure=1");
+        const Outcome rpm = Report(kind), rad = Report(radians);
+        ASSERT_EQ(rad.status, 0) << rad.err;
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out, {"sgSkor"});
+    }
+}
+
+// The ranges of the table are the ones the characteristic refuses outside.
+TEST(SpeedReportTable, SingleValuesRefusedAsTheCharacteristicRefusesThem)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"Delno=1"}, "Delno"}, {{"Delno=0"}, "Delno"}, {{"gen=0"}, "gen"}, {{"Nen=-1"}, "Nen"},
+        {{"DelGtx=-0.1"}, "DelGtx"}, {{"Deltareg=0"}, "Deltareg"}, {{"motor=petrol", "Deltareg=1"}, "Deltareg"},
+        {{"Measure=1", "nn=0"}, "nn"},
+    };
+    for (const auto& [args, name] : cases) {
+        std::map<std::string, std::string> others;
+        for (const std::string& arg : args)
+            others[arg.substr(0, arg.find('='))] = arg.substr(arg.find('=') + 1);
+        const std::string refusal = CheckReportValue(SpeedReportTable(), name, others[name], others);
+        EXPECT_TRUE(!refusal.empty() && refusal.back() == '!') << args.back() << ": " << refusal;
+        EXPECT_EQ(Report(args).err, refusal + "\n") << args.back();
+    }
 }

@@ -379,3 +379,26 @@ TEST_F(ThermalWindowDevMode, TypedEngineDataAreKept)
 }
 
 } // namespace
+
+namespace {
+
+// In rad/s "Демонстрация" types the rated speed converted (3200 min⁻¹ are
+// 335.1 rad/s), and every result comes out as in min⁻¹.
+TEST_F(ThermalWindow, DemonstrationInRadiansPerSecondCalculatesTheSame)
+{
+    fmMotor->show();
+    std::map<std::string, QString> shown[2];
+    for (int Measure : {0, 1}) {
+        state().Measure = Measure;
+        demo(false, false);
+        for (const char* field : {"S_Pa", "S_Pc", "S_Tz", "S_Pe", "S_gen", "S_Vh", "S_D", "S_Nl"})
+            shown[Measure][field] = text(field);
+    }
+    EXPECT_EQ(edit("nnMot")->text(), local("335.1"));
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+    for (const auto& [field, rpm] : shown[0])
+        EXPECT_EQ(shown[1][field], rpm) << field;
+    state().Measure = 0;
+}
+
+} // namespace

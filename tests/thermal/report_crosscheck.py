@@ -15,6 +15,7 @@ Usage: report_crosscheck.py PATH/TO/tracauto [COUNT] [SEED]
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -381,6 +382,11 @@ def read_back(text):
     return float(text.replace(",", "."))
 
 
+def dotted(text):
+    """A shown text with "." for the decimal separator of the user's locale."""
+    return re.sub(r"(?<=\d),(?=\d)", ".", text)
+
+
 def switch_sets():
     for diesel in (False, True):
         for nadduv in (False, True):
@@ -410,8 +416,7 @@ def close(got, want):
 
 def check_case(binary, args, sw, x):
     """Runs one report and returns a list of problems (empty when it agrees)."""
-    proc = subprocess.run([binary, "--report", "thermal"] + args, capture_output=True,
-                          env=dict(os.environ, LC_ALL="C"), timeout=30)
+    proc = subprocess.run([binary, "--report", "thermal"] + args, capture_output=True, timeout=30)
     out = proc.stdout.decode("utf-8")
     err = proc.stderr.decode("utf-8")
     problems = []
@@ -444,6 +449,7 @@ def check_case(binary, args, sw, x):
             problems.append("line %r, expected 5 columns for %s" % (line, name))
             continue
         _, value_text, text, usual, label = cols
+        text, label = dotted(text), dotted(label)
         value = float(value_text)
         got[name] = value
         if value_text != "%.17g" % value:
@@ -487,7 +493,7 @@ def check_case(binary, args, sw, x):
         texts = [general(round_n(d, v)) for d, v in parts]
         if None not in texts and not any(near_half(v, d) for d, v in parts):
             want_eq = "%s∙Tz² + %s∙Tz – %s = 0" % tuple(texts)
-            if cols[1] != want_eq:
+            if dotted(cols[1]) != want_eq:
                 problems.append("lTz %r, expected %r" % (cols[1], want_eq))
 
     for name, line in zip(STATE, lines[len(names) + 1:]):
@@ -538,6 +544,8 @@ def main():
     for args, sw, x in cases:
         if x is None:
             x = dict(demo[motor_kind(sw)])
+            if sw["Measure"] == 1:  # the demonstration types its speed in rad/s, five digits
+                x["nnMot"] = float("%.5g" % (x["nnMot"] * math.pi / 30))
             if sw["ohl"] and sw["nadduv"]:
                 x["nk"] = 1.8  # the top of the intercooled range
         ready.append((args, sw, x))

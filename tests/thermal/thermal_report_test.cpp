@@ -540,3 +540,64 @@ TEST_F(ThermalReportTest, UnknownNamesAndSwitchValues)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The table the report reads
+
+#include "report_checks.h"
+#include "thermal/thermal_report_inputs.h"
+
+namespace {
+
+TEST(ThermalReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    report_checks::ExpectReadsItsTable(ThermalReportTable(), ThermalReport);
+    report_checks::ExpectHelpListsItsTable(ThermalReportTable(), ThermalReport);
+}
+
+// The limits of the table are the window's: every limited input refused
+// just outside them by the report and by the single check alike.
+TEST(ThermalReportTable, LimitsAreTheWindowsForEveryKind)
+{
+    for (const std::vector<std::string>& kind : {std::vector<std::string>{"motor=petrol"}, {"motor=diesel"},
+                                                  {"motor=diesel", "nadduv=1"}, {"motor=diesel", "nadduv=1", "ohl=1"}}) {
+        const ThermalSwitches switches = [&] {
+            ReportValues v(ThermalReportTable());
+            EXPECT_EQ(v.parse(kind), "");
+            return ThermalSwitchesOf(v);
+        }();
+        for (const ThermalInputField& field : ThermalInputFields()) {
+            if (!field.limited || (field.turbo && !switches.nadduv))
+                continue;
+            const Range r = InputLimits(field, TipMotor(switches), 0.1);
+            const std::string above = StrFix(r.max * 1.001, 0, 5);
+            std::map<std::string, std::string> others;
+            for (const std::string& arg : kind)
+                others[arg.substr(0, arg.find('='))] = arg.substr(arg.find('=') + 1);
+            SCOPED_TRACE(kind.back() + " " + field.name + "=" + above);
+            EXPECT_EQ(CheckReportValue(ThermalReportTable(), field.name, StrFix(r.max, 0, 5), others), "");
+            const std::string refusal = CheckReportValue(ThermalReportTable(), field.name, above, others);
+            EXPECT_NE(refusal.find("Выход за допустимые пределы"), std::string::npos) << refusal;
+            std::vector<std::string> args = kind;
+            args.push_back(std::string(field.name) + "=" + above);
+            EXPECT_EQ(RunThermal(args).err, refusal + "\n");
+        }
+    }
+}
+
+// 3200 min⁻¹ are typed as 335.1 rad/s: each demonstration engine gives the
+// same results to their shown rounding.
+TEST(ThermalReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const std::vector<std::string>& kind : {std::vector<std::string>{"motor=petrol"}, {"motor=diesel"},
+                                                  {"motor=diesel", "nadduv=1"}}) {
+        std::vector<std::string> radians = kind;
+        radians.push_back("Measure=1");
+        const Report rpm = RunThermal(kind), rad = RunThermal(radians);
+        ASSERT_EQ(rad.rc, 0) << rad.err;
+        EXPECT_NE(rpm.out, rad.out) << "the speed was typed in rad/s";
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out);
+    }
+}
+
+} // namespace

@@ -249,7 +249,7 @@ def run(exe, p):
                  "DelGtx", "Pnp", "EpsTag", "lamkol", "delkol", "bkol", "dkol", "lgus"):
         if not (name == "gen" and p.get("thermal")):
             args.append("%s=%.17g" % (name, p[name]))
-    return subprocess.run(args, capture_output=True, text=True, env={"QT_QPA_PLATFORM": "offscreen"})
+    return subprocess.run(args, capture_output=True, text=True)
 
 
 def parse(out):

@@ -316,3 +316,59 @@ TEST_F(DevTracWizard, ShortcutsAndTabsWork)
 }
 
 } // namespace
+
+#include "thermal/mini_at_window.h"
+
+namespace {
+
+// The task's checks stop "Далее" with the wizard's message and put the
+// focus on the edit at fault; ηб is checked again here, not only on leaving.
+TEST_F(TracWizard, TaskChecksStopTheStepAtTheirEdit)
+{
+    open(false);
+    struct Case {
+        QLineEdit* TfmTrac::*edit;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&TfmTrac::eKPDb, "0.49", "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
+        {&TfmTrac::eKPDb, "1", "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
+        {&TfmTrac::enn, "0", "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!"},
+        {&TfmTrac::evtrv, "0", "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!"},
+        {&TfmTrac::ez, "1", "Неверно введено число основных передач!"},
+        {&TfmTrac::ezt, "0", "Неверно введено число транспортных передач!"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* edit = fmTrac->*c.edit;
+        const QString kept = edit->text();
+        edit->setText(c.text);
+        Seam::clearMessages();
+        fmTrac->bbtnInputForwardClick();
+        EXPECT_EQ(page(), "Задание") << c.text;
+        EXPECT_EQ(messageTexts(), QStringList({c.message}));
+        EXPECT_EQ(fmTrac->focusWidget(), edit) << c.message;
+        edit->setText(kept);
+    }
+    Seam::clearMessages();
+    fmTrac->bbtnInputForwardClick();
+    EXPECT_EQ(page(), "Данные") << messageTexts().join("|").toStdString();
+}
+
+// With m/s and rad/s chosen the demonstration types its speeds converted:
+// the same tractor, the same nominal power; the power estimate keeps km/h.
+TEST_F(TracWizard, DemonstrationInMetresPerSecondIsTheSameTractor)
+{
+    fmTrac->rgMeasure->setItemIndex(1);
+    open(false);
+    EXPECT_EQ(fmTrac->enn->text(), "230.38");
+    EXPECT_EQ(fmTrac->evn1->text(), "2.1944");
+    EXPECT_EQ(fmTrac->evtrv->text(), "9.1667");
+    EXPECT_EQ(fmTrac->ePn1->text(), "14.5");
+    EXPECT_EQ(fmMiniAT->eVn1->text(), "7.9");
+    fmTrac->bbtnInputForwardClick();
+    ASSERT_EQ(page(), "Данные") << messageTexts().join("|").toStdString();
+    EXPECT_EQ(fmTrac->txtNen->text(), local(" 63.4"));
+    EXPECT_EQ(fmTrac->txtmt->text(), local(" 4615"));
+}
+
+} // namespace

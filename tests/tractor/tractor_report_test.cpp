@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -71,6 +72,15 @@ TEST(TractorReport, RefusalsStopWithTheWizardsMessage)
         {{"Trac=1", "zgus=0"}, "rно"},
         {{"Deltareg=0"}, ""},
         {{"f=1x"}, "1x"},
+        // ηб outside 0.5…0.999, as the wizard refuses it.
+        {{"KPDb=0.49"}, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп\n"},
+        {{"KPDb=1"}, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп\n"},
+        {{"KPDb=0"}, "Неверно введен КПД буксования ηб!"},
+        {{"vtrv=0"}, "Vтрв"},
+        {{"nn=0"}, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!"},
+        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!"},
+        // Every bad edit of the page reports itself, in reading order.
+        {{"vtrv=3x", "nn=2y"}, "2y\nОшибка в позиции 2\n3x\nОшибка в позиции 2\n"},
         {{"motor=gas"}, "motor"},
         {{"speed=3"}, "speed"},
     };
@@ -120,6 +130,66 @@ TEST(TractorReport, VEngineNeedsAnEvenNumberOfCylinders)
               "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!\n");
     EXPECT_EQ(report({"thermal=1", "bVobr=1", "icil=6"}).status, 0);
     EXPECT_EQ(report({"thermal=1", "bVobr=0", "icil=5"}).status, 0);
+}
+
+} // namespace
+
+#include "report_checks.h"
+#include "tractor/tractor_report_inputs.h"
+
+namespace {
+
+TEST(TractorReport, SlipEfficiencyAtTheEndsOfItsRangeIsTaken)
+{
+    for (const char* text : {"KPDb=0.5", "KPDb=0.999", "KPDb=0,82"})
+        EXPECT_EQ(report({text}).status, 0) << text;
+}
+
+TEST(TractorReportTable, ReportReadsExactlyItsTableAndHelpListsIt)
+{
+    report_checks::ExpectReadsItsTable(TractorReportTable(), TractorReport);
+    report_checks::ExpectHelpListsItsTable(TractorReportTable(), TractorReport);
+}
+
+// The engine pages in the common format: a block of NAME<TAB>text lines,
+// shared values only with --state and only at the end.
+TEST(TractorReportTable, EnginePagesInTheCommonFormat)
+{
+    const ReportRun plain = report({"thermal=1"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("state."), std::string::npos);
+    const std::size_t motor = plain.out.find("## TfmMotor\n");
+    const std::size_t pv = plain.out.find("## TfmMotorPV\n");
+    ASSERT_EQ(motor, 0u);
+    std::istringstream lines(plain.out.substr(motor + 12, pv - motor - 12));
+    int fields = 0;
+    for (std::string line; std::getline(lines, line); ++fields)
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 1) << line;
+    EXPECT_GT(fields, 40);
+    EXPECT_NE(plain.out.find("\nlTz\t"), std::string::npos);
+    // Without the normal forces, as the main window starts.
+    EXPECT_NE(plain.out.find("# sgTZ\nφ, º\tPΣ, МПа\tsin(φ+β)/cosβ\tT, МПа\n"), std::string::npos);
+
+    const ReportRun state = report({"thermal=1", "--state"});
+    ASSERT_EQ(state.status, 0) << state.err;
+    const std::size_t first = state.out.find("state.");
+    EXPECT_GT(first, state.out.find("# sgTag\n"));
+    for (const char* name : {"state.TFi\t", "state.mIm\t", "state.Nen\t", "state.Aj\t"})
+        EXPECT_NE(state.out.find(name, first), std::string::npos) << name;
+}
+
+// The demonstration in m/s and rad/s is the same tractor: 7.9 km/h are typed
+// as 2.1944 m/s, 2200 min⁻¹ as 230.38 rad/s.
+TEST(TractorReportTable, DemonstrationCalculatesTheSameInEitherUnit)
+{
+    for (const std::vector<std::string>& variant :
+         {std::vector<std::string>{}, {"motor=petrol"}, {"Trac=1"}, {"thermal=1", "bNoZ=0"}}) {
+        std::vector<std::string> radians = variant;
+        radians.push_back("Measure=1");
+        const ReportRun rpm = report(variant), rad = report(radians);
+        ASSERT_EQ(rad.status, 0) << rad.err;
+        report_checks::ExpectSameInEitherUnit(rpm.out, rad.out, {"sgSkor", "sgTag", "sgAj"});
+    }
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+// The automobile report's table: every switch and edit of the automobile
+// wizard's pages, with the wizard's demonstration as defaults and the
+// ranges its pages enforce. The wizard types its demonstration from it too.
+#pragma once
+
+#include "shell/report_table.h"
+
+const ReportTable& AutomobileReportTable();

@@ -1,0 +1,69 @@
+#include "dynamics/dynamics_report_inputs.h"
+
+#include "dynamics/forces_model.h"
+#include "dynamics/indicator_model.h"
+#include "dynamics/tsum_model.h"
+#include "thermal/thermal_report_inputs.h"
+
+const EngineDataDemo kTractorEngineDemo{"56", "300", "450", "0", "90", "0.007", "0.8", "2.5"};
+const EngineDataDemo kAutomobileEngineDemo{"50", "120", "150", "1", "90", "0.015", "0.9", "2.5"};
+
+std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondition, const EngineDataDemo*>>& demos,
+                                        const ReportCondition& readWhen)
+{
+    const IndicatorRanges& indicator = IndicatorInputRanges();
+    const FlywheelRanges& flywheel = FlywheelInputRanges();
+    ReportInput bVobr{"bVobr", ReportKind::Switch, "Двигатель"};
+    bVobr.choices = {{"0", "Рядный"}, {"1", "V-образный"}};
+    ReportInput bNoZ{"bNoZ", ReportKind::Switch, "Без нормальных сил Z (главное окно)"};
+    bNoZ.choices = {{"0", "нормальные силы Z рассчитываются"}, {"1", "без нормальных сил Z"}};
+    bNoZ.defaults = {{{}, "1"}};
+    std::vector<ReportInput> inputs = {
+        {"mFiPsi", ReportKind::Whole, "Угол открытия выпускного клапана ψ", "º"},
+        {"mmp", ReportKind::Real, "Масса поршня mп", "кг/м²"},
+        {"mms", ReportKind::Real, "Масса шатуна mш", "кг/м²"},
+        bVobr,
+        {"mFiTeta", ReportKind::Whole, "Угол развала блока цилиндров θ", "º"},
+        {"mDeln", ReportKind::Real, "Степень неравновмерности вращения коленвала δн"},
+        {"mkIm", ReportKind::Real, "Коэффициент для расчета момента инерции маховика"},
+        {"mkDm", ReportKind::Real, "Коэффициент для расчета диаметра маховика"},
+        bNoZ,
+    };
+    const std::pair<const char*, const char* EngineDataDemo::*> demoTexts[] = {
+        {"mFiPsi", &EngineDataDemo::mFiPsi}, {"mmp", &EngineDataDemo::mmp},         {"mms", &EngineDataDemo::mms},
+        {"bVobr", &EngineDataDemo::bVobr},   {"mFiTeta", &EngineDataDemo::mFiTeta}, {"mDeln", &EngineDataDemo::mDeln},
+        {"mkIm", &EngineDataDemo::mkIm},     {"mkDm", &EngineDataDemo::mkDm}};
+    const std::pair<const char*, const InputRange*> ranges[] = {
+        {"mFiPsi", &indicator.mFiPsi}, {"mmp", &indicator.mmp},     {"mms", &indicator.mms},
+        {"mFiTeta", &BankAngleRange()}, {"mDeln", &flywheel.mDeln}, {"mkIm", &flywheel.mkIm},
+        {"mkDm", &flywheel.mkDm}};
+    for (ReportInput& in : inputs) {
+        for (const auto& [name, text] : demoTexts)
+            if (in.name == name)
+                for (const auto& [when, demo] : demos)
+                    in.defaults.push_back({when, demo->*text});
+        for (const auto& [name, range] : ranges)
+            if (in.name == name)
+                in.ranges = {*range};
+        in.readWhen = readWhen;
+        if (in.name == "mFiTeta")
+            in.readWhen.push_back({"bVobr", "1"});
+    }
+    return inputs;
+}
+
+const ReportTable& DynamicsReportTable()
+{
+    static const ReportTable table = [] {
+        ReportTable t = ThermalReportTable();
+        t.name = "dynamics";
+        t.title = "Динамика двигателя: индикаторная диаграмма, силы T и Z, суммарная сила ΣT и маховик";
+        t.pages = "Проводит тепловой расчет (его исходные данные те же, что у --report thermal) и печатает "
+                  "страницы \"p-V, p-φ\", \"T, Z\" и \"ΣT\" мастера; число цилиндров — i теплового расчета. "
+                  "По умолчанию двигатель мастера с тем же топливом: дизель трактора, бензиновый V8 автомобиля.";
+        for (ReportInput& in : DynamicsInputs({{{}, &kAutomobileEngineDemo}, {{{"motor", "diesel"}}, &kTractorEngineDemo}}, {}))
+            t.inputs.push_back(in);
+        return t;
+    }();
+    return table;
+}
