@@ -207,6 +207,10 @@ inline void CheckHolder(const QWidget* holder, QStringList& faults)
         if (!seen.contains(ra))
             faults << Describe(a) + " " + Rect(ra) + " reaches outside " + Describe(a->parentWidget()) + " " +
                           Rect(seen);
+        // A button lower than it needs cuts its text or its indicator.
+        if (qobject_cast<const QAbstractButton*>(a) && a->height() < a->minimumSizeHint().height())
+            faults << Describe(a) + " " + Rect(ra) + " is squeezed: it needs " +
+                          QString::number(a->minimumSizeHint().height()) + " px in height";
         if (auto* bar = qobject_cast<const QTabBar*>(a))
             CheckTabs(bar, faults);
         if (auto* grid = qobject_cast<const QTableWidget*>(a))

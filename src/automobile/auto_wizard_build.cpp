@@ -87,26 +87,28 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name)
 void TfmAuto::buildInputPage()
 {
     QWidget* p = tsInput;
+    // Two rows of switches above the panels at 120: the first of groups of
+    // two rows, the second of groups with their items side by side.
     rgPramUskor = new RadioGroup("Высшая передача", {"Прямая", "Ускоряющая"}, false, p);
-    rgPramUskor->setGeometry(8, 4, 150, 58);
+    rgPramUskor->setGeometry(8, 4, 150, 64);
     rgUskor = new RadioGroup("Ускоряющая", {"Рассчитать", "Задать"}, false, p);
-    rgUskor->setGeometry(164, 4, 120, 58);
+    rgUskor->setGeometry(164, 4, 120, 64);
     rgUskor->setToolTip("Передаточное число КПП\nускоряющей передачи\nрассчитывается автоматически\nили задается вручную");
     eUskor = edit(p, "eUskor", "0.8");
-    eUskor->move(290, 38);
+    eUskor->move(290, 40);
     rgMeasure = new RadioGroup("Скорость движения, частота вращения",
                                {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, p);
-    rgMeasure->setGeometry(400, 4, 250, 58);
-    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, p);
-    rgMotor->setGeometry(8, 64, 150, 54);
-    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, p);
-    rgKamera->setGeometry(164, 64, 130, 54);
+    rgMeasure->setGeometry(400, 4, 250, 64);
+    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, true, p);
+    rgMotor->setGeometry(8, 70, 200, 46);
+    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, true, p);
+    rgKamera->setGeometry(214, 70, 230, 46);
     cbNadduv = new QCheckBox("Турбонаддув", p);
-    cbNadduv->move(304, 74);
+    cbNadduv->move(454, 74);
     cbOhl = new QCheckBox("Промежуточное охлаждение", p);
-    cbOhl->move(304, 96);
+    cbOhl->move(454, 96);
     rgmVobr = new RadioGroup("Двигатель", {"Рядный", "V-образный"}, false, p);
-    rgmVobr->setGeometry(660, 4, 120, 58);
+    rgmVobr->setGeometry(660, 4, 120, 64);
     for (RadioGroup* g : {rgPramUskor, rgUskor, rgMeasure, rgMotor, rgKamera, rgmVobr})
         g->setItemIndex(0);
 

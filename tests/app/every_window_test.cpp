@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <functional>
@@ -142,6 +143,9 @@ TEST(LayoutCheck, FindsEachKindOfFault)
              (new QCheckBox("один", group))->setGeometry(8, 24, 100, 18);
              (new QCheckBox("два", group))->setGeometry(8, 34, 100, 18);
          }, "overlaps"},
+        {"a radio button lower than its indicator", [](QWidget* w) {
+             (new QRadioButton("один", w))->setGeometry(10, 10, 100, 8);
+         }, "squeezed"},
         {"a button over its group's title", [](QWidget* w) {
              auto* group = new QGroupBox("Группа", w);
              group->setGeometry(10, 10, 150, 80);
