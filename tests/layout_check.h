@@ -1,7 +1,8 @@
 // What a user would see as a broken layout, found from the widgets'
 // geometry: controls lying over one another, a control cut off by the edge
-// of what holds it, a tab caption shortened or scrolled out of sight, a
-// table's sign № drawn as a bare N.
+// of what holds it or lower than it needs, a tab caption shortened or
+// scrolled out of sight, a table's sign № drawn as a bare N; and captions
+// that do not fit their controls.
 #pragma once
 
 #include "gallery.h"
@@ -218,6 +219,27 @@ inline void CheckHolder(const QWidget* holder, QStringList& faults)
         if (HoldsControls(a))
             CheckHolder(a, faults);
     }
+}
+
+// The captions of a window that do not fit their controls.
+inline QStringList ClippedCaptions(QWidget* window)
+{
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+            continue;
+        const int need = label->fontMetrics().size(0, label->text()).width() + 2 * label->frameWidth() +
+                         2 * label->margin();
+        if (need > label->contentsRect().width() + 2 * label->frameWidth())
+            clipped << label->text() + QString(" (%1 > %2)").arg(need).arg(label->width());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width())
+            clipped << button->text() + QString(" (%1 > %2)").arg(button->sizeHint().width()).arg(button->width());
+    }
+    return clipped;
 }
 
 // The faults of a window as it is shown now.
