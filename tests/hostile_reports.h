@@ -201,7 +201,9 @@ inline std::vector<std::string> RandomVariant(const ReportTable& table, std::mt1
             continue; // the default
         r = 0.7 + 0.3 * r / changed;
         const InputRange* range = RangeOf(in, values);
-        double value = std::stod(values.text(in.name) == "calc" ? "0.8" : values.text(in.name));
+        const std::string typed = values.text(in.name) == "calc" ? "0.8" : values.text(in.name);
+        double value = 0;
+        std::from_chars(typed.data(), typed.data() + typed.size(), value); // "." whatever the locale
         if (r < 0.85) {
             value *= pick(0.8, 1.25);
         } else if (r < 0.93 && range && range->factorOf.empty()) {
