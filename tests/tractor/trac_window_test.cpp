@@ -393,7 +393,7 @@ TEST_F(TracWizard, EveryRefusalSelectsTheWholeTextOfItsEdit)
         {false, &TfmTrac::enn, "40000", "nн"},              {false, &TfmTrac::egen, "0", "gен"},
         {false, &TfmTrac::ePn1, "0", "Pн1"},                {false, &TfmTrac::evn1, "0", "Vн1"},
         {false, &TfmTrac::evtrv, "101", "Vтрв"},            {false, &TfmTrac::ef, "-0.1", "сопротивления качению"},
-        {false, &TfmTrac::efi, "0.05", "φ·λк"},             {false, &TfmTrac::elamk, "1.5", "λк"},
+        {false, &TfmTrac::efi, "0.05", "φ·λк"},             {false, &TfmTrac::elamk, "2.5", "λк"},
         {false, &TfmTrac::eKPDtr, "0", "ηтр"},              {false, &TfmTrac::eXe, "0", "χэ"},
         {false, &TfmTrac::eKPDb, "0.3", "ηб"},              {false, &TfmTrac::ePn1, "1000", "Nен"},
         {true, &TfmTrac::eDelnoDiz, "1", "nmin"},          {true, &TfmTrac::eDeltareg, "0", "δр"},
