@@ -4,13 +4,12 @@
 #include "shell/first_idle.h"
 #include "shell/fonts.h"
 #include "shell/program_icon.h"
+#include "shell/qt_translations.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <iostream>
 
@@ -24,10 +23,7 @@ int main(int argc, char* argv[])
         return outcome.status;
 
     QApplication app(argc, argv);
-    // The standard dialogs (files, questions) in the user's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallQtTranslations(QLocale::system());
     LoadFonts();
     QApplication::setFont(Tahoma8());
     QApplication::setWindowIcon(ProgramIcon());
