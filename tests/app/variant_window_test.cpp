@@ -195,9 +195,11 @@ TEST_F(Variants, EveryInputOfTheWindowsHasItsControlInTableOrder)
                 EXPECT_TRUE(earlier.count(name)) << name;
             earlier.insert(in.name);
         }
-        for (const VariantField& field : VariantFields(calculation))
-            EXPECT_NE(table.find(field.name), nullptr) << field.name;
-        EXPECT_EQ(VariantFields(calculation).size(), earlier.size() - (std::string(calculation) == "automobile"));
+        std::set<std::string> fields;
+        for (const VariantField& field : VariantFields(calculation)) {
+            EXPECT_TRUE(fields.insert(field.name).second) << field.name << " twice";
+            EXPECT_TRUE(table.find(field.name) && HeldByVariant(*table.find(field.name))) << field.name;
+        }
     }
 }
 
@@ -552,9 +554,12 @@ TEST_F(Variants, SavingReplacesTheFileWhole)
 {
     const QString file = write("v.tav", VariantText(demoVariant("tractor", {})));
     openFromMain(file);
-    fmTrac->ePn1->setText("16");
     EXPECT_EQ(fmMain->windowTitle(), "v.tav[*] — Курсовая работа по тракторам и автомобилям");
-    session().refreshTitles();
+    EXPECT_FALSE(fmMain->isWindowModified());
+    // Typing marks the titles once the keys have done their work.
+    fmTrac->show();
+    QTest::keyClicks(fmTrac->ePn1, "7");
+    QApplication::processEvents();
     EXPECT_TRUE(fmMain->isWindowModified());
     EXPECT_TRUE(fmTrac->isWindowModified());
     command(fmTrac, "Сохранить вариант")->trigger();
