@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/report.h"
+#include "app/variant_file.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -11,8 +12,9 @@
 
 std::string Usage()
 {
-    return "Использование: tracauto [РЕЖИМ]\n"
+    return "Использование: tracauto [РЕЖИМ] [ФАЙЛ.tav]\n"
            "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
+           "               tracauto --report ИМЯ --variant ФАЙЛ.tav [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
            "               tracauto --report ИМЯ --help\n"
            "               tracauto --help | -h | --version\n"
            "\n"
@@ -21,10 +23,14 @@ std::string Usage()
            "\n"
            "РЕЖИМ, первый аргумент: первая буква 'd' заполняет окна демонстрационными\n"
            "данными, вторая буква 'd' включает режим разработчика (например: tracauto dd).\n"
+           "ФАЙЛ: вариант курсовой работы, который откроется в окнах. Аргумент с окончанием\n"
+           ".tav или с путем (./dd) — всегда файл, а не режим.\n"
            "\n"
            "--report ИМЯ печатает без окон то, что показали бы окна расчета; значения\n"
            "вводятся с \".\" или \",\", не заданное берется из демонстрационных данных.\n"
            "Исходные данные и переключатели расчета: tracauto --report ИМЯ --help.\n"
+           "--variant ФАЙЛ берет исходные данные из варианта (расчет — по строке calculation=,\n"
+           "если ИМЯ не задано); ИМЯ=ЗНАЧЕНИЕ в командной строке заменяют значения файла.\n"
            "Расчеты:\n" +
            ReportList() +
            "\n"
@@ -62,6 +68,13 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
             err << "tracauto: unknown option '" << arg << "' (see tracauto --help)" << '\n';
             return {true, 2};
         }
+    int variants = 0;
+    for (const std::string& arg : args)
+        variants += IsVariantArgument(arg) ? 1 : 0;
+    if (variants > 1) {
+        err << "tracauto: one variant at a time (see tracauto --help)" << '\n';
+        return {true, 2};
+    }
     if (!hasDisplay) {
         err << "tracauto: the windows need a display (DISPLAY or WAYLAND_DISPLAY is not set); "
                "tracauto --report NAME works without one, see tracauto --help"

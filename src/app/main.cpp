@@ -31,6 +31,8 @@ int main(int argc, char* argv[])
     CreateForms(QApplication::arguments());
     QuitAtFirstIdleWhenAsked(fmMain);
     fmMain->show();
+    // A variant given on the command line opens once the window is up.
+    QMetaObject::invokeMethod(fmMain, &TfmMain::openStartVariant, Qt::QueuedConnection);
     const int status = app.exec();
     DestroyForms();
     return status;
