@@ -262,7 +262,13 @@ void TfmMain::runCalculation(std::string calculation)
 {
     running_ = true;
     for (;;) {
+        // Opened on a variant, a window shows the variant, not the demonstration.
+        const bool demo = state().bDemo;
+        if (openedNow_)
+            state().bDemo = false;
+        openedNow_ = false;
         showCalculationWindow(calculation);
+        state().bDemo = demo;
         if (!next_)
             break;
         calculation = *next_;
@@ -297,6 +303,7 @@ void TfmMain::openVariant(const QString& path, QWidget* from)
 {
     if (!Variants->open(path, from))
         return;
+    openedNow_ = true;
     if (running_) {
         // The window it was opened from closes; the calculation's opens then.
         for (QWidget* window : QApplication::topLevelWidgets())

@@ -74,6 +74,7 @@ private:
 
     QString startVariant_;
     bool running_ = false;
+    bool openedNow_ = false; // the window is shown next on a variant just opened
     std::optional<std::string> next_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/variant_windows.h"
 #include "automobile/auto_wizard.h"
 #include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
 #include "thermal/motor_window.h"
 #include "tractor/trac_window.h"
 
@@ -80,6 +81,22 @@ QString saveFailure(const QString& path, const QSaveFile& file)
     }
 }
 
+// The same value however it is written: the windows write the numbers they
+// read with the locale's separator ("0.4" becomes "0,4").
+bool sameValues(const Variant& a, const Variant& b)
+{
+    if (a.values.size() != b.values.size() || a.student != b.student || a.group != b.group)
+        return false;
+    for (std::size_t k = 0; k < a.values.size(); ++k) {
+        const auto& [name, text] = a.values[k];
+        const ParsedNumber x = ParseNumber(text), y = ParseNumber(b.values[k].second);
+        const bool numbers = !x.empty && !x.badPosition && !x.outOfRange && !y.empty && !y.badPosition && !y.outOfRange;
+        if (name != b.values[k].first || (numbers ? x.value != y.value : text != b.values[k].second))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 VariantSession::VariantSession(QObject* parent) : QObject(parent)
@@ -100,8 +117,7 @@ bool VariantSession::modified() const
 {
     if (calculation_.empty())
         return false;
-    const Variant now = current();
-    return now.values != saved_.values || now.student != saved_.student || now.group != saved_.group;
+    return !sameValues(current(), saved_);
 }
 
 bool VariantSession::enter(const std::string& calculation, QWidget* parent)
@@ -138,14 +154,19 @@ bool VariantSession::open(const QString& path, QWidget* parent)
     return true;
 }
 
+// The folder of the last variant, else the documents, else home.
+QString VariantSession::folder() const
+{
+    for (const QString& folder : {ProgramSettings().value(kFolderKey).toString(),
+                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
 QString VariantSession::chooseFile(QWidget* parent) const
 {
-    const QString folder = ProgramSettings().value(kFolderKey).toString();
-    return Seam::askOpenFileName({"Открыть вариант",
-                                  folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                   : folder,
-                                  {kFilter, "Все файлы (*)"}},
-                                 parent);
+    return Seam::askOpenFileName({"Открыть вариант", folder(), {kFilter, "Все файлы (*)"}}, parent);
 }
 
 bool VariantSession::save(QWidget* parent)
@@ -162,10 +183,7 @@ bool VariantSession::saveAs(QWidget* parent)
 {
     if (calculation_.empty())
         return save(parent);
-    QString folder = ProgramSettings().value(kFolderKey).toString();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = path_.isEmpty() ? QDir(folder).filePath(buttonName(calculation_) + kVariantSuffix) : path_;
+    const QString proposed = path_.isEmpty() ? QDir(folder()).filePath(buttonName(calculation_) + kVariantSuffix) : path_;
     QString chosen = Seam::askSaveFileName({"Сохранить вариант", proposed, {kFilter}}, parent).fileName;
     if (chosen.isEmpty())
         return false;

@@ -55,6 +55,7 @@ protected:
 
 private:
     Variant current() const;
+    QString folder() const; // where the file dialogs start
     bool write(const QString& path, QWidget* parent);
     void remember(const QString& path);
     void forget(const QString& path);

@@ -13,6 +13,7 @@
 #include "speed/speed_window.h"
 #include "thermal/motor_window.h"
 #include "thermal/thermal_inputs.h"
+#include "thermal/thermal_report_inputs.h"
 #include "tractor/tag_window.h"
 #include "tractor/trac_window.h"
 
@@ -37,15 +38,10 @@ struct Made {
     std::string fresh;
 };
 
-std::string unless(const Made& m)
-{
-    return m.fresh;
-}
-
 VariantField edit(const std::string& name, std::function<QLineEdit*()> control, Made m = {})
 {
     return {name,
-            [control, m] { return m.made && !m.made() ? unless(m) : control()->text().toStdString(); },
+            [control, m] { return m.made && !m.made() ? m.fresh : control()->text().toStdString(); },
             [control](const std::string& v) { control()->setText(qs(v)); }};
 }
 
@@ -53,7 +49,7 @@ VariantField check(const std::string& name, std::function<QCheckBox*()> control,
 {
     return {name,
             [control, m] {
-                return m.made && !m.made() ? unless(m) : std::string(control()->isChecked() ? "1" : "0");
+                return m.made && !m.made() ? m.fresh : std::string(control()->isChecked() ? "1" : "0");
             },
             [control](const std::string& v) { control()->setChecked(v == "1"); }};
 }
@@ -65,7 +61,7 @@ VariantField radio(const std::string& name, std::function<RadioGroup*()> control
     return {name,
             [control, values, m] {
                 if (m.made && !m.made())
-                    return unless(m);
+                    return m.fresh;
                 const int index = control()->itemIndex();
                 return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : std::string();
             },
@@ -106,9 +102,12 @@ void addEnginePages(Fields& fields)
     fields.push_back(radio("GrMotorTsum", [] { return fmMotorTsum->rgGrMotorTsum; }, numbers(6), {tsum, "5"}));
     fields.push_back(check("GrMotorTsumOnly", [] { return fmMotorTsum->cbGrMotorTsumOnly; }, {tsum, "0"}));
     fields.push_back(check("Alternate", [] { return fmMotorTsum->cbAlternate; }, {tsum, "1"}));
-    for (const ThermalInputField& field : ThermalInputFields()) {
-        const std::string name = field.name;
-        fields.push_back(edit(name, [name] { return fmMotor->inputEdit(name); }, {motor, ""}));
+    // The thermal window's own inputs; the task page gives it the others.
+    for (const ReportInput& in : ThermalPageInputs()) {
+        const std::string name = in.name;
+        // The window is made for a four-stroke engine, the rest empty.
+        if (in.kind != ReportKind::Switch)
+            fields.push_back(edit(name, [name] { return fmMotor->inputEdit(name); }, {motor, name == "takt" ? "4" : ""}));
     }
 }
 
@@ -202,7 +201,9 @@ Fields thermalFields()
     return fields;
 }
 
-const Fields& fieldsOf(const std::string& calculation)
+} // namespace
+
+const std::vector<VariantField>& VariantFields(const std::string& calculation)
 {
     static const std::map<std::string, Fields> all = {
         {"thermal", thermalFields()}, {"tractor", tractorFields()}, {"automobile", automobileFields()}};
@@ -211,11 +212,9 @@ const Fields& fieldsOf(const std::string& calculation)
     return it == all.end() ? none : it->second;
 }
 
-} // namespace
-
 const VariantField* FindVariantField(const std::string& calculation, const std::string& name)
 {
-    for (const VariantField& field : fieldsOf(calculation))
+    for (const VariantField& field : VariantFields(calculation))
         if (field.name == name)
             return &field;
     return nullptr;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct VariantField {
     std::string name;
@@ -17,7 +18,9 @@ struct VariantField {
     std::function<void(const std::string&)> set;
 };
 
-// The control of a name of the calculation's table, or nullptr.
+// Every name of the calculation's table that its windows hold (the
+// report's own switches are no window's), and the control of one or nullptr.
+const std::vector<VariantField>& VariantFields(const std::string& calculation);
 const VariantField* FindVariantField(const std::string& calculation, const std::string& name);
 
 // The values the calculation reads now under the switches the windows

@@ -1,6 +1,8 @@
 // The controls of the automobile wizard's own pages, placed by hand.
 #include "automobile/auto_wizard.h"
 
+#include "shell/label_width.h"
+#include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 
@@ -21,6 +23,12 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text = QString
     e->setObjectName(name);
     e->setFixedWidth(64);
     return e;
+}
+
+// A default text as the edit shows it: with the user's decimal separator.
+QString decimal(const char* dotted)
+{
+    return QString::fromStdString(WithDecSep(dotted));
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0)
@@ -69,7 +77,7 @@ QLabel* resultField(QWidget* parent, const char* name)
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setFixedWidth(80);
+    l->setFixedSize(80, 19);
     return l;
 }
 
@@ -86,26 +94,28 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name)
 void TfmAuto::buildInputPage()
 {
     QWidget* p = tsInput;
+    // Two rows of switches above the panels at 120: the first of groups of
+    // two rows, the second of groups with their items side by side.
     rgPramUskor = new RadioGroup("Высшая передача", {"Прямая", "Ускоряющая"}, false, p);
-    rgPramUskor->setGeometry(8, 4, 150, 62);
+    rgPramUskor->setGeometry(8, 4, 150, 64);
     rgUskor = new RadioGroup("Ускоряющая", {"Рассчитать", "Задать"}, false, p);
-    rgUskor->setGeometry(164, 4, 120, 62);
+    rgUskor->setGeometry(164, 4, 120, 64);
     rgUskor->setToolTip("Передаточное число КПП\nускоряющей передачи\nрассчитывается автоматически\nили задается вручную");
-    eUskor = edit(p, "eUskor", "0.8");
-    eUskor->move(290, 38);
+    eUskor = edit(p, "eUskor", decimal("0.8"));
+    eUskor->move(290, 40);
     rgMeasure = new RadioGroup("Скорость движения, частота вращения",
                                {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, p);
-    rgMeasure->setGeometry(400, 4, 250, 62);
-    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, p);
-    rgMotor->setGeometry(8, 64, 150, 54);
-    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, p);
-    rgKamera->setGeometry(164, 64, 130, 54);
+    rgMeasure->setGeometry(400, 4, 250, 64);
+    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, true, p);
+    rgMotor->setGeometry(8, 70, 200, 46);
+    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, true, p);
+    rgKamera->setGeometry(214, 70, 230, 46);
     cbNadduv = new QCheckBox("Турбонаддув", p);
-    cbNadduv->move(304, 74);
+    cbNadduv->move(454, 74);
     cbOhl = new QCheckBox("Промежуточное охлаждение", p);
-    cbOhl->move(304, 96);
+    cbOhl->move(454, 96);
     rgmVobr = new RadioGroup("Двигатель", {"Рядный", "V-образный"}, false, p);
-    rgmVobr->setGeometry(660, 4, 120, 62);
+    rgmVobr->setGeometry(660, 4, 120, 64);
     for (RadioGroup* g : {rgPramUskor, rgUskor, rgMeasure, rgMotor, rgKamera, rgmVobr})
         g->setItemIndex(0);
 
@@ -180,6 +190,19 @@ void TfmAuto::buildInputPage()
     row(gg, 0, 0, "Удельный расход топлива gен", egen, "г/кВт·ч");
     gg->setColumnStretch(0, 1);
 
+    // Texts that switch with the units keep one width: the edits stay put.
+    KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
+                       "Номинальная угловая скорость коленчатого вала ωн"});
+    KeepWidthFor(lvmaxMeas, {"км/ч", "м/с"});
+    // The units of the engine, speed and consumption panels take one width:
+    // their edits stand in one column.
+    for (QFrame* panel : {pMotor, pnn, pgen}) {
+        auto* grid = static_cast<QGridLayout*>(panel->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            KeepWidthFor(qobject_cast<QLabel*>(grid->itemAtPosition(r, 2)->widget()),
+                         {"г/кВт·ч", "мин-¹", "рад/с", "м/с"});
+    }
+
     bbtnMotor = button(p, "Тепловой\nрасчет\nдвигателя", "bbtnMotor");
     bbtnMotor->setGeometry(8, 470, 110, 56);
 }
@@ -199,6 +222,8 @@ void TfmAuto::buildDataPage()
     row(gt, 1, 0, "Отношение высоты шины к ширине δв", edelkol, "");
     row(gt, 2, 0, "Ширина профиля шины b", ebkol, "дюйм.", &lTyrBMeas);
     row(gt, 3, 0, "Диаметр обода d", edkol, "дюйм.", &lTyrDMeas);
+    for (QLabel* unit : {lTyrBMeas, lTyrDMeas})
+        KeepWidthFor(unit, {"дюйм.", "мм"});
     rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"});
     rgTyrD = new RadioGroup("Диаметр обода", {"дюймы", "мм"});
     gt->addWidget(rgTyrB, 0, 3, 2, 1);
@@ -210,9 +235,9 @@ void TfmAuto::buildDataPage()
     gbDiz->setGeometry(540, 8, 310, 150);
     auto* gd = gridOf(gbDiz);
     gd->setContentsMargins(8, 16, 8, 8);
-    eDelnoDiz = edit(gbDiz, "eDelnoDiz", "0.4");
-    eDeltareg = edit(gbDiz, "eDeltareg", "0.075");
-    eDelGtx = edit(gbDiz, "eDelGtx", "0.25");
+    eDelnoDiz = edit(gbDiz, "eDelnoDiz", decimal("0.4"));
+    eDeltareg = edit(gbDiz, "eDeltareg", decimal("0.075"));
+    eDelGtx = edit(gbDiz, "eDelGtx", decimal("0.25"));
     row(gd, 0, 0, "Множитель для nmin", eDelnoDiz, "0.2...0.4");
     row(gd, 1, 0, "Степень неравномерности регулятора δр", eDeltareg, "0.07...0.08");
     row(gd, 2, 0, "Множитель для Gтх", eDelGtx, "0.2...0.3");
@@ -221,8 +246,8 @@ void TfmAuto::buildDataPage()
     gbKarb->setGeometry(540, 8, 310, 110);
     auto* gk = gridOf(gbKarb);
     gk->setContentsMargins(8, 16, 8, 8);
-    eDelnoKarb = edit(gbKarb, "eDelnoKarb", "0.2");
-    eDelnx = edit(gbKarb, "eDelnx", "1.2");
+    eDelnoKarb = edit(gbKarb, "eDelnoKarb", decimal("0.2"));
+    eDelnx = edit(gbKarb, "eDelnx", decimal("1.2"));
     row(gk, 0, 0, "Множитель для nmin", eDelnoKarb, "0.2...0.4");
     row(gk, 1, 0, "Множитель для nх", eDelnx, "1.1...1.2");
 
@@ -258,6 +283,7 @@ void TfmAuto::buildCalcPage()
     txtqz = line(8, "Знаменатель геометрической прогрессии q", "txtqz", "");
     txtrk = line(9, "Радиус колеса rк", "txtrk", "м");
     gr->setColumnStretch(0, 1);
+    gr->setRowStretch(10, 1); // the rows packed at the top
 
     label(p, "Передаточные числа и скорости движения", 450, 6);
     sgTrans = new StringGrid(p);
@@ -281,7 +307,7 @@ void TfmAuto::buildCalcPage()
     rgGruzEcon->setGeometry(0, 0, 220, 66);
     rgGruzEcon->setItemIndex(1);
     label(pEcon, "Плотность топлива ρ", 230, 8);
-    ero = edit(pEcon, "ero", "0.725");
+    ero = edit(pEcon, "ero", decimal("0.725"));
     ero->move(230, 26);
     label(pEcon, "кг/л", 300, 30);
     rgLinEcon = new RadioGroup("Число линий", {"Одна линия", "Три линии"}, false, pEcon);
@@ -289,9 +315,9 @@ void TfmAuto::buildCalcPage()
     rgLinEcon->setItemIndex(1);
     pLinEcon = panel(pEcon, "pLinEcon", {150, 72, 200, 90});
     QGridLayout* gl = gridOf(pLinEcon);
-    eDelPsi1 = edit(pLinEcon, "eDelPsi1", "0.8");
+    eDelPsi1 = edit(pLinEcon, "eDelPsi1", decimal("0.8"));
     eDelPsi2 = edit(pLinEcon, "eDelPsi2", "1");
-    eDelPsi3 = edit(pLinEcon, "eDelPsi3", "1.2");
+    eDelPsi3 = edit(pLinEcon, "eDelPsi3", decimal("1.2"));
     row(gl, 0, 0, "ψ1 =", eDelPsi1, "ψпр");
     row(gl, 1, 0, "ψ2 =", eDelPsi2, "ψпр");
     row(gl, 2, 0, "ψ3 =", eDelPsi3, "ψпр");

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -19,6 +21,14 @@ SaveFileHandler saveFileHandler;
 PrintHandler printHandler;
 OpenFileHandler openFileHandler;
 SaveChangesHandler saveChangesHandler;
+PrintPreviewHandler printPreviewHandler;
+
+// A test without a stand-in for the user of a dialog of Qt's own: the
+// dialog is not shown, unless a modal handler is there to take it.
+bool noUserForQtDialog()
+{
+    return recording && !modalHandler;
+}
 
 } // namespace
 
@@ -55,13 +65,20 @@ SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent)
 {
     if (saveFileHandler)
         return saveFileHandler(request);
-    if (recording)
+    if (noUserForQtDialog())
         return {};
-    QString chosenFilter = request.filters.value(0);
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(request.filters);
+    dialog.selectNameFilter(request.filters.value(0));
+    const QFileInfo proposed(request.proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     SaveFileAnswer answer;
-    answer.fileName = QFileDialog::getSaveFileName(parent, request.caption, request.proposedPath,
-                                                   request.filters.join(";;"), &chosenFilter);
-    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(chosenFilter)));
+    answer.fileName = dialog.selectedFiles().constFirst();
+    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
     return answer;
 }
 
@@ -69,9 +86,15 @@ QString askOpenFileName(const OpenFileRequest& request, QWidget* parent)
 {
     if (openFileHandler)
         return openFileHandler(request);
-    if (recording)
+    if (noUserForQtDialog())
         return {};
-    return QFileDialog::getOpenFileName(parent, request.caption, request.folder, request.filters.join(";;"));
+    QFileDialog dialog(parent, request.caption, request.folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 SaveChangesAnswer askSaveChanges(const QString& text, QWidget* parent)
@@ -90,15 +113,29 @@ SaveChangesAnswer askSaveChanges(const QString& text, QWidget* parent)
         return SaveChangesAnswer::Save;
     return box.clickedButton() == discard ? SaveChangesAnswer::Discard : SaveChangesAnswer::Cancel;
 }
-
 bool askPrint(QPrinter& printer, QWidget* parent)
 {
     if (printHandler)
         return printHandler(printer);
-    if (recording)
+    if (noUserForQtDialog())
         return false;
     QPrintDialog dialog(&printer, parent);
     return showModal(&dialog) == QDialog::Accepted;
+}
+
+void showPrintPreview(QPrinter& printer, const PaintPages& paint, QWidget* parent)
+{
+    if (printPreviewHandler) {
+        printPreviewHandler(printer, paint);
+        return;
+    }
+    if (noUserForQtDialog())
+        return;
+    QPrintPreviewDialog dialog(&printer, parent);
+    if (parent) // a page large enough to read, over the window it shows
+        dialog.resize(parent->window()->size() * 3 / 4);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* pages) { paint(*pages); });
+    showModal(&dialog);
 }
 
 void setRecording(bool on)
@@ -139,6 +176,11 @@ void setOpenFileHandler(OpenFileHandler handler)
 void setSaveChangesHandler(SaveChangesHandler handler)
 {
     saveChangesHandler = std::move(handler);
+}
+
+void setPrintPreviewHandler(PrintPreviewHandler handler)
+{
+    printPreviewHandler = std::move(handler);
 }
 
 } // namespace Seam

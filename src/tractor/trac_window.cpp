@@ -4,6 +4,8 @@
 #include "shell/detail_forms.h"
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
+#include "shell/fitting_tabs.h"
+#include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -13,6 +15,7 @@
 #include "shell/variant_menu.h"
 #include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
+#include "speed/speed_report_inputs.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
@@ -37,6 +40,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -52,9 +56,10 @@ QString speedUnit(int Measure)
     return Measure == 1 ? "м/с" : "км/ч";
 }
 
+// Rounded halves to even; beyond the int range held at its ends.
 int whole(double value)
 {
-    return static_cast<int>(std::nearbyint(value)); // halves to even
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
 }
 
 QLabel* staticText(QWidget* parent, const char* name)
@@ -144,7 +149,7 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     MainMenu = NewVariantMenuBar(this);
-    pcAT = new QTabWidget(this);
+    pcAT = new FittingTabWidget(this);
     pcAT->setObjectName("pcAT");
     placePages();
     pcAT->tabBar()->installEventFilter(this);
@@ -206,6 +211,9 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     enn = editRow(g, 0, "Номинальная частота вращения коленчатого вала nн", "enn", "мин-¹", &lnnMeas, &lnn);
     lnn->setObjectName("lnn");
     lnnMeas->setObjectName("lnnMeas");
+    KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
+                       "Номинальная угловая скорость коленчатого вала ωн"});
+    KeepWidthFor(lnnMeas, {"мин-¹", "рад/с"});
     pgen = new QWidget(tsInput);
     pgen->setObjectName("pgen");
     g = panelGrid(pgen);
@@ -234,6 +242,8 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     lvn1Meas->setObjectName("lvn1Meas");
     evtrv = editRow(g, 3, "Скорость движения на высшей транспортной передаче Vтрв", "evtrv", "км/ч", &lvtrvMeas);
     lvtrvMeas->setObjectName("lvtrvMeas");
+    for (QLabel* unit : {lvn1Meas, lvtrvMeas})
+        KeepWidthFor(unit, {"км/ч", "м/с"});
     {
         auto* label = new QLabel("Коэффициенты:  сопротивления качению f", pAT);
         ef = new QLineEdit(pAT);
@@ -260,6 +270,21 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     reminder->setPalette(maroon);
     for (QWidget* p : {pMotor, pAT, pnn, pgen})
         panels->addWidget(p);
+    // The captions of the four panels take one width: their edits stand in
+    // one column whichever panels are shown.
+    QList<QLabel*> captions;
+    int widest = 0;
+    for (QWidget* p : {pMotor, pAT, pnn, pgen}) {
+        auto* grid = static_cast<QGridLayout*>(p->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem* item = grid->itemAtPosition(r, 0))
+                if (auto* caption = qobject_cast<QLabel*>(item->widget())) {
+                    captions << caption;
+                    widest = std::max(widest, caption->sizeHint().width());
+                }
+    }
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(widest);
     panels->addStretch(1);
     body->addLayout(panels, 1);
 
@@ -340,11 +365,10 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     g->setContentsMargins(6, 6, 6, 6);
     eDelnoKarb = editRow(g, 0, "Множитель для nmin", "eDelnoKarb", "0.2...0.4");
     eDelnx = editRow(g, 1, "Множитель для nх", "eDelnx", "1.1...1.2");
-    eDelnoDiz->setText("0.4");
-    eDeltareg->setText("0.075");
-    eDelGtx->setText("0.25");
-    eDelnoKarb->setText("0.2");
-    eDelnx->setText("1.2");
+    for (const auto& [edit, name] : {std::pair{eDelnoDiz, "Delno"}, {eDeltareg, "Deltareg"}, {eDelGtx, "DelGtx"}})
+        edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.front().text)));
+    for (const auto& [edit, name] : {std::pair{eDelnoKarb, "Delno"}, {eDelnx, "Deltareg"}})
+        edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.back().text)));
     engineGroups->addWidget(gbDiz);
     engineGroups->addWidget(gbKarb);
     gbTagDiap = new QGroupBox("Тяговый диапазон трактора", tsData);
@@ -375,6 +399,8 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     lTyrBMeas->setObjectName("lTyrBMeas");
     edkol = editRow(g, 3, "Диаметр обода d", "edkol", "дюйм.", &lTyrDMeas);
     lTyrDMeas->setObjectName("lTyrDMeas");
+    for (QLabel* unit : {lTyrBMeas, lTyrDMeas})
+        KeepWidthFor(unit, {"дюйм.", "мм"});
     rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"}, true, gbTyre);
     rgTyrB->setObjectName("rgTyrB");
     rgTyrB->setItemIndex(0);
@@ -409,11 +435,18 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     auto* calcRow = new QHBoxLayout;
     auto* results = new QGridLayout;
     results->setVerticalSpacing(4);
+    // The wheel or sprocket radius lies on a panel of its own across the
+    // three columns; with the same spacing and unit width its field stands
+    // in line with the others.
+    constexpr int kResultSpacing = 6;
+    results->setHorizontalSpacing(kResultSpacing);
+    const QStringList units = {"кг", "кВт", "км/ч", "м/с", "м"};
     auto result = [&](int r, const QString& caption, const char* name, const QString& unit) {
         auto* t = staticText(tsCalc, name);
         results->addWidget(new QLabel(caption, tsCalc), r, 0);
         results->addWidget(t, r, 1);
         auto* u = new QLabel(unit, tsCalc);
+        KeepWidthFor(u, units);
         results->addWidget(u, r, 2);
         return std::pair{t, u};
     };
@@ -427,26 +460,22 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     std::tie(txtv1, lv1Meas) = result(7, "Расчетная скорость на первой передаче V1", "txtv1", "км/ч");
     lv1Meas->setObjectName("lv1Meas");
     txtiz1 = result(8, "Передаточное число трансмиссии на первой передаче iтр1", "txtiz1", "").first;
-    prk = new QWidget(tsCalc);
-    prk->setObjectName("prk");
-    {
-        auto* l = new QHBoxLayout(prk);
+    auto radiusPanel = [&](const char* panelName, const QString& caption, const char* fieldName, QLabel*& field) {
+        auto* panel = new QWidget(tsCalc);
+        panel->setObjectName(panelName);
+        auto* l = new QHBoxLayout(panel);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(new QLabel("Радиус колеса rк", prk), 1);
-        txtrk = staticText(prk, "txtrk");
-        l->addWidget(txtrk);
-        l->addWidget(new QLabel("м", prk));
-    }
-    prno = new QWidget(tsCalc);
-    prno->setObjectName("prno");
-    {
-        auto* l = new QHBoxLayout(prno);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(new QLabel("Радиус начальной окружности rно", prno), 1);
-        txtrno = staticText(prno, "txtrno");
-        l->addWidget(txtrno);
-        l->addWidget(new QLabel("м", prno));
-    }
+        l->setSpacing(kResultSpacing);
+        l->addWidget(new QLabel(caption, panel), 1);
+        field = staticText(panel, fieldName);
+        l->addWidget(field);
+        auto* u = new QLabel("м", panel);
+        KeepWidthFor(u, units);
+        l->addWidget(u);
+        return panel;
+    };
+    prk = radiusPanel("prk", "Радиус колеса rк", "txtrk", txtrk);
+    prno = radiusPanel("prno", "Радиус начальной окружности rно", "txtrno", txtrno);
     results->addWidget(prk, 9, 0, 1, 3);
     results->addWidget(prno, 10, 0, 1, 3);
     results->setRowStretch(11, 1);
@@ -577,10 +606,10 @@ bool TfmTrac::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::FocusOut) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-            if (edit == eKPDb)
-                eKPDbExit();
-            else
-                editExit(edit);
+            // A refused edit has the focus back with its text selected: its
+            // own leaving would drop the selection again.
+            if (!ExitCheck([&] { return edit == eKPDb ? eKPDbExit() : editExit(edit); }))
+                return true;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -646,15 +675,16 @@ void TfmTrac::FormShow()
         demo.set("motor", rgMotor->itemIndex() == 1 ? "diesel" : "petrol");
         demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
         demo.set("thermal", motor ? "1" : "0");
+        auto typed = [&demo](const char* name) { return QString::fromStdString(WithDecSep(demo.text(name))); };
         for (const char* name : {"icil", "e", "SD", "RL", "vp", "nn", "z", "zt", "Pn1", "vn1", "vtrv", "f", "fi",
                                  "lamk", "KPDtr", "Xe", "KPDb", "Pnp", "EpsTag", "lamkol", "delkol", "bkol", "dkol",
                                  "lgus", "zgus", "mFiPsi", "mmp", "mms", "mFiTeta"})
-            taskEdit(name)->setText(QString::fromStdString(demo.text(name)));
+            taskEdit(name)->setText(typed(name));
         if (!motor)
-            egen->setText(QString::fromStdString(demo.text("gen")));
-        fmMotorTZ->emDeln->setText(QString::fromStdString(demo.text("mDeln")));
-        fmMotorTZ->emkIm->setText(QString::fromStdString(demo.text("mkIm")));
-        fmMotorTZ->emkDm->setText(QString::fromStdString(demo.text("mkDm")));
+            egen->setText(typed("gen"));
+        fmMotorTZ->emDeln->setText(typed("mDeln"));
+        fmMotorTZ->emkIm->setText(typed("mkIm"));
+        fmMotorTZ->emkDm->setText(typed("mkDm"));
         // The power estimate takes its speeds in km/h whatever the unit.
         demo.set("Measure", "0");
         const std::pair<QLineEdit*, const char*> estimate[] = {
@@ -662,7 +692,7 @@ void TfmTrac::FormShow()
             {fmMiniAT->elamk, "lamk"}, {fmMiniAT->eKPDtrtrac, "KPDtr"}, {fmMiniAT->eXe, "Xe"}, {fmMiniAT->eKPDb, "KPDb"},
         };
         for (const auto& [edit, name] : estimate)
-            edit->setText(QString::fromStdString(demo.text(name)));
+            edit->setText(typed(name));
     }
     if (st.bDevMode) {
         egen->setText("245");
@@ -751,7 +781,7 @@ bool TfmTrac::CalcNe()
 {
     const tractor::NeOutcome out = tractor::CalcNe(state());
     if (!out.refusal.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        refuse(out.refusal, out.focus);
         return false;
     }
     txtKm->setText(QString::fromStdString(out.texts.txtKm));
@@ -766,7 +796,7 @@ bool TfmTrac::CalcSkor()
 {
     const SkorOutcome out = ::CalcSkor(state());
     if (!out.ok)
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        refuse(out.refusal, "Delno");
     return out.ok;
 }
 
@@ -775,7 +805,7 @@ bool TfmTrac::CalcKol()
     SharedState& st = state();
     const tractor::KolOutcome out = tractor::CalcKol(st, rgDelTag->itemIndex());
     if (!out.refusal.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        refuse(out.refusal, out.focus);
         return false;
     }
     const tractor::KolTexts& t = out.texts;
@@ -803,9 +833,7 @@ void TfmTrac::bbtnInputForwardClick()
     if (InputRefused(this))
         return;
     if (const PageRefusal refusal = tractor::TaskRefusal(st); !refusal.message.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal.message), this);
-        if (QLineEdit* edit = taskEdit(refusal.focus))
-            edit->setFocus();
+        refuse(refusal.message, refusal.focus);
         return;
     }
     if (!CalcNe())
@@ -866,6 +894,10 @@ void TfmTrac::bbtnDataForwardClick()
     InputKol();
     if (InputRefused(this))
         return;
+    if (const PageRefusal refusal = tractor::DataRefusal(st, rgDelTag->itemIndex()); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
+        return;
+    }
     if (!CalcSkor() || !CalcKol())
         return;
     nextPage();
@@ -938,6 +970,10 @@ void TfmTrac::bbtnSkorClick()
     InputSkor();
     if (InputRefused(this))
         return;
+    if (const PageRefusal refusal = SkorDataRefusal(st); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
+        return;
+    }
     if (!CalcSkor())
         return;
     if (!fmSkor->isWindow())
@@ -1040,10 +1076,12 @@ void TfmTrac::cbNadduvClick()
 
 // ---------------------------------------------------------------- leaving edits
 
-void TfmTrac::editExit(QLineEdit* edit)
+bool TfmTrac::editExit(QLineEdit* edit)
 {
-    if (EditIsFloat(edit))
-        storeEdit(edit);
+    if (!EditIsFloat(edit))
+        return false;
+    storeEdit(edit);
+    return true;
 }
 
 void TfmTrac::storeEdit(QLineEdit* edit)
@@ -1067,17 +1105,24 @@ void TfmTrac::storeEdit(QLineEdit* edit)
             *to = whole(value);
 }
 
-void TfmTrac::eKPDbExit()
+bool TfmTrac::eKPDbExit()
 {
     if (!EditIsFloat(eKPDb))
-        return;
+        return false;
     storeEdit(eKPDb);
     if (const std::string refusal = RangeRefusal(tractor::TractionInputRanges().KPDb, state().KPDb);
         !refusal.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), this);
-        eKPDb->setFocus();
-        eKPDb->selectAll();
+        refuse(refusal, "KPDb");
+        return false;
     }
+    return true;
+}
+
+void TfmTrac::refuse(const std::string& message, const std::string& focus)
+{
+    Seam::message(Seam::MessageKind::Warning, QString::fromStdString(message), this);
+    if (QLineEdit* edit = taskEdit(focus))
+        FocusWholeText(edit);
 }
 
 QLineEdit* TfmTrac::taskEdit(const std::string& name) const
@@ -1089,9 +1134,16 @@ QLineEdit* TfmTrac::taskEdit(const std::string& name) const
         {"vtrv", evtrv},   {"f", ef},       {"fi", efi},       {"lamk", elamk},     {"KPDtr", eKPDtr},
         {"Xe", eXe},       {"KPDb", eKPDb}, {"Pnp", ePnp},     {"EpsTag", eEpsTag}, {"lamkol", elamkol},
         {"delkol", edelkol}, {"bkol", ebkol}, {"dkol", edkol}, {"lgus", elgus},     {"zgus", ezgus},
+        {"DelGtx", eDelGtx},
     };
     for (const auto& [n, edit] : edits)
         if (name == n)
             return edit;
+    // The engine multipliers have an edit for each kind of engine.
+    const bool diesel = rgMotor->itemIndex() == 1;
+    if (name == "Delno")
+        return diesel ? eDelnoDiz : eDelnoKarb;
+    if (name == "Deltareg")
+        return diesel ? eDeltareg : eDelnx;
     return nullptr;
 }

@@ -17,17 +17,17 @@ using namespace batch_test;
 namespace {
 
 // A class mixing the calculations, refused rows and empty cells.
-const char* const kClass = "calculation,student,group,Pn1,z,PramUskor,Measure,motor\n"
-                           "tractor,Иванов И. И.,ТА-21,16,,,,\n"
-                           "automobile,\"Петров, П. П.\",ТА-21,,,3,,\n"
-                           "tractor,Сидоров С. С.,ТА-21,abc,,,,\n"
-                           "thermal,Козлов К. К.,ТА-22,,,,,diesel\n"
-                           "automobile,Смирнов А. А.,ТА-22,,4,,1,\n"
-                           "tractor,Кузнецов Б. Б.,ТА-22,1000,,,,\n"
-                           ",Попов В. В.,ТА-22,,,,,\n"
-                           "automobile,Лебедев Г. Г.,ТА-22,16,,,,\n"
-                           "tractor,Демо Т.,,,,,,\n"
-                           "automobile,Демо А.,,,,,,\n";
+const char* const kClass = "calculation,student,group,Pn1,z,PramUskor,Measure,motor,vn1\n"
+                           "tractor,Иванов И. И.,ТА-21,16,,,,,\n"
+                           "automobile,\"Петров, П. П.\",ТА-21,,,3,,,\n"
+                           "tractor,Сидоров С. С.,ТА-21,abc,,,,,\n"
+                           "thermal,Козлов К. К.,ТА-22,,,,,diesel,\n"
+                           "automobile,Смирнов А. А.,ТА-22,,4,,1,,\n"
+                           "tractor,Кузнецов Б. Б.,ТА-22,1000,,,,,100\n"
+                           ",Попов В. В.,ТА-22,,,,,,\n"
+                           "automobile,Лебедев Г. Г.,ТА-22,16,,,,,\n"
+                           "tractor,Демо Т.,,,,,,,\n"
+                           "automobile,Демо А.,,,,,,,\n";
 
 struct Single {
     int status;
@@ -91,7 +91,7 @@ TEST_F(BatchFolder, AMixedClassGivesEachRowItsReportsResults)
     const Rows sheet = rowsOf(r.out);
     ASSERT_EQ(sheet.size(), 11u);
     const std::vector<std::string> listColumns{"calculation", "student", "group", "Pn1",   "z",
-                                               "PramUskor",   "Measure", "motor", "status"};
+                                               "PramUskor",   "Measure", "motor", "vn1",   "status"};
     EXPECT_TRUE(std::equal(listColumns.begin(), listColumns.end(), sheet[0].begin()));
     for (const auto& row : sheet)
         EXPECT_EQ(row.size(), sheet[0].size());
@@ -100,13 +100,13 @@ TEST_F(BatchFolder, AMixedClassGivesEachRowItsReportsResults)
     // Statuses: empty where the variant calculated.
     const std::map<std::size_t, std::string> refused{
         {3, "«Pn1=abc» —\nabc\nОшибка в позиции 1"},
-        {6, single({"tractor", "Pn1=1000"}).err.substr(0, single({"tractor", "Pn1=1000"}).err.size() - 1)},
+        {6, single({"tractor", "Pn1=1000", "vn1=100"}).err.substr(0, single({"tractor", "Pn1=1000", "vn1=100"}).err.size() - 1)},
         {7, "Не задан расчет: в столбце calculation нужно одно из значений thermal (Тепловой расчет ДВС), tractor "
             "(Тяговый расчет трактора), automobile (Тяговый расчет автомобиля)."},
         {8, "Столбец «Pn1» — не исходное данное расчета «Тяговый расчет автомобиля»: в этой строке его ячейка должна "
             "быть пустой."},
     };
-    EXPECT_NE(refused.at(6).find("регуляторная ветвь"), std::string::npos) << refused.at(6);
+    EXPECT_NE(refused.at(6).find("получается вне пределов"), std::string::npos) << refused.at(6);
     for (std::size_t row = 1; row < sheet.size(); ++row) {
         const auto at = refused.find(row);
         EXPECT_EQ(Cell(sheet, row, "status"), at == refused.end() ? "" : at->second) << row;
@@ -230,9 +230,7 @@ TEST_F(BatchFolder, BothSeparatorsAndBothEncodingsReadTheSame)
         if (first.empty())
             first = rows;
         else
-            for (std::size_t r = 0; r < std::min(rows.size(), first.size()); ++r)
-                for (std::size_t k = 0; k < std::min(rows[r].size(), first[r].size()); ++k)
-                    EXPECT_EQ(withPoints(rows)[r][k], first[r][k]) << first[0][k];
+            EXPECT_EQ(withPoints(rows), first);
     }
     EXPECT_EQ(Cell(first, 1, "Pn1"), "15.5");
     EXPECT_NE(Cell(first, 1, "txtNen"), "");
