@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/course_headless.h"
 #include "app/report.h"
 
 #include <cstdlib>
@@ -13,6 +14,7 @@ std::string Usage()
 {
     return "Использование: tracauto [РЕЖИМ]\n"
            "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
+           "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] --pdf ФАЙЛ [student=…] [group=…]\n"
            "               tracauto --report ИМЯ --help\n"
            "               tracauto --help | -h | --version\n"
            "\n"
@@ -29,6 +31,10 @@ std::string Usage()
            ReportList() +
            "\n"
            "--state      после результатов — значения общего состояния (state.ИМЯ)\n"
+           "--pdf ФАЙЛ   вместо печати — вся курсовая работа (thermal, tractor, automobile)\n"
+           "             одним документом PDF: титульный лист, исходные данные, страницы\n"
+           "             расчета с таблицами и графики; student= и group= для титульного\n"
+           "             листа. Дисплей не нужен.\n"
            "--help, -h   этот текст\n"
            "--version    имя и версия программы\n";
 }
@@ -47,8 +53,10 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
                                   std::ostream& err)
 {
     const std::string first = args.empty() ? std::string() : args[0];
-    if (first == "--report")
-        return {true, RunReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
+    if (first == "--report") {
+        const std::vector<std::string> report(args.begin() + 1, args.end());
+        return {true, AsksForCoursePdf(report) ? RunCoursePdf(report, out, err) : RunReport(report, out, err)};
+    }
     if (first == "--help" || first == "-h") {
         out << Usage();
         return {true, 0};

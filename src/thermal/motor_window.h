@@ -37,6 +37,7 @@ public:
     QPushButton* bbtnCalc;
     QPushButton* bbtnDemo;
     QPushButton* bbtnReset;
+    QPushButton* bbtnReport; // "Отчет PDF…": calculates, then the document; on its own only
     QCheckBox* cbDemo;
 
     // The edit of an input by its name ("Nen", "Pg" …).
@@ -52,7 +53,7 @@ public:
     void ProgDemoInit();
     void ProgDemoReset();
 
-    void bbtnCalcClick();
+    bool bbtnCalcClick(); // true when calculated
     void bbtnDemoClick();
     void bbtnResetClick();
     void bbtnMiniATClick();
