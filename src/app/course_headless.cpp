@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "shell/fonts.h"
 #include "shell/modal_seam.h"
+#include "shell/state.h"
 #include "thermal/motor_window.h"
 
 #include <QApplication>
@@ -17,19 +18,50 @@
 
 namespace {
 
-struct Request {
-    CourseWork work = CourseWork::Thermal;
-    std::string file;
-    std::string student;
-    std::string group;
-    std::vector<std::string> values; // NAME=VALUE of the report
-};
-
 const std::pair<const char*, CourseWork> kWorks[] = {
     {"thermal", CourseWork::Thermal}, {"tractor", CourseWork::Tractor}, {"automobile", CourseWork::Automobile}};
 
-// The request, or an error line.
-std::string Parse(const std::vector<std::string>& args, Request& r)
+// A message box's text as one block of lines.
+std::string Lines(const QString& text)
+{
+    return QString(text).replace('\r', '\n').toStdString();
+}
+
+QStringList Messages()
+{
+    QStringList texts;
+    for (const Seam::Message& m : Seam::messages())
+        texts << m.text;
+    return texts;
+}
+
+// The calculation opened from the main window with its inputs typed, and
+// taken to its last page; the messages that stopped it.
+QStringList Calculate(CourseWork work, const ReportValues& values)
+{
+    TypeInputs(work, values);
+    switch (work) {
+    case CourseWork::Thermal:
+        fmMain->bbtnMotorClick();
+        return fmMotor->bbtnCalcClick() ? QStringList() : Messages();
+    case CourseWork::Tractor:
+        fmMain->bbtnTracClick();
+        break;
+    case CourseWork::Automobile:
+        fmMain->bbtnAutoClick();
+        break;
+    }
+    return WalkToLastPage(work);
+}
+
+} // namespace
+
+bool AsksForCoursePdf(const std::vector<std::string>& args)
+{
+    return std::find(args.begin(), args.end(), "--pdf") != args.end();
+}
+
+std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfRequest& r)
 {
     const auto work = std::find_if(std::begin(kWorks), std::end(kWorks),
                                    [&](const auto& w) { return !args.empty() && args[0] == w.first; });
@@ -47,86 +79,41 @@ std::string Parse(const std::vector<std::string>& args, Request& r)
         } else if (a.rfind("group=", 0) == 0) {
             r.group = a.substr(6);
         } else if (a == "--state") {
-            return "tracauto: --state prints the report, not the PDF; give one of them";
+            return "tracauto: --state belongs to the printed report, not to --pdf";
         } else {
             r.values.push_back(a);
         }
     }
+    ReportValues values(CourseTable(r.work));
+    if (std::string error = values.parse(r.values); !error.empty())
+        return error;
+    r.help = values.help;
+    if (const std::string name = InputWithoutControl(r.work, values); !name.empty())
+        return "tracauto: " + name + " has no place in the course work's PDF";
     return {};
 }
 
-// A message box's text as one block of lines.
-std::string Lines(const QString& text)
+int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
 {
-    return QString(text).replace('\r', '\n').toStdString();
-}
-
-} // namespace
-
-bool AsksForCoursePdf(const std::vector<std::string>& args)
-{
-    return std::find(args.begin(), args.end(), "--pdf") != args.end();
-}
-
-int RunCoursePdf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
-    Request request;
-    if (const std::string error = Parse(args, request); !error.empty()) {
-        err << error << '\n';
-        return 2;
-    }
     ReportValues values(CourseTable(request.work));
-    if (const std::string error = values.parse(request.values); !error.empty()) {
-        err << error << '\n';
-        return 2;
-    }
-    if (values.help) {
-        PrintReportHelp(out, CourseTable(request.work));
-        return 0;
-    }
-    if (const std::string name = InputWithoutControl(request.work, values); !name.empty()) {
-        err << "tracauto: " << name << " has no place in the course work's PDF" << '\n';
-        return 2;
-    }
-
-    // The windows need a platform, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char program[] = "tracauto";
-    char* argv[] = {program, nullptr};
-    QApplication app(argc, argv);
-    LoadFonts();
-    QApplication::setFont(Tahoma8());
+    values.parse(request.values);
+    // A fresh start, as the program's.
+    const std::string separator = state().DecSep;
+    state() = SharedState{};
+    state().DecSep = separator;
     CreateForms({"tracauto"});
     // No user: messages are kept, a calculation's window stays open after
     // its button, a graph is seen at once.
     Seam::setRecording(true);
+    Seam::clearMessages();
     Seam::setModalHandler([](QDialog* form) {
         if (form->inherits("TfmMotor") || form->inherits("TfmTrac") || form->inherits("TfmAuto"))
             form->show();
         return int(QDialog::Accepted);
     });
 
-    TypeInputs(request.work, values);
-    QStringList refusal;
-    switch (request.work) {
-    case CourseWork::Thermal:
-        fmMain->bbtnMotorClick();
-        if (!fmMotor->bbtnCalcClick())
-            for (const Seam::Message& m : Seam::messages())
-                refusal << m.text;
-        break;
-    case CourseWork::Tractor:
-        fmMain->bbtnTracClick();
-        refusal = WalkToLastPage(request.work);
-        break;
-    case CourseWork::Automobile:
-        fmMain->bbtnAutoClick();
-        refusal = WalkToLastPage(request.work);
-        break;
-    }
     int status = 0;
-    if (!refusal.isEmpty()) {
+    if (const QStringList refusal = Calculate(request.work, values); !refusal.isEmpty()) {
         for (const QString& m : refusal)
             err << Lines(m) << '\n';
         status = 2;
@@ -142,4 +129,26 @@ int RunCoursePdf(const std::vector<std::string>& args, std::ostream& out, std::o
     Seam::setModalHandler({});
     DestroyForms();
     return status;
+}
+
+int RunCoursePdf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    CoursePdfRequest request;
+    if (const std::string error = ParseCoursePdf(args, request); !error.empty()) {
+        err << error << '\n';
+        return 2;
+    }
+    if (request.help) {
+        PrintReportHelp(out, CourseTable(request.work));
+        return 0;
+    }
+    // The windows need a platform, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char program[] = "tracauto";
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    LoadFonts();
+    QApplication::setFont(Tahoma8());
+    return MakeCoursePdf(request, err);
 }
