@@ -186,8 +186,11 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     buttons->addSpacing(8);
     buttons->addWidget(cbDemo);
     buttons->addStretch();
+    // The document on a line of its own, under "Расчет".
+    auto* document = new QHBoxLayout;
     bbtnReport = NewCourseReportButton(CourseWork::Thermal, this, [this] { return bbtnCalcClick(); });
-    buttons->addWidget(bbtnReport);
+    document->addWidget(bbtnReport);
+    document->addStretch();
 
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
@@ -202,6 +205,7 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     right->addWidget(results);
     right->addStretch();
     right->addLayout(buttons);
+    right->addLayout(document);
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(6, 6, 6, 6);

@@ -20,6 +20,9 @@ namespace {
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kPanelWidth = 165; // the column of fields right of the table
+// On the wizard's last page its buttons ("Отчет PDF…", "Назад", "Готово")
+// lie along the bottom: the table ends above them.
+constexpr int kPageButtonsHeight = 40;
 
 QStringList qsList(const std::vector<std::string>& texts)
 {
@@ -133,7 +136,8 @@ bool TfmTag::FormShow()
     GridClear(sgTag, 0, st.z * 5);
     FillGrid(sgTag, t.sgTag);
     sgTag->setFixedHeight(sgTag->rowCount() * (sgTag->defaultRowHeight + 1) + 1);
-    GridFitSize(sgTag, kClientWidth - kPanelWidth - 16, kClientHeight - sgTag->y() - 8);
+    GridFitSize(sgTag, kClientWidth - kPanelWidth - 16,
+                kClientHeight - sgTag->y() - 8 - (isWindow() ? 0 : kPageButtonsHeight));
 
     txtPf->setText(QString::fromStdString(t.txtPf));
     for (QWidget* w : std::initializer_list<QWidget*>{lnx, lnxMeas, txtnx, lGtx, lGtxMeas, txtGtx})
