@@ -85,6 +85,23 @@ TEST_F(CourseInputs, SwitchValuesCheckTheItemsTheTableMeans)
     }
 }
 
+// Every input of the calculations' tables is typed into a control and read
+// back from it: one without would be dropped from the document unseen. The
+// developer's fields alone have no place in it.
+TEST_F(CourseInputs, EveryInputOfTheTablesHasItsControl)
+{
+    for (const CourseWork work : {CourseWork::Thermal, CourseWork::Tractor, CourseWork::Automobile}) {
+        const ReportValues read = InputsOfWindows(work);
+        for (const ReportInput& in : CourseTable(work).inputs)
+            EXPECT_EQ(read.given(in.name), in.name != "dev") << in.name;
+        ReportValues dev(CourseTable(work));
+        EXPECT_EQ(InputWithoutControl(work, dev), "");
+    }
+    ReportValues dev(CourseTable(CourseWork::Automobile));
+    dev.set("dev", "1");
+    EXPECT_EQ(InputWithoutControl(CourseWork::Automobile, dev), "dev");
+}
+
 // A word or a number: the word checks its item, a number the next one with
 // the number in the edit.
 TEST_F(CourseInputs, OverdriveRatioComputedOrGiven)
