@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 const char* const kCourseTitle = "Курсовая работа по тракторам и автомобилям";
@@ -55,6 +56,7 @@ using Command = std::function<void(QPainter&)>;
 struct Page {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool numbered = true;
+    bool graph = false;
     std::vector<Command> commands;
 };
 
@@ -68,8 +70,8 @@ struct GridLook {
     QList<QColor> valueColors;  // per body row, of column 1
 };
 
-// Lays the document out page by page; the pages are painted afterwards,
-// when their number is known.
+// Lays the document out page by page as drawing commands; painting them
+// afterwards turns each page as it starts.
 class Composer {
 public:
     explicit Composer(QPdfWriter& writer) : writer_(writer) {}
@@ -83,7 +85,8 @@ public:
     void graphPage(const CourseGraph& graph);
     void newPage(QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
-        pages.push_back({orientation, true, {}});
+        pages.push_back({});
+        pages.back().orientation = orientation;
         y_ = kTop;
     }
     // The next text page starts on a page of its own.
@@ -99,6 +102,8 @@ private:
             newPage();
     }
     void add(Command c) { pages.back().commands.push_back(std::move(c)); }
+    QList<double> fitColumns(const QList<QStringList>& rows, int headerRows, int columns, QFont& font,
+                             QFont& headerFont) const;
     QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &writer_); }
     double wrappedHeight(const QFont& font, const QString& text, double w) const
     {
@@ -119,7 +124,8 @@ private:
 
 void Composer::titlePage(const CourseDocument& d)
 {
-    pages.push_back({QPageLayout::Portrait, false, {}});
+    newPage();
+    pages.back().numbered = false;
     const double w = width();
     const QFont course = DocumentFont(20, true), calculation = DocumentFont(16), person = DocumentFont(14);
     text(QRectF(kLeft, Mm(95), w, Mm(30)), kCourseTitle, course, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap);
@@ -161,6 +167,30 @@ void Composer::paragraph(const QString& s)
     y_ += height;
 }
 
+// Each column as wide as its widest text, the font made smaller until the
+// table fits the page's width; at the smallest the columns are narrowed.
+QList<double> Composer::fitColumns(const QList<QStringList>& rows, int headerRows, int columns, QFont& font,
+                                   QFont& headerFont) const
+{
+    QList<double> widths;
+    for (double points = 10; points >= 6; points -= 0.5) {
+        font = DocumentFont(points);
+        headerFont = DocumentFont(points, true);
+        widths = QList<double>(columns, 0);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                widths[c] = std::max(
+                    widths[c], metrics(r < headerRows ? headerFont : font).horizontalAdvance(rows[r][c]) + 2 * kPadX);
+        const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        if (total <= width())
+            break;
+        if (points <= 6)
+            for (double& w : widths)
+                w *= width() / total;
+    }
+    return widths;
+}
+
 void Composer::grid(const QString& title, const QList<QStringList>& rows, GridLook look)
 {
     if (rows.isEmpty())
@@ -170,30 +200,11 @@ void Composer::grid(const QString& title, const QList<QStringList>& rows, GridLo
         columns = std::max(columns, static_cast<int>(r.size()));
     const int headerRows = std::min(look.headerRows, static_cast<int>(rows.size()));
 
-    // Natural widths, the font made smaller until the table fits the page.
     QFont font = DocumentFont(look.borders ? 10 : 12), headerFont = font;
     QList<double> widths = look.widths;
-    if (widths.isEmpty()) {
-        for (double points = 10; points >= 6; points -= 0.5) {
-            font = DocumentFont(points);
-            headerFont = DocumentFont(points, true);
-            widths = QList<double>(columns, 0);
-            for (int r = 0; r < rows.size(); ++r)
-                for (int c = 0; c < rows[r].size(); ++c)
-                    widths[c] = std::max(widths[c], metrics(r < headerRows ? headerFont : font).horizontalAdvance(rows[r][c]) + 2 * kPadX);
-            double total = 0;
-            for (double w : widths)
-                total += w;
-            if (total <= width())
-                break;
-            if (points <= 6)
-                for (double& w : widths)
-                    w *= width() / total;
-        }
-    }
-    double total = 0;
-    for (double w : widths)
-        total += w;
+    if (widths.isEmpty())
+        widths = fitColumns(rows, headerRows, columns, font, headerFont);
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
     const double x0 = kLeft;
     const bool wrap = !look.widths.isEmpty();
 
@@ -276,6 +287,7 @@ void Composer::graphPage(const CourseGraph& graph)
         window->imgGrDblClick();
     const QPageLayout::Orientation orientation = window->GraphOrientation();
     newPage(orientation);
+    pages.back().graph = true;
     const QSizeF page = orientation == QPageLayout::Landscape ? kA4.transposed() : kA4;
     const QRectF band(kGraphMargin, kGraphMargin, page.width() - 2 * kGraphMargin, kGraphBand);
     text(band, graph.title, DocumentFont(12, true), Qt::AlignCenter);
@@ -307,11 +319,14 @@ bool Paint(QPdfWriter& writer, const std::vector<Page>& pages)
             painter.restore();
         }
         if (pages[i].numbered) {
+            // In the bottom margin; on a graph's page in the band under it.
+            const bool graph = pages[i].orientation == QPageLayout::Landscape || pages[i].graph;
             const QSizeF page = pages[i].orientation == QPageLayout::Landscape ? kA4.transposed() : kA4;
-            const double band = pages[i].orientation == QPageLayout::Portrait ? kBottom : kGraphMargin + kGraphBand;
+            const QRectF band = graph ? QRectF(0, page.height() - kGraphMargin - kGraphBand, page.width(), kGraphBand)
+                                      : QRectF(0, page.height() - kBottom, page.width(), kBottom);
             painter.setFont(DocumentFont(11));
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, page.height() - band, page.width(), band), Qt::AlignCenter, QString::number(i + 1));
+            painter.drawText(band, Qt::AlignCenter, QString::number(i + 1));
         }
     }
     return painter.end();
