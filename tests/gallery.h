@@ -2,9 +2,20 @@
 // run under the Russian locale saves NAME_ru.png beside it.
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
+// Laid out as the event loop would before painting: a window that sizes a
+// grid as it shows has its layouts follow only when their posted requests
+// are handled.
+inline void SettleLayouts()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
 
 inline QString GalleryPath(const QString& name)
 {
@@ -19,5 +30,6 @@ inline bool SaveToGallery(const QString& name, const QImage& image)
 
 inline bool SaveToGallery(const QString& name, QWidget* widget)
 {
+    SettleLayouts();
     return widget->grab().save(GalleryPath(name));
 }

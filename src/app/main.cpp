@@ -4,6 +4,7 @@
 #include "shell/first_idle.h"
 #include "shell/fonts.h"
 #include "shell/program_icon.h"
+#include "shell/qt_translations.h"
 #include "shell/state.h"
 #include "shell/styles.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         return outcome.status;
 
     QApplication app(argc, argv);
+    InstallQtTranslations(QLocale::system());
     LoadFonts();
     QApplication::setFont(Tahoma8());
     QApplication::setWindowIcon(ProgramIcon());

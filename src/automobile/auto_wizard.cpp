@@ -12,6 +12,7 @@
 #include "shell/detail_forms.h"
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
+#include "shell/fitting_tabs.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -81,7 +82,7 @@ TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Тяговый расчет автомобиля");
     setFixedSize(kClientWidth, kClientHeight);
-    pcAT = new QTabWidget(this);
+    pcAT = new FittingTabWidget(this);
     pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
     pcAT->setFocusPolicy(Qt::NoFocus);
     pcAT->tabBar()->installEventFilter(new InertTabs(this));

@@ -2,6 +2,7 @@
 #include "automobile/auto_wizard.h"
 
 #include "shell/course_report.h"
+#include "shell/label_width.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 
@@ -70,7 +71,7 @@ QLabel* resultField(QWidget* parent, const char* name)
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setFixedWidth(80);
+    l->setFixedSize(80, 19);
     return l;
 }
 
@@ -87,26 +88,28 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name)
 void TfmAuto::buildInputPage()
 {
     QWidget* p = tsInput;
+    // Two rows of switches above the panels at 120: the first of groups of
+    // two rows, the second of groups with their items side by side.
     rgPramUskor = new RadioGroup("Высшая передача", {"Прямая", "Ускоряющая"}, false, p);
-    rgPramUskor->setGeometry(8, 4, 150, 62);
+    rgPramUskor->setGeometry(8, 4, 150, 64);
     rgUskor = new RadioGroup("Ускоряющая", {"Рассчитать", "Задать"}, false, p);
-    rgUskor->setGeometry(164, 4, 120, 62);
+    rgUskor->setGeometry(164, 4, 120, 64);
     rgUskor->setToolTip("Передаточное число КПП\nускоряющей передачи\nрассчитывается автоматически\nили задается вручную");
     eUskor = edit(p, "eUskor", "0.8");
-    eUskor->move(290, 38);
+    eUskor->move(290, 40);
     rgMeasure = new RadioGroup("Скорость движения, частота вращения",
                                {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, p);
-    rgMeasure->setGeometry(400, 4, 250, 62);
-    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, p);
-    rgMotor->setGeometry(8, 64, 150, 54);
-    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, p);
-    rgKamera->setGeometry(164, 64, 130, 54);
+    rgMeasure->setGeometry(400, 4, 250, 64);
+    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, true, p);
+    rgMotor->setGeometry(8, 70, 200, 46);
+    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, true, p);
+    rgKamera->setGeometry(214, 70, 230, 46);
     cbNadduv = new QCheckBox("Турбонаддув", p);
-    cbNadduv->move(304, 74);
+    cbNadduv->move(454, 74);
     cbOhl = new QCheckBox("Промежуточное охлаждение", p);
-    cbOhl->move(304, 96);
+    cbOhl->move(454, 96);
     rgmVobr = new RadioGroup("Двигатель", {"Рядный", "V-образный"}, false, p);
-    rgmVobr->setGeometry(660, 4, 120, 62);
+    rgmVobr->setGeometry(660, 4, 120, 64);
     for (RadioGroup* g : {rgPramUskor, rgUskor, rgMeasure, rgMotor, rgKamera, rgmVobr})
         g->setItemIndex(0);
 
@@ -181,6 +184,19 @@ void TfmAuto::buildInputPage()
     row(gg, 0, 0, "Удельный расход топлива gен", egen, "г/кВт·ч");
     gg->setColumnStretch(0, 1);
 
+    // Texts that switch with the units keep one width: the edits stay put.
+    KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
+                       "Номинальная угловая скорость коленчатого вала ωн"});
+    KeepWidthFor(lvmaxMeas, {"км/ч", "м/с"});
+    // The units of the engine, speed and consumption panels take one width:
+    // their edits stand in one column.
+    for (QFrame* panel : {pMotor, pnn, pgen}) {
+        auto* grid = static_cast<QGridLayout*>(panel->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            KeepWidthFor(qobject_cast<QLabel*>(grid->itemAtPosition(r, 2)->widget()),
+                         {"г/кВт·ч", "мин-¹", "рад/с", "м/с"});
+    }
+
     bbtnMotor = button(p, "Тепловой\nрасчет\nдвигателя", "bbtnMotor");
     bbtnMotor->setGeometry(8, 470, 110, 56);
 }
@@ -200,6 +216,8 @@ void TfmAuto::buildDataPage()
     row(gt, 1, 0, "Отношение высоты шины к ширине δв", edelkol, "");
     row(gt, 2, 0, "Ширина профиля шины b", ebkol, "дюйм.", &lTyrBMeas);
     row(gt, 3, 0, "Диаметр обода d", edkol, "дюйм.", &lTyrDMeas);
+    for (QLabel* unit : {lTyrBMeas, lTyrDMeas})
+        KeepWidthFor(unit, {"дюйм.", "мм"});
     rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"});
     rgTyrD = new RadioGroup("Диаметр обода", {"дюймы", "мм"});
     gt->addWidget(rgTyrB, 0, 3, 2, 1);
@@ -259,6 +277,7 @@ void TfmAuto::buildCalcPage()
     txtqz = line(8, "Знаменатель геометрической прогрессии q", "txtqz", "");
     txtrk = line(9, "Радиус колеса rк", "txtrk", "м");
     gr->setColumnStretch(0, 1);
+    gr->setRowStretch(10, 1); // the rows packed at the top
 
     label(p, "Передаточные числа и скорости движения", 450, 6);
     sgTrans = new StringGrid(p);

@@ -146,6 +146,13 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void GraphWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !state().bDevMode)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    QDialog::setVisible(visible);
+}
+
 void GraphWindow::done(int result)
 {
     FormClose();

@@ -5,7 +5,8 @@
 // the graph out in ClientSize() (never width() and height()), so that the
 // same DrawGr also draws the graph for a file or a printed page, on an image
 // or, as lines and text, through a painter.
-// The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves and prints it.
+// The context menu (and Ctrl+C, Ctrl+S, Ctrl+P) copies, saves, previews and
+// prints it.
 #pragma once
 
 #include "graphs/graph_image.h"
@@ -38,6 +39,9 @@ public:
     void imgGrDblClick();
 
     void done(int result) override;
+    // Every opening is maximised, also after the user restored the window
+    // the time before; developer mode opens it normal (FormActivate).
+    void setVisible(bool visible) override;
 
     // --- getting the graph out ---
     enum class GraphFile { PngWindowSize, PngPrintQuality, Pdf, Svg };
@@ -75,6 +79,9 @@ public:
     void miSaveAsClick();
     // "Печать…": the print dialog through the seam, then the page.
     void miPrintClick();
+    // "Предварительный просмотр…": the page as it would print, through the
+    // seam; it can be printed from there.
+    void miPreviewClick();
 
     GraphImage* imgGr;
     QScrollArea* scrlbxGr;
@@ -82,6 +89,7 @@ public:
     QAction* miCopy;
     QAction* miSaveAs;
     QAction* miPrint;
+    QAction* miPreview;
 
 protected:
     virtual void DrawGr(bool bShowPoint1) = 0;

@@ -108,6 +108,7 @@ void GraphWindow::CreateGraphMenu()
     miSaveAs->setShortcut(QKeySequence::Save);
     miPrint = pmGraph->addAction(QStringLiteral("Печать…"), this, &GraphWindow::miPrintClick);
     miPrint->setShortcut(QKeySequence::Print);
+    miPreview = pmGraph->addAction(QStringLiteral("Предварительный просмотр…"), this, &GraphWindow::miPreviewClick);
     // The shortcuts work anywhere in the window, not only with the menu open.
     addActions(pmGraph->actions());
 }
@@ -301,4 +302,12 @@ void GraphWindow::miPrintClick()
     printer.setDocName(BaseNameFrom(windowTitle()));
     if (Seam::askPrint(printer, this))
         PrintGraph(printer);
+}
+
+void GraphWindow::miPreviewClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(GraphOrientation());
+    printer.setDocName(BaseNameFrom(windowTitle()));
+    Seam::showPrintPreview(printer, [this](QPrinter& pages) { PrintGraph(pages); }, this);
 }

@@ -1,6 +1,7 @@
 #include "shell/fonts.h"
 
 #include <QFontDatabase>
+#include <QString>
 #include <QStringList>
 
 void LoadFonts()
@@ -18,4 +19,16 @@ void LoadFonts()
 QFont Tahoma8()
 {
     return QFont("Tahoma", 8);
+}
+
+QFont FontForNumeroSign(const QFont& font)
+{
+    QFont sign(font);
+    sign.setFamily("Liberation Sans");
+    return sign;
+}
+
+bool HasNumeroSign(const QString& text)
+{
+    return text.contains(QChar(0x2116));
 }

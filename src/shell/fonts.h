@@ -8,3 +8,8 @@
 void LoadFonts();
 
 QFont Tahoma8();
+
+// Wine's Tahoma draws "№" as an N with a dot beside it; a text with the sign
+// is set in Liberation Sans of the same size instead.
+QFont FontForNumeroSign(const QFont& font);
+bool HasNumeroSign(const QString& text);

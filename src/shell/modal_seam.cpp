@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -16,6 +18,14 @@ std::vector<Message> recorded;
 ModalHandler modalHandler;
 SaveFileHandler saveFileHandler;
 PrintHandler printHandler;
+PrintPreviewHandler printPreviewHandler;
+
+// A test without a stand-in for the user of a dialog of Qt's own: the
+// dialog is not shown, unless a modal handler is there to take it.
+bool noUserForQtDialog()
+{
+    return recording && !modalHandler;
+}
 
 } // namespace
 
@@ -52,13 +62,20 @@ SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent)
 {
     if (saveFileHandler)
         return saveFileHandler(request);
-    if (recording)
+    if (noUserForQtDialog())
         return {};
-    QString chosenFilter = request.filters.value(0);
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(request.filters);
+    dialog.selectNameFilter(request.filters.value(0));
+    const QFileInfo proposed(request.proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     SaveFileAnswer answer;
-    answer.fileName = QFileDialog::getSaveFileName(parent, request.caption, request.proposedPath,
-                                                   request.filters.join(";;"), &chosenFilter);
-    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(chosenFilter)));
+    answer.fileName = dialog.selectedFiles().constFirst();
+    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
     return answer;
 }
 
@@ -66,10 +83,25 @@ bool askPrint(QPrinter& printer, QWidget* parent)
 {
     if (printHandler)
         return printHandler(printer);
-    if (recording)
+    if (noUserForQtDialog())
         return false;
     QPrintDialog dialog(&printer, parent);
     return showModal(&dialog) == QDialog::Accepted;
+}
+
+void showPrintPreview(QPrinter& printer, const PaintPages& paint, QWidget* parent)
+{
+    if (printPreviewHandler) {
+        printPreviewHandler(printer, paint);
+        return;
+    }
+    if (noUserForQtDialog())
+        return;
+    QPrintPreviewDialog dialog(&printer, parent);
+    if (parent) // a page large enough to read, over the window it shows
+        dialog.resize(parent->window()->size() * 3 / 4);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&paint](QPrinter* pages) { paint(*pages); });
+    showModal(&dialog);
 }
 
 void setRecording(bool on)
@@ -100,6 +132,11 @@ void setSaveFileHandler(SaveFileHandler handler)
 void setPrintHandler(PrintHandler handler)
 {
     printHandler = std::move(handler);
+}
+
+void setPrintPreviewHandler(PrintPreviewHandler handler)
+{
+    printPreviewHandler = std::move(handler);
 }
 
 } // namespace Seam

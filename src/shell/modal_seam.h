@@ -40,6 +40,11 @@ SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent =
 // The print dialog for the printer; true when the user chose to print.
 bool askPrint(QPrinter& printer, QWidget* parent = nullptr);
 
+// The print preview of the printer's pages, drawn by `paint` whenever the
+// preview asks for them; the user may print from it.
+using PaintPages = std::function<void(QPrinter&)>;
+void showPrintPreview(QPrinter& printer, const PaintPages& paint, QWidget* parent = nullptr);
+
 // --- for tests ---
 struct Message {
     MessageKind kind;
@@ -56,12 +61,15 @@ void clearMessages();
 using ModalHandler = std::function<int(QDialog*)>;
 void setModalHandler(ModalHandler handler);
 
-// Stand in for the user of the file and print dialogs. While recording and
-// without a stand-in, both dialogs answer as if the user had cancelled, so
-// that no test waits for a system dialog.
+// Stand in for the user of the file and print dialogs and the print
+// preview. While recording and without a stand-in, they answer as if the
+// user had cancelled, so that no test waits for a system dialog; with a
+// modal handler, that handler gets the dialog itself.
 using SaveFileHandler = std::function<SaveFileAnswer(const SaveFileRequest&)>;
 void setSaveFileHandler(SaveFileHandler handler);
 using PrintHandler = std::function<bool(QPrinter&)>;
 void setPrintHandler(PrintHandler handler);
+using PrintPreviewHandler = std::function<void(QPrinter&, const PaintPages&)>;
+void setPrintPreviewHandler(PrintPreviewHandler handler);
 
 } // namespace Seam

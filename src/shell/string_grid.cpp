@@ -1,5 +1,6 @@
 #include "shell/string_grid.h"
 
+#include "shell/fonts.h"
 #include "shell/grid_copy.h"
 
 #include <QClipboard>
@@ -54,10 +55,15 @@ QString StringGrid::cell(int col, int row) const
 
 void StringGrid::setCell(int col, int row, const QString& text)
 {
-    if (QTableWidgetItem* it = item(row, col))
+    QTableWidgetItem* it = item(row, col);
+    if (it)
         it->setText(text);
     else
-        setItem(row, col, new QTableWidgetItem(text));
+        setItem(row, col, it = new QTableWidgetItem(text));
+    if (HasNumeroSign(text))
+        it->setFont(FontForNumeroSign(font()));
+    else if (it->data(Qt::FontRole).isValid())
+        it->setData(Qt::FontRole, QVariant());
 }
 
 int StringGrid::colWidth(int col) const

@@ -54,15 +54,17 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index); // the cell's own font, where it has one
         const bool header = index.row() == 0;
-        const bool current = !header && (option.state & QStyle::State_Selected);
-        const QPalette& palette = option.palette;
-        painter->fillRect(option.rect, header    ? palette.button()
-                                       : current ? palette.highlight()
-                                                 : palette.base());
+        const bool current = !header && (cell.state & QStyle::State_Selected);
+        const QPalette& palette = cell.palette;
+        painter->fillRect(cell.rect, header    ? palette.button()
+                                     : current ? palette.highlight()
+                                               : palette.base());
         painter->setPen(current ? palette.highlightedText().color() : palette.text().color());
-        painter->setFont(option.font);
-        painter->drawText(option.rect.translated(0, -1), Qt::AlignCenter, index.data().toString());
+        painter->setFont(cell.font);
+        painter->drawText(cell.rect.translated(0, -1), Qt::AlignCenter, index.data().toString());
     }
 };
 

@@ -200,12 +200,14 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     pInput->setFixedWidth(348);
     cycle->setFixedWidth(348);
 
+    // The buttons right under the results: the lower right corner stays
+    // free for a wizard's page buttons when the window is a wizard page.
     auto* right = new QVBoxLayout;
-    right->setSpacing(6);
+    right->setSpacing(12);
     right->addWidget(results);
-    right->addStretch();
     right->addLayout(buttons);
     right->addLayout(document);
+    right->addStretch();
 
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(6, 6, 6, 6);

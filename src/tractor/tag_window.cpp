@@ -2,6 +2,7 @@
 
 #include "tractor/traction_graph.h"
 #include "shell/done_flags.h"
+#include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
@@ -20,9 +21,9 @@ namespace {
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kPanelWidth = 165; // the column of fields right of the table
-// On the wizard's last page its buttons ("Отчет PDF…", "Назад", "Готово")
-// lie along the bottom: the table ends above them.
-constexpr int kPageButtonsHeight = 40;
+// The band along the bottom that the wizard's page buttons take when the
+// window is a page: the table stops above it.
+constexpr int kPageButtonsBand = 44;
 
 QStringList qsList(const std::vector<std::string>& texts)
 {
@@ -56,6 +57,7 @@ TfmTag::TfmTag(QWidget* parent) : QDialog(parent)
     caption("кН", x + 80, 30);
     lnx = caption("nх", x, 56);
     lnx->setObjectName("lnx");
+    KeepWidthFor(lnx, {"nх", "ωх"});
     txtnx = field("txtnx", x + 22, 54);
     lnxMeas = caption("мин-¹", x + 80, 56);
     lnxMeas->setObjectName("lnxMeas");
@@ -136,8 +138,7 @@ bool TfmTag::FormShow()
     GridClear(sgTag, 0, st.z * 5);
     FillGrid(sgTag, t.sgTag);
     sgTag->setFixedHeight(sgTag->rowCount() * (sgTag->defaultRowHeight + 1) + 1);
-    GridFitSize(sgTag, kClientWidth - kPanelWidth - 16,
-                kClientHeight - sgTag->y() - 8 - (isWindow() ? 0 : kPageButtonsHeight));
+    GridFitSize(sgTag, kClientWidth - kPanelWidth - 16, kClientHeight - kPageButtonsBand - sgTag->y());
 
     txtPf->setText(QString::fromStdString(t.txtPf));
     for (QWidget* w : std::initializer_list<QWidget*>{lnx, lnxMeas, txtnx, lGtx, lGtxMeas, txtGtx})

@@ -5,6 +5,8 @@
 #include "shell/detail_forms.h"
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
+#include "shell/fitting_tabs.h"
+#include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -145,7 +148,7 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    pcAT = new QTabWidget(this);
+    pcAT = new FittingTabWidget(this);
     pcAT->setObjectName("pcAT");
     pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
     pcAT->tabBar()->installEventFilter(this);
@@ -207,6 +210,9 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     enn = editRow(g, 0, "Номинальная частота вращения коленчатого вала nн", "enn", "мин-¹", &lnnMeas, &lnn);
     lnn->setObjectName("lnn");
     lnnMeas->setObjectName("lnnMeas");
+    KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
+                       "Номинальная угловая скорость коленчатого вала ωн"});
+    KeepWidthFor(lnnMeas, {"мин-¹", "рад/с"});
     pgen = new QWidget(tsInput);
     pgen->setObjectName("pgen");
     g = panelGrid(pgen);
@@ -235,6 +241,8 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     lvn1Meas->setObjectName("lvn1Meas");
     evtrv = editRow(g, 3, "Скорость движения на высшей транспортной передаче Vтрв", "evtrv", "км/ч", &lvtrvMeas);
     lvtrvMeas->setObjectName("lvtrvMeas");
+    for (QLabel* unit : {lvn1Meas, lvtrvMeas})
+        KeepWidthFor(unit, {"км/ч", "м/с"});
     {
         auto* label = new QLabel("Коэффициенты:  сопротивления качению f", pAT);
         ef = new QLineEdit(pAT);
@@ -261,6 +269,21 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     reminder->setPalette(maroon);
     for (QWidget* p : {pMotor, pAT, pnn, pgen})
         panels->addWidget(p);
+    // The captions of the four panels take one width: their edits stand in
+    // one column whichever panels are shown.
+    QList<QLabel*> captions;
+    int widest = 0;
+    for (QWidget* p : {pMotor, pAT, pnn, pgen}) {
+        auto* grid = static_cast<QGridLayout*>(p->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem* item = grid->itemAtPosition(r, 0))
+                if (auto* caption = qobject_cast<QLabel*>(item->widget())) {
+                    captions << caption;
+                    widest = std::max(widest, caption->sizeHint().width());
+                }
+    }
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(widest);
     panels->addStretch(1);
     body->addLayout(panels, 1);
 
@@ -376,6 +399,8 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     lTyrBMeas->setObjectName("lTyrBMeas");
     edkol = editRow(g, 3, "Диаметр обода d", "edkol", "дюйм.", &lTyrDMeas);
     lTyrDMeas->setObjectName("lTyrDMeas");
+    for (QLabel* unit : {lTyrBMeas, lTyrDMeas})
+        KeepWidthFor(unit, {"дюйм.", "мм"});
     rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"}, true, gbTyre);
     rgTyrB->setObjectName("rgTyrB");
     rgTyrB->setItemIndex(0);
@@ -410,11 +435,18 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     auto* calcRow = new QHBoxLayout;
     auto* results = new QGridLayout;
     results->setVerticalSpacing(4);
+    // The wheel or sprocket radius lies on a panel of its own across the
+    // three columns; with the same spacing and unit width its field stands
+    // in line with the others.
+    constexpr int kResultSpacing = 6;
+    results->setHorizontalSpacing(kResultSpacing);
+    const QStringList units = {"кг", "кВт", "км/ч", "м/с", "м"};
     auto result = [&](int r, const QString& caption, const char* name, const QString& unit) {
         auto* t = staticText(tsCalc, name);
         results->addWidget(new QLabel(caption, tsCalc), r, 0);
         results->addWidget(t, r, 1);
         auto* u = new QLabel(unit, tsCalc);
+        KeepWidthFor(u, units);
         results->addWidget(u, r, 2);
         return std::pair{t, u};
     };
@@ -428,26 +460,22 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     std::tie(txtv1, lv1Meas) = result(7, "Расчетная скорость на первой передаче V1", "txtv1", "км/ч");
     lv1Meas->setObjectName("lv1Meas");
     txtiz1 = result(8, "Передаточное число трансмиссии на первой передаче iтр1", "txtiz1", "").first;
-    prk = new QWidget(tsCalc);
-    prk->setObjectName("prk");
-    {
-        auto* l = new QHBoxLayout(prk);
+    auto radiusPanel = [&](const char* panelName, const QString& caption, const char* fieldName, QLabel*& field) {
+        auto* panel = new QWidget(tsCalc);
+        panel->setObjectName(panelName);
+        auto* l = new QHBoxLayout(panel);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(new QLabel("Радиус колеса rк", prk), 1);
-        txtrk = staticText(prk, "txtrk");
-        l->addWidget(txtrk);
-        l->addWidget(new QLabel("м", prk));
-    }
-    prno = new QWidget(tsCalc);
-    prno->setObjectName("prno");
-    {
-        auto* l = new QHBoxLayout(prno);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(new QLabel("Радиус начальной окружности rно", prno), 1);
-        txtrno = staticText(prno, "txtrno");
-        l->addWidget(txtrno);
-        l->addWidget(new QLabel("м", prno));
-    }
+        l->setSpacing(kResultSpacing);
+        l->addWidget(new QLabel(caption, panel), 1);
+        field = staticText(panel, fieldName);
+        l->addWidget(field);
+        auto* u = new QLabel("м", panel);
+        KeepWidthFor(u, units);
+        l->addWidget(u);
+        return panel;
+    };
+    prk = radiusPanel("prk", "Радиус колеса rк", "txtrk", txtrk);
+    prno = radiusPanel("prno", "Радиус начальной окружности rно", "txtrno", txtrno);
     results->addWidget(prk, 9, 0, 1, 3);
     results->addWidget(prno, 10, 0, 1, 3);
     results->setRowStretch(11, 1);

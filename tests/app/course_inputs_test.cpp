@@ -39,11 +39,6 @@ std::string Shown(const std::string& typed)
     return QString::fromStdString(typed).replace('.', separator).replace(',', separator).toStdString();
 }
 
-void PrintTo(CourseWork work, std::ostream* os)
-{
-    *os << (work == CourseWork::Tractor ? "Tractor" : work == CourseWork::Automobile ? "Automobile" : "Thermal");
-}
-
 class CourseInputs : public WindowTest {};
 
 // Each switch value checks the item the table's choice names.

@@ -154,6 +154,7 @@ protected:
     {
         Seam::setSaveFileHandler({});
         Seam::setPrintHandler({});
+        Seam::setPrintPreviewHandler({});
         Seam::clearMessages();
         state() = SharedState{};
     }
@@ -203,8 +204,8 @@ TEST_F(GraphExportTest, ContextMenuOffersCopySaveAndPrintWithTheirShortcuts)
         texts << action->text();
         keys << action->shortcut().toString();
     }
-    EXPECT_EQ(texts, QStringList({"Копировать", "Сохранить как…", "Печать…"}));
-    EXPECT_EQ(keys, QStringList({"Ctrl+C", "Ctrl+S", "Ctrl+P"}));
+    EXPECT_EQ(texts, QStringList({"Копировать", "Сохранить как…", "Печать…", "Предварительный просмотр…"}));
+    EXPECT_EQ(keys, QStringList({"Ctrl+C", "Ctrl+S", "Ctrl+P", ""}));
 
     // The window with its menu open, as the user sees it.
     QImage seen = window.grab().toImage();
@@ -472,6 +473,32 @@ TEST_F(GraphExportTest, PrintsOnePageFittedToAPdfPrinter)
     });
     window.miPrintClick();
     EXPECT_FALSE(QFile::exists(folder.filePath("cancelled.pdf")));
+}
+
+// The preview shows the page the printer would get: the graph's orientation,
+// one page, drawn each time the preview asks.
+TEST_F(GraphExportTest, PreviewDrawsThePrintedPage)
+{
+    Open();
+    const QString path = folder.filePath("preview.pdf");
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    int previews = 0;
+    Seam::setPrintPreviewHandler([&](QPrinter& printer, const Seam::PaintPages& paint) {
+        ++previews;
+        offered = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        paint(printer);
+    });
+    window.miPreview->trigger();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(offered, QPageLayout::Landscape);
+    const PdfFacts pdf = ReadPdf(path);
+    EXPECT_TRUE(pdf.valid);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 } // namespace

@@ -116,6 +116,24 @@ TEST_F(GraphWindowTest, DeveloperModeOpensNormal903By640Centred)
     EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 2);
 }
 
+// A student who restored the window and closed it finds the next graph
+// maximised again; developer mode keeps its normal window.
+TEST_F(GraphWindowTest, EveryOpeningIsMaximisedOutsideDeveloperMode)
+{
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer mode" : "student");
+        state().bDevMode = developer;
+        for (int opening = 1; opening <= 3; ++opening) {
+            window.draws.clear();
+            Open();
+            EXPECT_EQ(bool(window.windowState() & Qt::WindowMaximized), !developer) << "opening " << opening;
+            window.setWindowState(Qt::WindowNoState); // the user restores it
+            window.resize(500, 400);
+            window.hide();
+        }
+    }
+}
+
 TEST_F(GraphWindowTest, DoubleClickOnTheImageRedrawsAtThePresentSize)
 {
     state().bDevMode = true;

@@ -11,7 +11,7 @@ endif()
 execute_process(COMMAND ${DPKG_DEB} --field ${packages} Package Depends Section
     OUTPUT_VARIABLE fields RESULT_VARIABLE result)
 foreach(needed "Package: tracauto" "libqt6widgets6" "libqt6printsupport6" "libqt6svg6" "qt6-qpa-plugins"
-        "fonts-wine" "fonts-crosextra-carlito" "fonts-liberation" "Section: education")
+        "qt6-translations-l10n" "fonts-wine" "fonts-crosextra-carlito" "fonts-liberation" "Section: education")
     string(FIND "${fields}" "${needed}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${needed}:\n${fields}")
