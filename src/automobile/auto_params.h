@@ -10,12 +10,16 @@
 
 #include <string>
 
+// What a step shows, or why it shows nothing: a refused step writes
+// nothing into the state.
 struct CalcNeTexts {
+    std::string refusal, focus; // "" when computed; the input to blame
     std::string txtma, txtGa, txtGgRealy, txtGo, txtGg, txtFlob, txtNen; // with the leading blank
     std::string E_Nen; // the thermal window's power edit, no blank
 };
 
 struct CalcKolTexts {
+    std::string refusal, focus;
     std::string txtrk, txtio, txtik1, txtqz; // with the leading blank
     GridTexts sgTrans;                       // header row first
 };
@@ -26,17 +30,21 @@ int DirectGear(const SharedState& st);
 // The ranges of the task's inputs, each with the wizard's message.
 struct AutoTaskRanges {
     InputRange z[2]; // direct top gear, overdrive top gear
-    InputRange mg, Gmax, vmax, Psimax, KPDtr, Uskor;
+    InputRange vmax[2]; // by Measure
+    InputRange mg, Gmax, Psipr, Psimax, KPDtr, K, B, H, Uskor;
 };
 const AutoTaskRanges& AutoTaskInputRanges();
 
-// Why the task cannot be computed ("" when it can): what would divide by
-// zero or give no power. Reads what InputNe (and the overdrive edit) read.
+// Why the task cannot be computed ("" when it can): an input outside its
+// range, or a nominal power outside the speed characteristic's. Reads what
+// InputNe (and the overdrive edit) read.
 std::string TaskRefusal(const SharedState& st, bool givenOverdrive);
 
+PageRefusal TaskInputRefusal(const SharedState& st, bool givenOverdrive); // with the input to focus
+
 // "Задание" after its reading, in the wizard's order: the number of gears
-// for the top gear's kind, an even number of cylinders for a V engine (with
-// the thermal calculation), then TaskRefusal; with the input to focus.
+// for the top gear's kind, the engine data (with the thermal calculation),
+// gен (without it), then TaskRefusal; with the input to focus.
 PageRefusal TaskPageRefusal(const SharedState& st, bool givenOverdrive);
 
 // The automobile's and the tractor's steps share their names: each lives in
@@ -48,7 +56,9 @@ CalcNeTexts CalcNe(SharedState& st);
 } // namespace automobile
 
 // Why the engine and tyre data cannot be computed ("" when they can): the
-// multipliers of the speed characteristic, then the wheel radius.
+// multipliers of the speed characteristic, the tyres, then the wheel
+// radius; with the input to focus.
+PageRefusal DataPageRefusal(const SharedState& st);
 std::string DataRefusal(const SharedState& st);
 
 namespace automobile {

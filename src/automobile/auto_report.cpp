@@ -126,6 +126,8 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     if (const PageRefusal task = TaskPageRefusal(st, givenOverdrive); !task.message.empty())
         return refuse(err, task.message);
     const CalcNeTexts ne = automobile::CalcNe(st);
+    if (!ne.refusal.empty())
+        return refuse(err, ne.refusal);
 
     // The engine pages: gен is the specific consumption the thermal page shows.
     std::ostringstream engine;
@@ -155,6 +157,8 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     if (const SkorOutcome skor = CalcSkor(st); !skor.ok)
         return refuse(err, skor.refusal);
     const CalcKolTexts kol = automobile::CalcKol(st, givenOverdrive);
+    if (!kol.refusal.empty())
+        return refuse(err, kol.refusal);
     const SkorTableOutcome table = sgSkorFill(st);
     if (!table.ok)
         return refuse(err, table.refusal);
@@ -177,8 +181,13 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
         return refuse(err, refusal);
     for (std::vector<double>* line : {&st.QsnLin, &st.QsmaxLin, &st.vmaxLin, &st.QsminLin, &st.vQsminLin, &st.Qs0Lin})
         line->assign(st.LinEcon, 0.0);
-    const GridTexts din = DinTable(st);
+    std::string dinRefusal;
+    const GridTexts din = DinTable(st, &dinRefusal);
+    if (!dinRefusal.empty())
+        return refuse(err, dinRefusal);
     const EconTexts econ = EconTable(st);
+    if (!econ.refusal.empty())
+        return refuse(err, econ.refusal);
 
     // Fields the windows show only in developer mode come with dev=1.
     const bool dev = values.on("dev");

@@ -3,7 +3,9 @@
 #include "automobile/auto_params.h"
 #include "automobile/economy_model.h"
 #include "dynamics/dynamics_report_inputs.h"
+#include "dynamics/engine_task.h"
 #include "speed/speed_report_inputs.h"
+#include "speed/tyre_data.h"
 #include "thermal/thermal_report_inputs.h"
 
 namespace {
@@ -46,6 +48,10 @@ const ReportTable& AutomobileReportTable()
 {
     static const ReportTable table = [] {
         const AutoTaskRanges& r = AutoTaskInputRanges();
+        const EngineTaskRanges& engine = EngineTaskInputRanges();
+        const TyreRanges& tyre = TyreInputRanges();
+        const EconRanges& econ = EconInputRanges();
+        const ReportCondition tyreBmm = {{"TyrB", "1"}}, tyreDmm = {{"TyrD", "1"}};
         ReportTable t;
         t.name = "automobile";
         t.title = "Тяговый расчет автомобиля";
@@ -62,7 +68,7 @@ const ReportTable& AutomobileReportTable()
         ReportInput vmax{"vmax", ReportKind::Real, "Расчетная скорость движения на высшей передаче Vmax", "",
                          ReportQuantity::VehicleSpeed};
         vmax.defaults = {{{}, "81"}};
-        vmax.ranges = {r.vmax};
+        vmax.ranges = {r.vmax[0], When(r.vmax[1], {{"Measure", "1"}})};
         t.inputs = {
             switchOf("thermal", "Вместе с тепловым расчетом ДВС (главное окно)",
                      {{"0", "без теплового расчета"}, {"1", "с тепловым расчетом и динамикой двигателя"}}, "0"),
@@ -71,11 +77,14 @@ const ReportTable& AutomobileReportTable()
             MotorSwitch("petrol"),
             KameraSwitch(),
             MeasureSwitch(),
-            number("icil", ReportKind::Whole, "Число цилиндров i", "", "8", kThermal),
-            number("e", ReportKind::Real, "Степень сжатия ε", "", "6.7", kThermal),
-            number("SD", ReportKind::Real, "Отношение хода поршня к диаметру цилиндра S/D", "", "0.87", kThermal),
-            number("RL", ReportKind::Real, "Отношение радиуса кривошипа к длине шатуна R/L", "", "0.254", kThermal),
-            number("vp", ReportKind::Real, "Скорость поршня при номинальной мощности vп", "м/с", "8.5", kThermal),
+            number("icil", ReportKind::Whole, "Число цилиндров i", "", "8", kThermal, {engine.icil}),
+            number("e", ReportKind::Real, "Степень сжатия ε", "", "6.7", kThermal, {engine.e}),
+            number("SD", ReportKind::Real, "Отношение хода поршня к диаметру цилиндра S/D", "", "0.87", kThermal,
+                   {engine.SD}),
+            number("RL", ReportKind::Real, "Отношение радиуса кривошипа к длине шатуна R/L", "", "0.254", kThermal,
+                   {engine.RL}),
+            number("vp", ReportKind::Real, "Скорость поршня при номинальной мощности vп", "м/с", "8.5", kThermal,
+                   {engine.vp}),
             fromSpeed("nn", {{{}, "3200"}}, {}),
             fromSpeed("gen", {{{}, "326"}}, {{"thermal", "0"}}),
             z,
@@ -83,13 +92,14 @@ const ReportTable& AutomobileReportTable()
             number("Gmax", ReportKind::Real, "Максимальный коэффициент нагрузки автомобиля Гmax", "", "2.25", {},
                    {r.Gmax}),
             vmax,
-            number("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "", "0.019"),
+            number("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "", "0.019", {},
+                   {r.Psipr}),
             number("Psimax", ReportKind::Real, "Максимальный приведенный коэффициент дорожного сопротивления ψmax", "",
                    "0.33", {}, {r.Psimax}),
             number("KPDtr", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9", {}, {r.KPDtr}),
-            number("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м4", "0.65"),
-            number("B", ReportKind::Real, "Ширина колеи B", "м", "1.69"),
-            number("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22"),
+            number("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м4", "0.65", {}, {r.K}),
+            number("B", ReportKind::Real, "Ширина колеи B", "м", "1.69", {}, {r.B}),
+            number("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22", {}, {r.H}),
         };
         for (const ReportInput& in : DynamicsInputs({{{}, &kAutomobileEngineDemo}}, kThermal))
             t.inputs.push_back(in);
@@ -103,12 +113,14 @@ const ReportTable& AutomobileReportTable()
             fromSpeed("Delno", {}, {}),
             fromSpeed("Deltareg", {}, {}),
             fromSpeed("DelGtx", {}, {}),
-            number("lamkol", ReportKind::Real, "Коэффициент деформации шины λд", "", "0.9"),
-            number("delkol", ReportKind::Real, "Отношение высоты шины к ширине δв", "", "1"),
+            number("lamkol", ReportKind::Real, "Коэффициент деформации шины λд", "", "0.9", {}, {tyre.lamkol}),
+            number("delkol", ReportKind::Real, "Отношение высоты шины к ширине δв", "", "1", {}, {tyre.delkol}),
             switchOf("TyrB", "Ширина профиля шины", {{"0", "дюймы"}, {"1", "мм"}}, "0"),
-            number("bkol", ReportKind::Real, "Ширина профиля шины b", "дюйм. (мм при TyrB=1)", "8.25"),
+            number("bkol", ReportKind::Real, "Ширина профиля шины b", "дюйм. (мм при TyrB=1)", "8.25", {},
+                   {tyre.bkol[0], When(tyre.bkol[1], tyreBmm)}),
             switchOf("TyrD", "Диаметр обода", {{"0", "дюймы"}, {"1", "мм"}}, "0"),
-            number("dkol", ReportKind::Real, "Диаметр обода d", "дюйм. (мм при TyrD=1)", "20"),
+            number("dkol", ReportKind::Real, "Диаметр обода d", "дюйм. (мм при TyrD=1)", "20", {},
+                   {tyre.dkol[0], When(tyre.dkol[1], tyreDmm)}),
             switchOf("bUniversDin", "Универсальная (динамическая характеристика)",
                      {{"0", "выключено"}, {"1", "включено"}}, "1"),
             switchOf("bGruzDin", "Динамическая характеристика", {{"0", "порожнего автомобиля"}, {"1", "груженого автомобиля"}},
@@ -117,9 +129,9 @@ const ReportTable& AutomobileReportTable()
                      {{"0", "порожнего автомобиля"}, {"1", "груженого автомобиля"}}, "1"),
             ro,
             switchOf("LinEcon", "Число линий", {{"1", "Одна линия"}, {"3", "Три линии"}}, "3"),
-            number("DelPsi1", ReportKind::Real, "ψ1 = … ψпр", "", "0.8", threeLines),
-            number("DelPsi2", ReportKind::Real, "ψ2 = … ψпр", "", "1", threeLines),
-            number("DelPsi3", ReportKind::Real, "ψ3 = … ψпр", "", "1.2", threeLines),
+            number("DelPsi1", ReportKind::Real, "ψ1 = … ψпр", "", "0.8", threeLines, {econ.DelPsi[0]}),
+            number("DelPsi2", ReportKind::Real, "ψ2 = … ψпр", "", "1", threeLines, {econ.DelPsi[1]}),
+            number("DelPsi3", ReportKind::Real, "ψ3 = … ψпр", "", "1.2", threeLines, {econ.DelPsi[2]}),
             switchOf("dev", "Поля режима разработчика (txtGgRealy, lQsmax, lvQsmax)",
                      {{"0", "как у студента"}, {"1", "как в режиме разработчика"}}, "0"),
         };

@@ -323,12 +323,16 @@ void TfmAuto::InputKol()
 
 bool TfmAuto::CalcNe()
 {
-    const std::string refusal = TaskRefusal(state(), rgUskor->itemIndex() == 1);
-    if (!refusal.empty()) {
-        warn(qs(refusal), this);
+    const PageRefusal refusal = TaskInputRefusal(state(), rgUskor->itemIndex() == 1);
+    if (!refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
         return false;
     }
     const CalcNeTexts t = automobile::CalcNe(state());
+    if (!t.refusal.empty()) {
+        refuse(t.refusal, t.focus);
+        return false;
+    }
     txtma->setText(qs(t.txtma));
     txtGa->setText(qs(t.txtGa));
     txtGgRealy->setText(qs(t.txtGgRealy));
@@ -345,19 +349,24 @@ bool TfmAuto::CalcSkor()
 {
     const SkorOutcome outcome = ::CalcSkor(state());
     if (!outcome.ok)
-        warn(qs(outcome.refusal), this);
+        refuse(outcome.refusal, "Delno");
     return outcome.ok;
 }
 
-void TfmAuto::CalcKol()
+bool TfmAuto::CalcKol()
 {
     const CalcKolTexts t = automobile::CalcKol(state(), rgUskor->itemIndex() == 1);
+    if (!t.refusal.empty()) {
+        refuse(t.refusal, t.focus);
+        return false;
+    }
     txtrk->setText(qs(t.txtrk));
     txtio->setText(qs(t.txtio));
     txtik1->setText(qs(t.txtik1));
     txtqz->setText(qs(t.txtqz));
     ShowGridTexts(sgTrans, t.sgTrans);
     GridFitSize(sgTrans, 0, gbEcon->y() - sgTrans->y());
+    return true;
 }
 
 // --- moving between pages -------------------------------------------------
@@ -464,11 +473,8 @@ void TfmAuto::bbtnInputForwardClick()
     enginePages_->readTask();
     if (InputRefused(this))
         return;
-    const PageRefusal refusal = TaskPageRefusal(st, rgUskor->itemIndex() == 1);
-    if (!refusal.message.empty()) {
-        warn(qs(refusal.message), this);
-        if (QLineEdit* edit = taskEdit(refusal.focus))
-            edit->setFocus();
+    if (const PageRefusal refusal = TaskPageRefusal(st, rgUskor->itemIndex() == 1); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
         return;
     }
     if (!CalcNe())
@@ -485,11 +491,25 @@ QLineEdit* TfmAuto::taskEdit(const std::string& name) const
         {"Psipr", ePsipr}, {"Psimax", ePsimax}, {"KPDtr", eKPDtr},    {"K", eK},           {"B", eB},
         {"H", eH},         {"Uskor", eUskor},   {"lamkol", elamkol},  {"delkol", edelkol}, {"bkol", ebkol},
         {"dkol", edkol},   {"ro", ero},         {"DelPsi1", eDelPsi1}, {"DelPsi2", eDelPsi2}, {"DelPsi3", eDelPsi3},
+        {"DelGtx", eDelGtx},
     };
     for (const auto& [n, edit] : edits)
         if (name == n)
             return edit;
+    // The engine multipliers have an edit for each kind of engine.
+    const bool diesel = rgMotor->itemIndex() == 1;
+    if (name == "Delno")
+        return diesel ? eDelnoDiz : eDelnoKarb;
+    if (name == "Deltareg")
+        return diesel ? eDeltareg : eDelnx;
     return nullptr;
+}
+
+void TfmAuto::refuse(const std::string& message, const std::string& focus)
+{
+    warn(qs(message), this);
+    if (QLineEdit* edit = taskEdit(focus))
+        FocusWholeText(edit);
 }
 
 void TfmAuto::bbtnMotorClick()
@@ -566,14 +586,12 @@ void TfmAuto::bbtnDataForwardClick()
     InputKol();
     if (InputRefused(this))
         return;
-    const std::string refusal = DataRefusal(st);
-    if (!refusal.empty()) {
-        warn(qs(refusal), this);
+    if (const PageRefusal refusal = DataPageRefusal(st); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
         return;
     }
-    if (!CalcSkor())
+    if (!CalcSkor() || !CalcKol())
         return;
-    CalcKol();
     goNext();
     embedSkor();
 }
@@ -592,9 +610,8 @@ void TfmAuto::bbtnSkorClick()
     InputSkor();
     if (InputRefused(this))
         return;
-    const std::string refusal = DataRefusal(st);
-    if (!refusal.empty()) {
-        warn(qs(refusal), this);
+    if (const PageRefusal refusal = SkorDataRefusal(st); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
         return;
     }
     if (!CalcSkor())
@@ -658,9 +675,8 @@ bool TfmAuto::setEconOptions()
     }
     if (InputRefused(this))
         return false;
-    const std::string refusal = EconOptionsRefusal(st);
-    if (!refusal.empty()) {
-        warn(qs(refusal), this);
+    if (const PageRefusal refusal = EconOptionsPageRefusal(st); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
         return false;
     }
     for (std::vector<double>* line : {&st.QsnLin, &st.QsmaxLin, &st.vmaxLin, &st.QsminLin, &st.vQsminLin, &st.Qs0Lin})
@@ -680,6 +696,16 @@ void TfmAuto::bbtnCalcForwardClick()
     setDinOptions();
     if (!setEconOptions())
         return;
+    // Tables the state cannot give are refused here, before the page changes.
+    SharedState probe = st;
+    std::string refusal;
+    DinTable(probe, &refusal);
+    if (refusal.empty())
+        refusal = EconTable(probe).refusal;
+    if (!refusal.empty()) {
+        warn(qs(refusal), this);
+        return;
+    }
     goNext();
     EmbedInPage(fmDin, tsDin);
     bbtnDinForward->setEnabled(StillDone(st, &SharedState::bDin, DynamicBasis(st)));

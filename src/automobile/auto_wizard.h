@@ -76,7 +76,7 @@ public:
     void InputKol();
     bool CalcNe() override; // false when the task was refused (the user was told)
     bool CalcSkor(); // false when the speed characteristic refused (the user was told)
-    void CalcKol();
+    bool CalcKol(); // false when refused (the user was told)
 
     void FormShow();
 
@@ -127,6 +127,9 @@ public:
 
     // The edit of an input by its name in the report's table.
     QLineEdit* taskEdit(const std::string& name) const;
+    // A page's refusal: the warning, then the offending edit focused with
+    // its whole text selected.
+    void refuse(const std::string& message, const std::string& focus);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "shell/course_report.h"
 #include "shell/label_width.h"
+#include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 
@@ -23,6 +24,12 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text = QString
     e->setObjectName(name);
     e->setFixedWidth(64);
     return e;
+}
+
+// A default text as the edit shows it: with the user's decimal separator.
+QString decimal(const char* dotted)
+{
+    return QString::fromStdString(WithDecSep(dotted));
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0)
@@ -95,7 +102,7 @@ void TfmAuto::buildInputPage()
     rgUskor = new RadioGroup("Ускоряющая", {"Рассчитать", "Задать"}, false, p);
     rgUskor->setGeometry(164, 4, 120, 64);
     rgUskor->setToolTip("Передаточное число КПП\nускоряющей передачи\nрассчитывается автоматически\nили задается вручную");
-    eUskor = edit(p, "eUskor", "0.8");
+    eUskor = edit(p, "eUskor", decimal("0.8"));
     eUskor->move(290, 40);
     rgMeasure = new RadioGroup("Скорость движения, частота вращения",
                                {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, p);
@@ -229,9 +236,9 @@ void TfmAuto::buildDataPage()
     gbDiz->setGeometry(540, 8, 310, 150);
     auto* gd = gridOf(gbDiz);
     gd->setContentsMargins(8, 16, 8, 8);
-    eDelnoDiz = edit(gbDiz, "eDelnoDiz", "0.4");
-    eDeltareg = edit(gbDiz, "eDeltareg", "0.075");
-    eDelGtx = edit(gbDiz, "eDelGtx", "0.25");
+    eDelnoDiz = edit(gbDiz, "eDelnoDiz", decimal("0.4"));
+    eDeltareg = edit(gbDiz, "eDeltareg", decimal("0.075"));
+    eDelGtx = edit(gbDiz, "eDelGtx", decimal("0.25"));
     row(gd, 0, 0, "Множитель для nmin", eDelnoDiz, "0.2...0.4");
     row(gd, 1, 0, "Степень неравномерности регулятора δр", eDeltareg, "0.07...0.08");
     row(gd, 2, 0, "Множитель для Gтх", eDelGtx, "0.2...0.3");
@@ -240,8 +247,8 @@ void TfmAuto::buildDataPage()
     gbKarb->setGeometry(540, 8, 310, 110);
     auto* gk = gridOf(gbKarb);
     gk->setContentsMargins(8, 16, 8, 8);
-    eDelnoKarb = edit(gbKarb, "eDelnoKarb", "0.2");
-    eDelnx = edit(gbKarb, "eDelnx", "1.2");
+    eDelnoKarb = edit(gbKarb, "eDelnoKarb", decimal("0.2"));
+    eDelnx = edit(gbKarb, "eDelnx", decimal("1.2"));
     row(gk, 0, 0, "Множитель для nmin", eDelnoKarb, "0.2...0.4");
     row(gk, 1, 0, "Множитель для nх", eDelnx, "1.1...1.2");
 
@@ -301,7 +308,7 @@ void TfmAuto::buildCalcPage()
     rgGruzEcon->setGeometry(0, 0, 220, 66);
     rgGruzEcon->setItemIndex(1);
     label(pEcon, "Плотность топлива ρ", 230, 8);
-    ero = edit(pEcon, "ero", "0.725");
+    ero = edit(pEcon, "ero", decimal("0.725"));
     ero->move(230, 26);
     label(pEcon, "кг/л", 300, 30);
     rgLinEcon = new RadioGroup("Число линий", {"Одна линия", "Три линии"}, false, pEcon);
@@ -309,9 +316,9 @@ void TfmAuto::buildCalcPage()
     rgLinEcon->setItemIndex(1);
     pLinEcon = panel(pEcon, "pLinEcon", {150, 72, 200, 90});
     QGridLayout* gl = gridOf(pLinEcon);
-    eDelPsi1 = edit(pLinEcon, "eDelPsi1", "0.8");
+    eDelPsi1 = edit(pLinEcon, "eDelPsi1", decimal("0.8"));
     eDelPsi2 = edit(pLinEcon, "eDelPsi2", "1");
-    eDelPsi3 = edit(pLinEcon, "eDelPsi3", "1.2");
+    eDelPsi3 = edit(pLinEcon, "eDelPsi3", decimal("1.2"));
     row(gl, 0, 0, "ψ1 =", eDelPsi1, "ψпр");
     row(gl, 1, 0, "ψ2 =", eDelPsi2, "ψпр");
     row(gl, 2, 0, "ψ3 =", eDelPsi3, "ψпр");

@@ -53,7 +53,10 @@ void TfmDin::FormShow()
     GridAutoWidth(sgDin, {"Передача", "Точка", Auto::ShaftHeader(st.Measure), Auto::SpeedHeader(st.Measure),
                           "Mд, Н·м", "55555.5", "5555.5", "55,5555"},
                   0, 0);
-    ShowGridTexts(sgDin, DinTable(st));
+    std::string refusal;
+    ShowGridTexts(sgDin, DinTable(st, &refusal));
+    if (!refusal.empty())
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), this);
     GridFitSize(sgDin, 0, kClientHeight - sgDin->y() - 8);
 }
 

@@ -3,7 +3,10 @@
 #include "automobile/auto_units.h"
 #include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 #include "speed/speed_model.h"
+
+#include <cmath>
 
 const std::array<int, 7>& PointPick(int MotorType)
 {
@@ -30,7 +33,25 @@ std::string DText(double D)
 
 } // namespace
 
-GridTexts DinTable(SharedState& st)
+double LoadScale(double Gmax)
+{
+    const double g = RoundN(7, Gmax);
+    if (!(g > 1.5))
+        return 1.5;
+    // Beyond whole half steps a double holds, no step would change the scale.
+    if (!(g < 1e15))
+        return g;
+    // Half steps from 1.5 by a division; the steps either side settle what
+    // its rounding leaves open, exactly as adding 0.5 at a time would.
+    double steps = std::ceil((g - 1.5) * 2);
+    while (steps > 0 && RoundN(7, 1.5 + 0.5 * (steps - 1)) >= g)
+        --steps;
+    while (g > RoundN(7, 1.5 + 0.5 * steps))
+        ++steps;
+    return 1.5 + 0.5 * steps;
+}
+
+GridTexts DinTable(SharedState& st, std::string* refusal)
 {
     const double Kv = ::Kv[st.Measure];
     const double KN = ::KN[st.Measure];
@@ -40,8 +61,8 @@ GridTexts DinTable(SharedState& st)
     const std::array<int, 7>& pick = PointPick(st.MotorType);
     if (static_cast<int>(st.nd.size()) < pick.back() || static_cast<int>(st.Md.size()) < pick.back() || st.z < 1)
         return rows;
-    st.vDin.assign(7, std::vector<double>(st.z, 0.0));
-    st.DDin.assign(7, std::vector<double>(st.z, 0.0));
+    std::vector<std::vector<double>> vDin(7, std::vector<double>(st.z, 0.0)), DDin = vDin;
+    double vmaxDin = st.vmaxDin, Dmax = st.Dmax;
     for (int g = 1; g <= st.z; ++g) {
         const double iz = st.iz[g - 1];
         for (int p = 1; p <= 7; ++p) {
@@ -52,19 +73,30 @@ GridTexts DinTable(SharedState& st)
             const double Pk = M * iz * st.KPDtr / st.rk;
             const double Pv = st.K * st.Flob * v * v / (KN * KN);
             const double D = (Pk - Pv) / G;
-            st.vDin[p - 1][g - 1] = v;
-            st.DDin[p - 1][g - 1] = D;
+            vDin[p - 1][g - 1] = v;
+            DDin[p - 1][g - 1] = D;
             rows.push_back({p == 1 ? RoundToStr(0, g) : std::string(), RoundToStr(0, p), RoundToStr(0, n),
                             RoundToStr(2, v), RoundToStr(1, M), RoundToStr(1, Pk), RoundToStr(1, Pv), DText(D)});
             if (g == st.z && p == 7)
-                st.vmaxDin = v;
+                vmaxDin = v;
             if (g == 1 && p == 3)
-                st.Dmax = D;
+                Dmax = D;
         }
     }
-    st.Gscale = 1.5;
-    while (RoundN(7, st.Gmax) > RoundN(7, st.Gscale))
-        st.Gscale += 0.5;
+    // The whole table is checked before any of it is shown or kept.
+    ShownCheck shown;
+    shown.values("v", vDin).values("D", DDin).grid(rows);
+    if (!shown.ok()) {
+        if (refusal)
+            *refusal = shown.refusal();
+        rows.resize(1);
+        return rows;
+    }
+    st.vDin = vDin;
+    st.DDin = DDin;
+    st.vmaxDin = vmaxDin;
+    st.Dmax = Dmax;
+    st.Gscale = LoadScale(st.Gmax);
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/state.h"
 
 #include <array>
+#include <string>
 #include <cstdint>
 
 // The seven points of the speed characteristic (1-based) picked by MotorType.
@@ -17,8 +18,14 @@ const std::array<int, 7>& PointPick(int MotorType);
 int SpeedPointCount(int MotorType);
 
 // The table sgDin, header row first. Needs the speed characteristic of the
-// current engine kind; without it the table has its header only.
-GridTexts DinTable(SharedState& st);
+// current engine kind; without it the table has its header only. A table
+// with a value that is no number or does not fit its cell is refused: its
+// header only, the reason in `refusal`, the state unchanged.
+GridTexts DinTable(SharedState& st, std::string* refusal = nullptr);
+
+// The load scale of the universal characteristic: the least of 1.5, 2,
+// 2.5 … not below Гmax (both to 7 decimals).
+double LoadScale(double Gmax);
 
 // What the dynamic characteristic, its table and graph are computed from:
 // the speed characteristic, the automobile, its gears and the chosen load.

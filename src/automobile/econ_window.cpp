@@ -64,6 +64,8 @@ void TfmEcon::FormShow()
     lvQsmax->setVisible(st.bDevMode);
     const EconTexts t = EconTable(st);
     ShowGridTexts(sgEcon, t.sgEcon);
+    if (!t.refusal.empty())
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(t.refusal), this);
     GridFitSize(sgEcon, 0, 0);
     if (st.bDevMode) {
         lQsmax->setText(QString::fromStdString(t.lQsmax));

@@ -5,9 +5,12 @@
 #include "automobile/dynamic_model.h"
 #include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 #include "speed/speed_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -117,21 +120,99 @@ EconRow CurveRow(const SharedState& st, double psi, double n)
     return st.bDiz && n > st.nn ? road.governor(n, true) : road.external(n);
 }
 
+const EconRanges& EconInputRanges()
+{
+    static const EconRanges ranges = [] {
+        EconRanges r;
+        r.ro = AboveUpTo(0, 2, "Плотность топлива ρ должна быть больше 0 и не больше 2 кг/л!");
+        for (int i = 0; i < 3; ++i) {
+            const std::string psi = "ψ" + std::to_string(i + 1);
+            r.DelPsi[i] = AboveUpTo(0, 10, "Множитель ψпр для " + psi + " должен быть больше 0 и не больше 10!");
+        }
+        return r;
+    }();
+    return ranges;
+}
+
 const InputRange& FuelDensityRange()
 {
-    static const InputRange range = Above(0, "Плотность топлива ρ должна быть больше 0!");
-    return range;
+    return EconInputRanges().ro;
+}
+
+PageRefusal EconOptionsPageRefusal(const SharedState& st)
+{
+    const EconRanges& r = EconInputRanges();
+    if (PageRefusal refusal = FirstRangeRefusal({{"ro", &r.ro, st.ro}}); !refusal.message.empty())
+        return refusal;
+    const char* const multiples[] = {"DelPsi1", "DelPsi2", "DelPsi3"};
+    if (st.LinEcon == 3 && st.Psipr > 0)
+        for (std::size_t i = 0; i < st.PsiEcon.size() && i < 3; ++i)
+            if (PageRefusal refusal = FirstRangeRefusal({{multiples[i], &r.DelPsi[i], st.PsiEcon[i] / st.Psipr}});
+                !refusal.message.empty())
+                return refusal;
+    for (std::size_t i = 0; i < st.PsiEcon.size(); ++i)
+        if (!(st.PsiEcon[i] > 0))
+            return {"Коэффициент сопротивления дороги ψ каждой линии должен быть больше 0!",
+                    st.LinEcon == 3 && i < 3 ? multiples[i] : ""};
+    return {};
 }
 
 std::string EconOptionsRefusal(const SharedState& st)
 {
-    if (std::string refusal = RangeRefusal(FuelDensityRange(), st.ro); !refusal.empty())
-        return refusal;
-    for (double psi : st.PsiEcon)
-        if (!(psi > 0))
-            return "Коэффициент сопротивления дороги ψ каждой линии должен быть больше 0!";
-    return {};
+    return EconOptionsPageRefusal(st).message;
 }
+
+namespace {
+
+// Whether the engine holds the road at this row: all the power it needs,
+// to three decimals, is available.
+bool holds(const EconRow& row)
+{
+    return RoundN(3, row.U) <= 1 && row.U > 0;
+}
+
+// The highest whole speed in [lo, hi] whose row holds, else the row at lo:
+// what searching down from hi one at a time finds. The speeds that hold
+// form one run, as the share U = Nψ / N'e falls and rises at most once
+// (Nψ grows as n³ and n, N'e is a parabola in n opening down, or falls to
+// nothing on the governor branch); so the run is found from the lowest U
+// and its top by halving.
+template <class RowAt>
+EconRow highestHolding(long lo, long hi, RowAt rowAt)
+{
+    auto share = [&rowAt](long n) {
+        const EconRow row = rowAt(n);
+        return row.U > 0 && std::isfinite(row.U) ? row.U : HUGE_VAL;
+    };
+    long a = lo, b = hi;
+    while (b - a > 2) {
+        const long m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+        const double u1 = share(m1), u2 = share(m2);
+        if (u1 < u2 || (u1 == HUGE_VAL && u2 == HUGE_VAL))
+            b = m2 - 1; // no power at all lies above the run
+        else if (u1 > u2)
+            a = m1 + 1;
+        else {
+            a = m1;
+            b = m2;
+        }
+    }
+    long lowest = a;
+    for (long n = a + 1; n <= b; ++n)
+        if (share(n) < share(lowest))
+            lowest = n;
+    if (!holds(rowAt(lowest)))
+        return rowAt(lo);
+    long top = lowest; // holds; hi + 1 does not count
+    long above = hi + 1;
+    while (above - top > 1) {
+        const long mid = top + (above - top) / 2;
+        (holds(rowAt(mid)) ? top : above) = mid;
+    }
+    return rowAt(top);
+}
+
+} // namespace
 
 EconRow LimitPoint(const SharedState& st, double psi)
 {
@@ -149,22 +230,19 @@ EconRow LimitPoint(const SharedState& st, double psi)
         return nominal;
     }
     // An empty search (nх or nо within a step of nн) keeps the nominal point.
-    EconRow found = road.external(st.nn);
     if (N0 < Nen) {
         const long nxWhole = std::lrint(st.nx);
-        for (long n = nxWhole; n >= std::lrint(st.nn) + 1; --n) {
-            found = st.bDiz ? road.governor(n, n < nxWhole) : road.external(n);
-            if (RoundN(3, found.U) <= 1 && found.U > 0)
-                break;
-        }
-    } else {
-        for (long n = std::lrint(st.nn) - 1; n >= std::lrint(st.no); --n) {
-            found = road.external(n);
-            if (RoundN(3, found.U) <= 1)
-                break;
-        }
+        const long lo = std::lrint(st.nn) + 1;
+        if (nxWhole < lo)
+            return road.external(st.nn);
+        return highestHolding(lo, nxWhole, [&](long n) {
+            return st.bDiz ? road.governor(n, n < nxWhole) : road.external(n);
+        });
     }
-    return found;
+    const long lo = std::lrint(st.no), hi = std::lrint(st.nn) - 1;
+    if (hi < lo)
+        return road.external(st.nn);
+    return highestHolding(lo, hi, [&](long n) { return road.external(n); });
 }
 
 EconTexts EconTable(SharedState& st)
@@ -173,69 +251,80 @@ EconTexts EconTable(SharedState& st)
     t.sgEcon.push_back({"ψ", "Точка", Auto::ShaftHeader(st.Measure), Auto::SpeedHeader(st.Measure), "Ne, кВт",
                         "Ne/N'e", "Kн", "ge, г/кВт·ч", "Qs, л/100км"});
     const int lines = st.LinEcon;
-    st.QsmaxLin.assign(lines, 0.0);
-    st.vmaxLin.assign(lines, 0.0);
-    st.QsnLin.resize(lines, 0.0);
-    st.Qsmax = st.vmaxEcon = 0;
-    st.vEcon.assign(8, std::vector<double>(lines, 0.0));
-    st.QsEcon.assign(8, std::vector<double>(lines, 0.0));
+    // Everything is worked out aside and kept only when it is all shown.
+    std::vector<double> QsmaxLin(lines, 0.0), vmaxLin(lines, 0.0), QsnLin = st.QsnLin;
+    QsnLin.resize(lines, 0.0);
+    double Qsmax = 0, vmaxEcon = 0, vnEcon = st.vnEcon;
+    std::vector<std::vector<double>> vEcon(8, std::vector<double>(lines, 0.0)), QsEcon = vEcon;
     const std::array<int, 7>& pick = PointPick(st.MotorType);
     const bool haveSpeed = static_cast<int>(st.nd.size()) >= pick.back() &&
                            static_cast<int>(st.Ne.size()) >= pick.back() &&
                            static_cast<int>(st.ge.size()) >= pick.back() &&
                            static_cast<int>(st.PsiEcon.size()) >= lines;
-    if (!haveSpeed)
-        return t;
-
-    for (int i = 1; i <= lines; ++i) {
-        const double psi = st.PsiEcon[i - 1];
-        const Road road(st, psi);
-        const EconRow limit = LimitPoint(st, psi);
-        std::vector<EconRow> rows;
-        bool inserted = false;
-        for (int j = 0; j < 7;) {
-            const long nLimit = std::lrint(limit.n);
-            const long nPoint = std::lrint(st.nd[pick[j] - 1]);
-            if (!inserted && nLimit <= nPoint) {
-                rows.push_back(limit);
-                inserted = true;
-                if (nLimit == nPoint)
-                    ++j;
-                continue;
+    if (haveSpeed) {
+        for (int i = 1; i <= lines; ++i) {
+            const double psi = st.PsiEcon[i - 1];
+            const Road road(st, psi);
+            const EconRow limit = LimitPoint(st, psi);
+            std::vector<EconRow> rows;
+            bool inserted = false;
+            for (int j = 0; j < 7;) {
+                const long nLimit = std::lrint(limit.n);
+                const long nPoint = std::lrint(st.nd[pick[j] - 1]);
+                if (!inserted && nLimit <= nPoint) {
+                    rows.push_back(limit);
+                    inserted = true;
+                    if (nLimit == nPoint)
+                        ++j;
+                    continue;
+                }
+                rows.push_back(road.picked(pick[j]));
+                ++j;
             }
-            rows.push_back(road.picked(pick[j]));
-            ++j;
+            for (std::size_t r = 1; r <= rows.size(); ++r) {
+                const EconRow& row = rows[r - 1];
+                std::vector<std::string> cells{r == 1 ? RoundToStr(3, psi) : std::string(),
+                                               RoundToStr(0, double(r)), RoundToStr(0, row.n), RoundToStr(2, row.v),
+                                               RoundToStr(1, row.Npsi), row.U == -1 ? "∞" : RoundToStr(3, row.U)};
+                if (Undefined(row.U)) {
+                    cells.insert(cells.end(), {"-", "-", "-"});
+                } else {
+                    cells.insert(cells.end(),
+                                 {RoundToStr(3, row.Kn), RoundToStr(1, row.ge), RoundToStr(1, row.Qs)});
+                    QsmaxLin[i - 1] = std::max(QsmaxLin[i - 1], row.Qs);
+                    Qsmax = std::max(Qsmax, row.Qs);
+                    vmaxLin[i - 1] = std::max(vmaxLin[i - 1], row.v);
+                    vmaxEcon = std::max(vmaxEcon, row.v);
+                }
+                if (RoundN(7, row.n) == RoundN(7, st.nn)) {
+                    QsnLin[i - 1] = row.Qs;
+                    vnEcon = row.v;
+                }
+                vEcon[r - 1][i - 1] = row.v;
+                QsEcon[r - 1][i - 1] = row.Qs;
+                t.sgEcon.push_back(std::move(cells));
+            }
         }
-        for (std::size_t r = 1; r <= rows.size(); ++r) {
-            const EconRow& row = rows[r - 1];
-            std::vector<std::string> cells{r == 1 ? RoundToStr(3, psi) : std::string(), RoundToStr(0, double(r)),
-                                           RoundToStr(0, row.n), RoundToStr(2, row.v), RoundToStr(1, row.Npsi),
-                                           row.U == -1 ? "∞" : RoundToStr(3, row.U)};
-            if (Undefined(row.U)) {
-                cells.insert(cells.end(), {"-", "-", "-"});
-            } else {
-                cells.insert(cells.end(),
-                             {RoundToStr(3, row.Kn), RoundToStr(1, row.ge), RoundToStr(1, row.Qs)});
-                if (row.Qs > st.QsmaxLin[i - 1])
-                    st.QsmaxLin[i - 1] = row.Qs;
-                if (row.Qs > st.Qsmax)
-                    st.Qsmax = row.Qs;
-                if (row.v > st.vmaxLin[i - 1])
-                    st.vmaxLin[i - 1] = row.v;
-                if (row.v > st.vmaxEcon)
-                    st.vmaxEcon = row.v;
-            }
-            if (RoundN(7, row.n) == RoundN(7, st.nn)) {
-                st.QsnLin[i - 1] = row.Qs;
-                st.vnEcon = row.v;
-            }
-            st.vEcon[r - 1][i - 1] = row.v;
-            st.QsEcon[r - 1][i - 1] = row.Qs;
-            t.sgEcon.push_back(std::move(cells));
+        ShownCheck shown;
+        shown.values("v", vEcon).values("Qs", QsEcon).values("Qs", QsnLin).value("v", vnEcon).grid(t.sgEcon);
+        if (!shown.ok()) {
+            t.refusal = shown.refusal();
+            t.sgEcon.resize(1);
+            return t;
         }
     }
-    t.lQsmax = "Qsmax = " + JoinLine(st.QsmaxLin, 1) + " л/100км";
-    t.lvQsmax = "vQsmax = " + JoinLine(st.vmaxLin, 2) + " " + Auto::SpeedUnit(st.Measure);
+    st.QsmaxLin = QsmaxLin;
+    st.vmaxLin = vmaxLin;
+    st.QsnLin = QsnLin;
+    st.Qsmax = Qsmax;
+    st.vmaxEcon = vmaxEcon;
+    st.vnEcon = vnEcon;
+    st.vEcon = vEcon;
+    st.QsEcon = QsEcon;
+    if (haveSpeed) {
+        t.lQsmax = "Qsmax = " + JoinLine(st.QsmaxLin, 1) + " л/100км";
+        t.lvQsmax = "vQsmax = " + JoinLine(st.vmaxLin, 2) + " " + Auto::SpeedUnit(st.Measure);
+    }
     return t;
 }
 

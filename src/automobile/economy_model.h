@@ -27,21 +27,30 @@ EconRow LimitPoint(const SharedState& st, double psi);
 // nн on its governor branch.
 EconRow CurveRow(const SharedState& st, double psi, double n);
 
-// The fuel density's range, with its message.
+// The ranges of the page's economy options, each with its message: the
+// fuel density and the three roads' multiples of ψпр.
+struct EconRanges {
+    InputRange ro;
+    InputRange DelPsi[3];
+};
+const EconRanges& EconInputRanges();
 const InputRange& FuelDensityRange();
 
-// Why the economy options cannot be computed ("" when they can): a fuel
-// density or a road coefficient that is not positive.
+// Why the economy options cannot be computed ("" when they can): the fuel
+// density, the roads' multiples (three lines) and every road coefficient
+// positive; with the input to focus.
+PageRefusal EconOptionsPageRefusal(const SharedState& st);
 std::string EconOptionsRefusal(const SharedState& st);
 
 struct EconTexts {
+    std::string refusal;    // a value that is no number or does not fit; nothing else then
     GridTexts sgEcon;       // header row first
     std::string lQsmax;     // developer labels
     std::string lvQsmax;
 };
 
 // Needs the speed characteristic of the current engine kind, LinEcon ≥ 1
-// and PsiEcon with LinEcon values.
+// and PsiEcon with LinEcon values. A refused table leaves the state as it was.
 EconTexts EconTable(SharedState& st);
 
 // What the fuel economy characteristic is computed from: the speed

@@ -249,6 +249,10 @@ void EnginePages::bbtnMotorTZForwardClick()
         return;
     if (const std::string refusal = FlywheelRefusal(st); !refusal.empty()) {
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), wizard_);
+        const std::string focus = FlywheelInputRefusal(st).focus;
+        for (QLineEdit* edit : {fmMotorTZ->emDeln, fmMotorTZ->emkIm, fmMotorTZ->emkDm})
+            if (edit->objectName().toStdString() == "e" + focus)
+                FocusWholeText(edit);
         return;
     }
     release(MotorTZ);

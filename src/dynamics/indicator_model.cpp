@@ -2,6 +2,7 @@
 
 #include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,9 +174,8 @@ const IndicatorRanges& IndicatorInputRanges()
 {
     static const IndicatorRanges ranges = [] {
         IndicatorRanges r;
-        const char* const masses = "Масса поршневой группы mп и масса шатуна mш не могут быть отрицательными!";
-        r.mmp = AtLeast(0, masses);
-        r.mms = AtLeast(0, masses);
+        r.mmp = Between(0, 5000, "Масса поршня mп должна быть не меньше нуля и не больше 5000 кг/м²!");
+        r.mms = Between(0, 5000, "Масса шатуна mш должна быть не меньше нуля и не больше 5000 кг/м²!");
         // Beyond 164º the point b′ would leave the expansion stroke.
         r.mFiPsi = Between(1, 164, "Угол ψ помещает точку b′ вне такта расширения: допустимо от 1 до 164º!");
         return r;
@@ -447,6 +447,15 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     t.txtmmsk = " " + n3(next.mmsk);
     t.txtmPs = " " + n3(next.mPs);
     t.txtmCB = " " + n3(next.mCB);
+    ShownCheck shown;
+    shown.value("mп", next.mmvp).value("mш", next.mmsk);
+    shown.field("mп", t.txtmmvp).field("mш", t.txtmmsk).field("Pс", t.txtmPs).field("CB", t.txtmCB);
+    shown.grid(t.sgPoint).grid(t.sgPoli).grid(t.sgPj);
+    if (!shown.ok()) {
+        outcome.refusal = shown.refusal();
+        outcome.texts = {};
+        return outcome;
+    }
     next.Pixmap = std::move(st.Pixmap);
     st = std::move(next);
     outcome.ok = true;

@@ -4,6 +4,7 @@
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
+#include "shell/numeric_text.h"
 #include "shell/pictures.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
@@ -117,9 +118,7 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : QDialog(parent)
     bezier->addWidget(bbtnReset, 1, 2);
     for (QPushButton* b : {bbtnCalcP, bbtnReset})
         b->setAutoDefault(false);
-    eKmVc1->setText("0.29");
-    eKmPc1->setText("0.55");
-    eKmPc2->setText("0.28");
+    resetBezier();
     gbBezie->hide();
 
     auto* points = titled("Характерные точки", sgPoint);
@@ -224,11 +223,18 @@ void TfmMotorPV::bbtnCalcPClick()
     FormShow();
 }
 
+// The control coefficients as the model starts them, with the user's separator.
+void TfmMotorPV::resetBezier()
+{
+    const BezierCoefs start;
+    eKmVc1->setText(QString::fromStdString(FloatToStrSep(start.KmVc1)));
+    eKmPc1->setText(QString::fromStdString(FloatToStrSep(start.KmPc1)));
+    eKmPc2->setText(QString::fromStdString(FloatToStrSep(start.KmPc2)));
+}
+
 void TfmMotorPV::bbtnResetClick()
 {
-    eKmVc1->setText("0.29");
-    eKmPc1->setText("0.55");
-    eKmPc2->setText("0.28");
+    resetBezier();
     FormShow();
 }
 

@@ -57,6 +57,7 @@ protected:
 private:
     BezierCoefs coefs() const;
     void showTexts(const IndicatorTexts& texts);
+    void resetBezier();
 };
 
 extern FormInstance<TfmMotorPV> fmMotorPV;

@@ -35,19 +35,22 @@ QLineEdit* flywheelEdit(const char* name, QWidget* parent)
 }
 
 // Reads a flywheel edit on leaving it: a typed value that makes no sense
-// for the flywheel is refused and the shared value kept.
-void storeOnExit(QLineEdit* edit, double& to, std::string (*refusal)(double))
+// for the flywheel is refused, the shared value kept and the focus put back
+// with the text selected. False when refused.
+bool storeOnExit(QLineEdit* edit, double& to, std::string (*refusal)(double))
 {
     if (!EditIsFloat(edit))
-        return;
+        return false;
     const double value = EditToFloat(edit);
     if (!edit->text().trimmed().isEmpty()) {
         if (const std::string why = refusal(value); !why.empty()) {
             Seam::message(Seam::MessageKind::Warning, QString::fromStdString(why), edit);
-            return;
+            FocusWholeText(edit);
+            return false;
         }
     }
     to = value;
+    return true;
 }
 
 } // namespace
@@ -121,12 +124,13 @@ void TfmMotorTZ::showEvent(QShowEvent* event)
 bool TfmMotorTZ::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == emDeln)
-            emDelnExit();
-        else if (watched == emkIm)
-            emkImExit();
-        else if (watched == emkDm)
-            emkDmExit();
+        // A refused edit has the focus back with its text selected: its own
+        // leaving would drop the selection again.
+        const std::pair<QObject*, bool (TfmMotorTZ::*)()> exits[] = {
+            {emDeln, &TfmMotorTZ::emDelnExit}, {emkIm, &TfmMotorTZ::emkImExit}, {emkDm, &TfmMotorTZ::emkDmExit}};
+        for (const auto& [edit, exit] : exits)
+            if (watched == edit && !ExitCheck([this, exit = exit] { return (this->*exit)(); }))
+                return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -154,19 +158,19 @@ void TfmMotorTZ::FormShow()
     ShowGrid(sgTZ, sgTZFill(st));
 }
 
-void TfmMotorTZ::emDelnExit()
+bool TfmMotorTZ::emDelnExit()
 {
-    storeOnExit(emDeln, state().mDeln, DelnRefusal);
+    return storeOnExit(emDeln, state().mDeln, DelnRefusal);
 }
 
-void TfmMotorTZ::emkImExit()
+bool TfmMotorTZ::emkImExit()
 {
-    storeOnExit(emkIm, state().mkIm, kImRefusal);
+    return storeOnExit(emkIm, state().mkIm, kImRefusal);
 }
 
-void TfmMotorTZ::emkDmExit()
+bool TfmMotorTZ::emkDmExit()
 {
-    storeOnExit(emkDm, state().mkDm, kDmRefusal);
+    return storeOnExit(emkDm, state().mkDm, kDmRefusal);
 }
 
 void TfmMotorTZ::bbtnGrMotorTZClick()

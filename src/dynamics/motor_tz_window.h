@@ -27,9 +27,10 @@ public:
     ForwardHooks bbtnMotorTZForward;
 
     void FormShow();
-    void emDelnExit();
-    void emkImExit();
-    void emkDmExit();
+    // Leaving a flywheel edit: false when its value was refused.
+    bool emDelnExit();
+    bool emkImExit();
+    bool emkDmExit();
     void bbtnGrMotorTZClick();
 
 protected:

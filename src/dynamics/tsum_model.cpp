@@ -4,10 +4,12 @@
 #include "dynamics/indicator_model.h"
 #include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -91,22 +93,28 @@ std::string TsumRefusal(const SharedState& st)
     return {};
 }
 
+PageRefusal FlywheelInputRefusal(const SharedState& st)
+{
+    const FlywheelRanges& r = FlywheelInputRanges();
+    return FirstRangeRefusal({{"mDeln", &r.mDeln, st.mDeln}, {"mkIm", &r.mkIm, st.mkIm}, {"mkDm", &r.mkDm, st.mkDm}});
+}
+
 std::string FlywheelRefusal(const SharedState& st)
 {
-    for (const std::string& refusal : {DelnRefusal(st.mDeln), kImRefusal(st.mkIm), kDmRefusal(st.mkDm)})
-        if (!refusal.empty())
-            return refusal;
+    if (PageRefusal refusal = FlywheelInputRefusal(st); !refusal.message.empty())
+        return refusal.message;
     if (!(st.omega > 0 && st.Rm > 0))
         return "Угловая скорость и радиус кривошипа должны быть больше нуля!";
     return {};
 }
 
-TsumOutcome sgTsumFill(SharedState& st)
+namespace {
+
+// Every step of the page on the state given; the flywheel only when its
+// inputs make sense.
+TsumOutcome computeTsum(SharedState& st)
 {
     TsumOutcome outcome;
-    outcome.refusal = TsumRefusal(st);
-    if (!outcome.refusal.empty())
-        return outcome;
     TsumTexts& t = outcome.texts;
 
     st.TplMax = st.TplMin = st.TsumMax = st.TsumMin = 0;
@@ -220,6 +228,38 @@ TsumOutcome sgTsumFill(SharedState& st)
         t.txtmDm = field(3, st.mDm);
         t.txtmmm = field(1, st.mmm);
     }
+    return outcome;
+}
+
+} // namespace
+
+TsumOutcome sgTsumFill(SharedState& st)
+{
+    TsumOutcome outcome;
+    outcome.refusal = TsumRefusal(st);
+    if (!outcome.refusal.empty())
+        return outcome;
+    // Computed aside and checked as a whole: a refusal leaves every value as
+    // it was. The graphs' pixel matrix is no part of it and is not copied.
+    TPixmap pixmap = std::move(st.Pixmap);
+    SharedState next = st;
+    st.Pixmap = std::move(pixmap);
+    outcome = computeTsum(next);
+    const TsumTexts& t = outcome.texts;
+    ShownCheck shown;
+    shown.values("ΣT", next.TsumFi).values("T", next.Tcyl).values("Tп+л", next.TplFi);
+    for (const auto& [symbol, value] : {std::pair{"Tср", next.mTsr}, {"Ne", next.mNe}, {"Aизб", next.mAizb},
+                                        {"Iо", next.mIo}, {"Iм", next.mIm}, {"Dм", next.mDm}, {"mм", next.mmm}})
+        shown.value(symbol, value);
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"Tср", &t.txtmTsr}, {"Ne", &t.txtmNe}, {"ΔNe", &t.txtmDelNe}, {"Aизб", &t.txtmAizb},
+        {"Iо", &t.txtmIo},   {"Iм", &t.txtmIm}, {"Dм", &t.txtmDm},     {"mм", &t.txtmmm}};
+    for (const auto& [symbol, text] : fields)
+        shown.field(symbol, *text);
+    if (!shown.grid(t.sgTsum).grid(t.sgVobr).ok())
+        return {false, shown.refusal(), {}};
+    next.Pixmap = std::move(st.Pixmap);
+    st = std::move(next);
     return outcome;
 }
 

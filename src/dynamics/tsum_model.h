@@ -28,6 +28,8 @@ const InputRange& BankAngleRange();
 
 // Why ΣT cannot be formed for this engine, or "" (cylinder count, bank angle).
 std::string TsumRefusal(const SharedState& st);
+// δн, kIm and kDm in their ranges, with the input to focus.
+PageRefusal FlywheelInputRefusal(const SharedState& st);
 // Why the flywheel cannot be sized from δн, kIm, kDm, or "".
 std::string FlywheelRefusal(const SharedState& st);
 

@@ -20,8 +20,24 @@ ParsedNumber readEdit(QLineEdit* edit)
     return n;
 }
 
+// Set while a refused edit takes the focus back: the edit the focus
+// leaves then is not checked in turn.
+bool refusing = false;
+
+class Refusing {
+public:
+    Refusing() : was_(refusing) { refusing = true; }
+    ~Refusing() { refusing = was_; }
+    Refusing(const Refusing&) = delete;
+    Refusing& operator=(const Refusing&) = delete;
+
+private:
+    bool was_;
+};
+
 void pointAt(QLineEdit* edit, int position)
 {
+    const Refusing guard;
     edit->setFocus();
     edit->setSelection(position - 1, 1);
 }
@@ -43,8 +59,7 @@ double read(QLineEdit* edit, const double* min, const double* max)
     if (n.outOfRange || (min && !InLimits(n.value, *min, *max))) {
         state().bBadInput = true;
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(OutOfLimitsMessage(n.text)), edit);
-        edit->setFocus();
-        edit->selectAll();
+        FocusWholeText(edit);
         return -1.0;
     }
     return n.value;
@@ -88,6 +103,21 @@ bool EditIsFloat(QLineEdit* edit)
                   edit);
     pointAt(edit, n.badPosition);
     return false;
+}
+
+void FocusWholeText(QLineEdit* edit)
+{
+    const Refusing guard;
+    edit->setFocus();
+    edit->selectAll();
+}
+
+bool ExitCheck(const std::function<bool()>& check)
+{
+    if (refusing)
+        return true;
+    const Refusing guard;
+    return check();
 }
 
 void SetRadioIndexQuiet(RadioGroup* group, int index)

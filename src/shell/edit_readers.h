@@ -3,6 +3,8 @@
 // and the shared input-error flags raised (never cleared) on failure.
 #pragma once
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 class RadioGroup;
@@ -27,6 +29,16 @@ bool InputRefused(QWidget* parent);
 // Checks without reading: empty passes; a bad text gets a plain message box.
 // Touches no flag.
 bool EditIsFloat(QLineEdit* edit);
+
+// The focus into the edit with its whole text selected, as after a refusal
+// of the value it holds.
+void FocusWholeText(QLineEdit* edit);
+
+// An edit's check on leaving it: false when the text was refused (the
+// focus is back in the edit). While one edit's refusal takes the focus
+// back, the edit it leaves is not checked in turn: two edits holding bad
+// texts would otherwise hand the focus to each other for ever.
+bool ExitCheck(const std::function<bool()>& check);
 
 // Selects a radio button of a group without running the group's click handler.
 void SetRadioIndexQuiet(RadioGroup* group, int index);

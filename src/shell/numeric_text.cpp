@@ -293,6 +293,11 @@ std::string FloatToStrSep(double value)
     return value == 0 ? std::string() : withDecSep(general(value));
 }
 
+std::string WithDecSep(const std::string& dotted)
+{
+    return withDecSep(dotted);
+}
+
 std::string RoundToStr(int decimals, double value)
 {
     return withDecSep(general(RoundN(decimals, value)));

@@ -11,6 +11,10 @@ std::string StrFix(double value, int width, int decimals);
 // General format, up to 15 significant digits, no trailing zeros; 0 gives "".
 std::string FloatToStrSep(double value);
 
+// A number written with "." (a table's default, a demonstration) as an
+// edit shows it: with DecSep.
+std::string WithDecSep(const std::string& dotted);
+
 // RoundN(decimals, value) in the general format; 0 gives "0".
 std::string RoundToStr(int decimals, double value);
 

@@ -2,6 +2,7 @@
 
 #include "shell/numeric_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -33,7 +34,8 @@ int ReportReader::whole(const std::string& text, double min, double max)
     const double value = real(text, min, max);
     if (empty || bad)
         return -1;
-    return static_cast<int>(std::nearbyint(value));
+    // Beyond the int range held at its ends, as the edits hold them.
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
 }
 
 std::string StateNumber(double value)

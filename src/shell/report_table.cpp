@@ -340,6 +340,21 @@ InputRange AtLeast(double min, std::string refusal)
     return r;
 }
 
+InputRange AboveUpTo(double min, double max, std::string refusal)
+{
+    InputRange r = Between(min, max, std::move(refusal));
+    r.aboveMin = true;
+    return r;
+}
+
+PageRefusal FirstRangeRefusal(std::initializer_list<RangeCheck> checks)
+{
+    for (const RangeCheck& check : checks)
+        if (std::string refusal = RangeRefusal(*check.range, check.value); !refusal.empty())
+            return {refusal, check.input};
+    return {};
+}
+
 InputRange When(InputRange range, ReportCondition when)
 {
     range.when = std::move(when);

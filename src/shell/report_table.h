@@ -6,6 +6,7 @@
 // without running the calculation.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -58,6 +59,8 @@ struct InputRange {
 InputRange Between(double min, double max, std::string refusal);
 InputRange Above(double min, std::string refusal);
 InputRange AtLeast(double min, std::string refusal);
+// Above min and up to max: min < value ≤ max.
+InputRange AboveUpTo(double min, double max, std::string refusal);
 // The same range, holding only under the switches `when`.
 InputRange When(InputRange range, ReportCondition when);
 
@@ -148,6 +151,16 @@ private:
     const ReportTable* table_;
     std::map<std::string, std::string> typed_;
 };
+
+// One input of a page's check in reading order: its name (the edit to
+// focus), its range and the value read.
+struct RangeCheck {
+    const char* input;
+    const InputRange* range;
+    double value;
+};
+// The first value outside its range, with its input; none when all lie in.
+PageRefusal FirstRangeRefusal(std::initializer_list<RangeCheck> checks);
 
 // The range of the input that holds under the values, or nullptr.
 const InputRange* RangeOf(const ReportInput& input, const ReportValues& values);

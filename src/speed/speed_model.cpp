@@ -44,15 +44,19 @@ const SkorRanges& SkorInputRanges()
 {
     static const SkorRanges ranges = [] {
         SkorRanges r;
-        r.nn[0] = Above(0, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!");
-        r.nn[1] = Above(0, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!");
-        r.Nen = Above(0, "Номинальная мощность двигателя Nен должна быть больше нуля!");
-        r.gen = Above(0, "Удельный расход топлива gен должен быть больше нуля!");
+        r.nn[0] = AboveUpTo(0, 30000, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля "
+                                      "и не больше 30000 мин-¹!");
+        // Up to the demonstrations' speeds typed as they stand, in either unit.
+        r.nn[1] = AboveUpTo(0, 5000, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля "
+                                     "и не больше 5000 рад/с!");
+        r.Nen = AboveUpTo(0, 10000, "Номинальная мощность двигателя Nен должна быть больше нуля и не больше 10000 кВт!");
+        r.gen = AboveUpTo(0, 1000, "Удельный расход топлива gен должен быть больше нуля и не больше 1000 г/кВт·ч!");
         r.Delno = Between(0, 1, "Множитель для nmin должен быть больше 0 и меньше 1!");
         r.Delno.aboveMin = r.Delno.belowMax = true;
-        r.Deltareg[0] = Above(1, "Множитель для nх должен быть больше 1!");
-        r.Deltareg[1] = Above(0, "Степень неравномерности регулятора δр должна быть больше нуля:\nиначе nх = nн!");
-        r.DelGtx = AtLeast(0, "Множитель для Gтх не может быть отрицательным!");
+        // Above 1.6·nн the petrol engine's power polynomial turns negative.
+        r.Deltareg[0] = AboveUpTo(1, 1.6, "Множитель для nх должен быть больше 1 и не больше 1,6!");
+        r.Deltareg[1] = AboveUpTo(0, 1, "Степень неравномерности регулятора δр должна быть больше нуля и не больше 1!");
+        r.DelGtx = Between(0, 1, "Множитель для Gтх должен быть не меньше нуля и не больше 1!");
         return r;
     }();
     return ranges;
@@ -66,6 +70,16 @@ std::string SkorRefusal(const SharedState& st)
         if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
             return refusal;
     return st.bDiz ? RangeRefusal(r.DelGtx, st.DelGtx) : std::string();
+}
+
+PageRefusal SkorDataRefusal(const SharedState& st)
+{
+    const SkorRanges& r = SkorInputRanges();
+    if (PageRefusal refusal = FirstRangeRefusal(
+            {{"Delno", &r.Delno, st.Delno}, {"Deltareg", &r.Deltareg[st.bDiz], st.Deltareg}});
+        !refusal.message.empty() || !st.bDiz)
+        return refusal;
+    return FirstRangeRefusal({{"DelGtx", &r.DelGtx, st.DelGtx}});
 }
 
 SkorOutcome CalcSkor(SharedState& st)

@@ -41,6 +41,10 @@ const SkorRanges& SkorInputRanges();
 // ("" when they do): the first input outside its range, in reading order.
 std::string SkorRefusal(const SharedState& st);
 
+// The multipliers of the page "Данные" (nmin, nх or δр, Gтх for a diesel),
+// each with the input to focus.
+PageRefusal SkorDataRefusal(const SharedState& st);
+
 struct SkorOutcome {
     bool ok = false;
     std::string refusal; // the warning to show when nothing was computed

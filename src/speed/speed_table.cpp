@@ -1,6 +1,7 @@
 #include "speed/speed_table.h"
 
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 #include "speed/speed_model.h"
 
 #include <algorithm>
@@ -171,6 +172,17 @@ SkorTableOutcome sgSkorFill(SharedState& st)
     t.Nex = st.bDiz ? 0 : t.Ne[N - 1];
     if (!finite(t)) {
         outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана!";
+        return outcome;
+    }
+    ShownCheck shown;
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"nо", &texts.txtno},   {"nм", &texts.txtnMmax}, {"Mmax", &texts.txtMmax}, {"nэ", &texts.txtngemin},
+        {"gemin", &texts.txtgemin}, {"nн", &texts.txtnn}, {"Nен", &texts.txtNen}, {"Gтн", &texts.txtGtn},
+        {"Mн", &texts.txtMn},   {"gен", &texts.txtgen},  {"nх", &texts.txtnx},   {"Gтх", &texts.txtGtx}};
+    for (const auto& [symbol, text] : fields)
+        shown.field(symbol, *text);
+    if (!shown.grid(texts.grid).ok()) {
+        outcome.refusal = shown.refusal();
         return outcome;
     }
     texts.currentRow = st.bDiz ? 7 : 6;

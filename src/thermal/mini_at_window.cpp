@@ -142,7 +142,7 @@ void TfmMiniAT::FormShow()
         {eKPDtrauto, "0.9"}, {eK, "0.65"}, {eB, "1.69"}, {eH, "2.22"},
     };
     for (const auto& [edit, text] : examples)
-        edit->setText(text);
+        edit->setText(QString::fromStdString(WithDecSep(text)));
 }
 
 bool TfmMiniAT::event(QEvent* event)

@@ -15,6 +15,7 @@
 #include "shell/string_grid.h"
 #include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
+#include "speed/speed_report_inputs.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
@@ -54,9 +55,10 @@ QString speedUnit(int Measure)
     return Measure == 1 ? "м/с" : "км/ч";
 }
 
+// Rounded halves to even; beyond the int range held at its ends.
 int whole(double value)
 {
-    return static_cast<int>(std::nearbyint(value)); // halves to even
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
 }
 
 QLabel* staticText(QWidget* parent, const char* name)
@@ -364,11 +366,10 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     g->setContentsMargins(6, 6, 6, 6);
     eDelnoKarb = editRow(g, 0, "Множитель для nmin", "eDelnoKarb", "0.2...0.4");
     eDelnx = editRow(g, 1, "Множитель для nх", "eDelnx", "1.1...1.2");
-    eDelnoDiz->setText("0.4");
-    eDeltareg->setText("0.075");
-    eDelGtx->setText("0.25");
-    eDelnoKarb->setText("0.2");
-    eDelnx->setText("1.2");
+    for (const auto& [edit, name] : {std::pair{eDelnoDiz, "Delno"}, {eDeltareg, "Deltareg"}, {eDelGtx, "DelGtx"}})
+        edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.front().text)));
+    for (const auto& [edit, name] : {std::pair{eDelnoKarb, "Delno"}, {eDelnx, "Deltareg"}})
+        edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.back().text)));
     engineGroups->addWidget(gbDiz);
     engineGroups->addWidget(gbKarb);
     gbTagDiap = new QGroupBox("Тяговый диапазон трактора", tsData);
@@ -608,10 +609,10 @@ bool TfmTrac::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::FocusOut) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-            if (edit == eKPDb)
-                eKPDbExit();
-            else
-                editExit(edit);
+            // A refused edit has the focus back with its text selected: its
+            // own leaving would drop the selection again.
+            if (!ExitCheck([&] { return edit == eKPDb ? eKPDbExit() : editExit(edit); }))
+                return true;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -670,15 +671,16 @@ void TfmTrac::FormShow()
         demo.set("motor", rgMotor->itemIndex() == 1 ? "diesel" : "petrol");
         demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
         demo.set("thermal", motor ? "1" : "0");
+        auto typed = [&demo](const char* name) { return QString::fromStdString(WithDecSep(demo.text(name))); };
         for (const char* name : {"icil", "e", "SD", "RL", "vp", "nn", "z", "zt", "Pn1", "vn1", "vtrv", "f", "fi",
                                  "lamk", "KPDtr", "Xe", "KPDb", "Pnp", "EpsTag", "lamkol", "delkol", "bkol", "dkol",
                                  "lgus", "zgus", "mFiPsi", "mmp", "mms", "mFiTeta"})
-            taskEdit(name)->setText(QString::fromStdString(demo.text(name)));
+            taskEdit(name)->setText(typed(name));
         if (!motor)
-            egen->setText(QString::fromStdString(demo.text("gen")));
-        fmMotorTZ->emDeln->setText(QString::fromStdString(demo.text("mDeln")));
-        fmMotorTZ->emkIm->setText(QString::fromStdString(demo.text("mkIm")));
-        fmMotorTZ->emkDm->setText(QString::fromStdString(demo.text("mkDm")));
+            egen->setText(typed("gen"));
+        fmMotorTZ->emDeln->setText(typed("mDeln"));
+        fmMotorTZ->emkIm->setText(typed("mkIm"));
+        fmMotorTZ->emkDm->setText(typed("mkDm"));
         // The power estimate takes its speeds in km/h whatever the unit.
         demo.set("Measure", "0");
         const std::pair<QLineEdit*, const char*> estimate[] = {
@@ -686,7 +688,7 @@ void TfmTrac::FormShow()
             {fmMiniAT->elamk, "lamk"}, {fmMiniAT->eKPDtrtrac, "KPDtr"}, {fmMiniAT->eXe, "Xe"}, {fmMiniAT->eKPDb, "KPDb"},
         };
         for (const auto& [edit, name] : estimate)
-            edit->setText(QString::fromStdString(demo.text(name)));
+            edit->setText(typed(name));
     }
     if (st.bDevMode) {
         egen->setText("245");
@@ -775,7 +777,7 @@ bool TfmTrac::CalcNe()
 {
     const tractor::NeOutcome out = tractor::CalcNe(state());
     if (!out.refusal.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        refuse(out.refusal, out.focus);
         return false;
     }
     txtKm->setText(QString::fromStdString(out.texts.txtKm));
@@ -790,7 +792,7 @@ bool TfmTrac::CalcSkor()
 {
     const SkorOutcome out = ::CalcSkor(state());
     if (!out.ok)
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        refuse(out.refusal, "Delno");
     return out.ok;
 }
 
@@ -799,7 +801,7 @@ bool TfmTrac::CalcKol()
     SharedState& st = state();
     const tractor::KolOutcome out = tractor::CalcKol(st, rgDelTag->itemIndex());
     if (!out.refusal.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
+        refuse(out.refusal, out.focus);
         return false;
     }
     const tractor::KolTexts& t = out.texts;
@@ -827,9 +829,7 @@ void TfmTrac::bbtnInputForwardClick()
     if (InputRefused(this))
         return;
     if (const PageRefusal refusal = tractor::TaskRefusal(st); !refusal.message.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal.message), this);
-        if (QLineEdit* edit = taskEdit(refusal.focus))
-            edit->setFocus();
+        refuse(refusal.message, refusal.focus);
         return;
     }
     if (!CalcNe())
@@ -890,6 +890,10 @@ void TfmTrac::bbtnDataForwardClick()
     InputKol();
     if (InputRefused(this))
         return;
+    if (const PageRefusal refusal = tractor::DataRefusal(st, rgDelTag->itemIndex()); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
+        return;
+    }
     if (!CalcSkor() || !CalcKol())
         return;
     nextPage();
@@ -962,6 +966,10 @@ void TfmTrac::bbtnSkorClick()
     InputSkor();
     if (InputRefused(this))
         return;
+    if (const PageRefusal refusal = SkorDataRefusal(st); !refusal.message.empty()) {
+        refuse(refusal.message, refusal.focus);
+        return;
+    }
     if (!CalcSkor())
         return;
     if (!fmSkor->isWindow())
@@ -1064,10 +1072,12 @@ void TfmTrac::cbNadduvClick()
 
 // ---------------------------------------------------------------- leaving edits
 
-void TfmTrac::editExit(QLineEdit* edit)
+bool TfmTrac::editExit(QLineEdit* edit)
 {
-    if (EditIsFloat(edit))
-        storeEdit(edit);
+    if (!EditIsFloat(edit))
+        return false;
+    storeEdit(edit);
+    return true;
 }
 
 void TfmTrac::storeEdit(QLineEdit* edit)
@@ -1091,17 +1101,24 @@ void TfmTrac::storeEdit(QLineEdit* edit)
             *to = whole(value);
 }
 
-void TfmTrac::eKPDbExit()
+bool TfmTrac::eKPDbExit()
 {
     if (!EditIsFloat(eKPDb))
-        return;
+        return false;
     storeEdit(eKPDb);
     if (const std::string refusal = RangeRefusal(tractor::TractionInputRanges().KPDb, state().KPDb);
         !refusal.empty()) {
-        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), this);
-        eKPDb->setFocus();
-        eKPDb->selectAll();
+        refuse(refusal, "KPDb");
+        return false;
     }
+    return true;
+}
+
+void TfmTrac::refuse(const std::string& message, const std::string& focus)
+{
+    Seam::message(Seam::MessageKind::Warning, QString::fromStdString(message), this);
+    if (QLineEdit* edit = taskEdit(focus))
+        FocusWholeText(edit);
 }
 
 QLineEdit* TfmTrac::taskEdit(const std::string& name) const
@@ -1113,9 +1130,16 @@ QLineEdit* TfmTrac::taskEdit(const std::string& name) const
         {"vtrv", evtrv},   {"f", ef},       {"fi", efi},       {"lamk", elamk},     {"KPDtr", eKPDtr},
         {"Xe", eXe},       {"KPDb", eKPDb}, {"Pnp", ePnp},     {"EpsTag", eEpsTag}, {"lamkol", elamkol},
         {"delkol", edelkol}, {"bkol", ebkol}, {"dkol", edkol}, {"lgus", elgus},     {"zgus", ezgus},
+        {"DelGtx", eDelGtx},
     };
     for (const auto& [n, edit] : edits)
         if (name == n)
             return edit;
+    // The engine multipliers have an edit for each kind of engine.
+    const bool diesel = rgMotor->itemIndex() == 1;
+    if (name == "Delno")
+        return diesel ? eDelnoDiz : eDelnoKarb;
+    if (name == "Deltareg")
+        return diesel ? eDeltareg : eDelnx;
     return nullptr;
 }

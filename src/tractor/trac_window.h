@@ -101,9 +101,10 @@ public:
     void rgTyrDClick();
     void cbNadduvClick();
 
-    // Leaving an edit of "Задание".
-    void editExit(QLineEdit* edit);
-    void eKPDbExit();
+    // Leaving an edit of "Задание": false when its text was refused (the
+    // focus is back in it).
+    bool editExit(QLineEdit* edit);
+    bool eKPDbExit();
 
     // The edit of a task or data input by its name in the report's table.
     QLineEdit* taskEdit(const std::string& name) const;
@@ -125,6 +126,9 @@ private:
     void arrangePanels();
     void showEngineGroups();
     void storeEdit(QLineEdit* edit);
+    // A page's refusal: the warning, then the offending edit focused with
+    // its whole text selected.
+    void refuse(const std::string& message, const std::string& focus);
     QVBoxLayout* panelColumn_ = nullptr;
     void addForwardHooks();
     bool hooksAdded_ = false;

@@ -1,8 +1,11 @@
 #include "tractor/traction_params.h"
 
+#include "dynamics/engine_task.h"
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 #include "shell/units.h"
 #include "speed/speed_model.h"
+#include "speed/tyre_data.h"
 
 #include <cmath>
 #include <utility>
@@ -16,35 +19,23 @@ std::string field(int decimals, double value)
     return " " + RoundToStr(decimals, value);
 }
 
-bool finite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-// The first refusal of the ranges in order, "" when every value lies in its range.
-std::string firstRefusal(std::initializer_list<std::pair<const InputRange*, double>> checks)
-{
-    for (const auto& [range, value] : checks)
-        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
-            return refusal;
-    return {};
-}
-
-// What CalcNe divides by or takes as physically positive.
-std::string checkTask(const SharedState& st)
+// What CalcNe divides by or takes as physically positive, each with its input.
+PageRefusal neInputRefusal(const SharedState& st)
 {
     const TractionRanges& r = TractionInputRanges();
-    if (std::string refusal = firstRefusal({{&r.Pn1, st.Pn1}, {&r.vn1, st.vn1}, {&r.f, st.f}}); !refusal.empty())
+    const int m = st.Measure == 1;
+    if (PageRefusal refusal = FirstRangeRefusal(
+            {{"Pn1", &r.Pn1, st.Pn1}, {"vn1", &r.vn1[m], st.vn1}, {"f", &r.f, st.f}, {"fi", &r.fi, st.fi},
+             {"lamk", &r.lamk, st.lamk}});
+        !refusal.message.empty())
         return refusal;
     if (!(st.fi * st.lamk > st.f))
-        return "Произведение φ·λк должно быть больше коэффициента\nсопротивления качению f!";
-    if (std::string refusal = firstRefusal({{&r.KPDtr, st.KPDtr}, {&r.Xe, st.Xe}}); !refusal.empty())
+        return {"Произведение φ·λк должно быть больше коэффициента\nсопротивления качению f!", "fi"};
+    if (PageRefusal refusal = FirstRangeRefusal({{"KPDtr", &r.KPDtr, st.KPDtr}, {"Xe", &r.Xe, st.Xe}});
+        !refusal.message.empty())
         return refusal;
     if (!(st.KPDb > 0))
-        return "КПД буксования ηб должен быть больше нуля!";
+        return {"КПД буксования ηб должен быть больше нуля!", "KPDb"};
     return {};
 }
 
@@ -54,16 +45,30 @@ const TractionRanges& TractionInputRanges()
 {
     static const TractionRanges ranges = [] {
         TractionRanges r;
-        r.z = AtLeast(2, "Неверно введено число основных передач!");
-        r.zt = AtLeast(1, "Неверно введено число транспортных передач!");
-        r.vtrv = Above(0, "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!");
+        // Every gear is a row of the tables and a curve of the graph.
+        r.z = Between(2, 30, "Неверно введено число основных передач!");
+        r.z.refusalAboveMax = "Число основных передач не может быть больше 30!";
+        r.zt = Between(1, 30, "Неверно введено число транспортных передач!");
+        r.zt.refusalAboveMax = "Число транспортных передач не может быть больше 30!";
+        r.vtrv[0] = AboveUpTo(0, 100, "Скорость движения на высшей транспортной передаче Vтрв должна быть "
+                                      "больше нуля и не больше 100 км/ч!");
+        r.vtrv[1] = AboveUpTo(0, 50, "Скорость движения на высшей транспортной передаче Vтрв должна быть "
+                                     "больше нуля и не больше 50 м/с!");
         r.KPDb = Between(0.5, 0.999, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп");
-        r.Pn1 = Above(0, "Номинальная сила тяги Pн1 должна быть больше нуля!");
-        r.vn1 = Above(0, "Рабочая скорость движения Vн1 должна быть больше нуля!");
-        r.f = AtLeast(0, "Коэффициент сопротивления качению f не может быть отрицательным!");
-        r.KPDtr = Above(0, "КПД трансмиссии ηтр должен быть больше нуля!");
-        r.Xe = Above(0, "Коэффициент эксплуатационной загрузки χэ должен быть больше нуля!");
-        r.Pnp = Above(0, "Сила тяги предыдущего тягового класса P'крн должна быть больше нуля!");
+        r.Pn1 = AboveUpTo(0, 1000, "Номинальная сила тяги Pн1 должна быть больше нуля и не больше 1000 кН!");
+        r.vn1[0] = AboveUpTo(0, 100, "Рабочая скорость движения Vн1 должна быть больше нуля и не больше 100 км/ч!");
+        r.vn1[1] = AboveUpTo(0, 50, "Рабочая скорость движения Vн1 должна быть больше нуля и не больше 50 м/с!");
+        r.f = Between(0, 1, "Коэффициент сопротивления качению f должен быть не меньше нуля и не больше 1!");
+        r.fi = AboveUpTo(0, 2, "Коэффициент сцепления φ должен быть больше нуля и не больше 2!");
+        r.lamk = AboveUpTo(0, 2, "Коэффициент нагрузки ведущих колес λк должен быть больше нуля и не больше 2!");
+        r.KPDtr = AboveUpTo(0, 1, "КПД трансмиссии ηтр должен быть больше нуля и не больше 1!");
+        r.Xe = AboveUpTo(0, 1, "Коэффициент эксплуатационной загрузки χэ должен быть больше нуля и не больше 1!");
+        r.Pnp = AboveUpTo(0, 1000, "Сила тяги предыдущего тягового класса P'крн должна быть больше нуля "
+                                   "и не больше 1000 кН!");
+        r.EpsTag = AboveUpTo(0, 10, "Коэффициент расширения тягового диапазона εр должен быть больше нуля "
+                                    "и не больше 10!");
+        r.lgus = AboveUpTo(0, 500, "Шаг звена lзв должен быть больше нуля и не больше 500 мм!");
+        r.zgus = AboveUpTo(0, 60, "Число зубьев zа должно быть больше нуля и не больше 60!");
         return r;
     }();
     return ranges;
@@ -72,27 +77,44 @@ const TractionRanges& TractionInputRanges()
 PageRefusal TaskRefusal(const SharedState& st)
 {
     const TractionRanges& r = TractionInputRanges();
-    const std::pair<const char*, std::string> checks[] = {
-        {"z", RangeRefusal(r.z, st.z)},
-        {"zt", RangeRefusal(r.zt, st.zt)},
-        {"icil", st.bCalcMotor && st.bVobr && st.icil % 2 != 0
-                     ? "Для  V-образного двигателя\nчисло цилиндров должно быть чётным!"
-                     : ""},
-        {"nn", RangeRefusal(SkorInputRanges().nn[st.Measure == 1], st.nn)},
-        {"vtrv", RangeRefusal(r.vtrv, st.vtrv)},
-        {"KPDb", RangeRefusal(r.KPDb, st.KPDb)},
-    };
-    for (const auto& [focus, message] : checks)
-        if (!message.empty())
-            return {message, focus};
-    return {};
+    if (PageRefusal refusal = FirstRangeRefusal({{"z", &r.z, double(st.z)}, {"zt", &r.zt, double(st.zt)}});
+        !refusal.message.empty())
+        return refusal;
+    if (PageRefusal refusal = EngineTaskRefusal(st); !refusal.message.empty())
+        return refusal;
+    const SkorRanges& skor = SkorInputRanges();
+    const int m = st.Measure == 1;
+    if (PageRefusal refusal = FirstRangeRefusal({{"nn", &skor.nn[m], st.nn}}); !refusal.message.empty())
+        return refusal;
+    if (!st.bCalcMotor) // with it gен comes from the thermal calculation
+        if (PageRefusal refusal = FirstRangeRefusal({{"gen", &skor.gen, st.gen}}); !refusal.message.empty())
+            return refusal;
+    if (PageRefusal refusal = FirstRangeRefusal({{"vtrv", &r.vtrv[m], st.vtrv}, {"KPDb", &r.KPDb, st.KPDb}});
+        !refusal.message.empty())
+        return refusal;
+    return neInputRefusal(st);
+}
+
+PageRefusal DataRefusal(const SharedState& st, int DelTagItem)
+{
+    if (PageRefusal refusal = SkorDataRefusal(st); !refusal.message.empty())
+        return refusal;
+    const TractionRanges& r = TractionInputRanges();
+    if (DelTagItem == 0)
+        if (PageRefusal refusal = FirstRangeRefusal({{"Pnp", &r.Pnp, st.Pnp}, {"EpsTag", &r.EpsTag, st.EpsTag}});
+            !refusal.message.empty())
+            return refusal;
+    if (st.Trac == 0)
+        return TyreRefusal(st);
+    return FirstRangeRefusal({{"lgus", &r.lgus, st.lgus}, {"zgus", &r.zgus, st.zgus}});
 }
 
 NeOutcome CalcNe(SharedState& st)
 {
     NeOutcome out;
-    if (std::string refusal = checkTask(st); !refusal.empty()) {
-        out.refusal = refusal;
+    if (const PageRefusal refusal = neInputRefusal(st); !refusal.message.empty()) {
+        out.refusal = refusal.message;
+        out.focus = refusal.focus;
         return out;
     }
     const double Km = EngineCoefficientsOf(st.MotorType).Km;
@@ -101,24 +123,36 @@ NeOutcome CalcNe(SharedState& st)
     if (!(denominator > 0)) {
         out.refusal = "Коэффициент перегрузки по тяге χп не определен:\n"
                       "знаменатель φ·λк·χэ - f·(Kм - χэ) не больше нуля!";
+        out.focus = "Xe";
         return out;
     }
     const double Xp = (grip - st.f) * Km / denominator;
     const double mt = st.Pn1 * Xp * 1000 / ((grip - st.f) * 9.81);
     const double Nen = (st.Pn1 * 1000 + 9.81 * st.f * mt) * st.vn1
                        / (KN[st.Measure] * 1000 * st.KPDtr * st.KPDb * st.Xe);
-    if (!finite({Xp, mt, Nen})) {
-        out.refusal = "Исходные данные дают неопределенный результат!";
+    NeTexts& t = out.texts;
+    t.txtKm = field(2, Km);
+    t.txtXp = field(3, Xp);
+    t.txtmt = field(0, mt);
+    t.txtNen = field(1, Nen);
+    t.E_Nen = RoundToStr(1, Nen);
+    ShownCheck shown;
+    shown.value("χп", Xp).value("mэ", mt).value("Nен", Nen);
+    std::string refusal = shown.refusal();
+    if (refusal.empty() && !RangeRefusal(SkorInputRanges().Nen, Nen).empty())
+        refusal = "Номинальная мощность двигателя Nен =" + t.txtNen
+                  + " кВт получается вне пределов от 0 до 10000 кВт:\nпроверьте Pн1, Vн1, f, ηтр, ηб и χэ!";
+    if (refusal.empty())
+        refusal = shown.field("χп", t.txtXp).field("mэ", t.txtmt).field("Nен", t.txtNen).refusal();
+    if (!refusal.empty()) {
+        out.refusal = refusal;
+        out.focus = "Pn1";
+        out.texts = {};
         return out;
     }
     st.Xp = Xp;
     st.mt = mt;
     st.Nen = Nen;
-    out.texts.txtKm = field(2, Km);
-    out.texts.txtXp = field(3, Xp);
-    out.texts.txtmt = field(0, mt);
-    out.texts.txtNen = field(1, Nen);
-    out.texts.E_Nen = RoundToStr(1, Nen);
     return out;
 }
 
@@ -132,8 +166,9 @@ namespace {
 std::string checkKol(const SharedState& st, int DelTagItem)
 {
     const TractionRanges& r = TractionInputRanges();
-    if (std::string refusal = firstRefusal({{&r.z, st.z}, {&r.zt, st.zt}}); !refusal.empty())
-        return refusal;
+    for (const auto& [range, value] : {std::pair{&r.z, st.z}, {&r.zt, st.zt}})
+        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
+            return refusal;
     if (!(st.nn > 0) || !(st.vn1 > 0) || !(st.vtrv > 0) || !(st.KPDb > 0) || !(st.Xe > 0))
         return "Не выполнен расчет по данным задания!";
     return DelTagItem == 0 ? RangeRefusal(r.Pnp, st.Pnp) : std::string();
@@ -144,28 +179,29 @@ std::string checkKol(const SharedState& st, int DelTagItem)
 KolOutcome CalcKol(SharedState& st, int DelTagItem)
 {
     KolOutcome out;
-    if (std::string refusal = checkKol(st, DelTagItem); !refusal.empty()) {
-        out.refusal = refusal;
+    const std::string radiusInput = st.Trac == 0 ? "lamkol" : "lgus";
+    auto refuse = [&out](const std::string& message, const std::string& focus) {
+        out.refusal = message;
+        out.focus = focus;
+        out.texts = {};
         return out;
-    }
+    };
+    if (std::string refusal = checkKol(st, DelTagItem); !refusal.empty())
+        return refuse(refusal, DelTagItem == 0 ? "Pnp" : "");
     const double kv = Kv[st.Measure];
     const double DelTag = DelTagItem == 0 ? st.EpsTag * st.Pn1 / st.Pnp : 2.0;
     const double DelOsn = DelTag * st.Xe;
-    if (!(DelOsn > 0) || !std::isfinite(DelOsn)) {
-        out.refusal = "Скоростной диапазон δосн = δт·χэ должен быть больше нуля:\n"
-                      "проверьте коэффициент расширения тягового диапазона εр!";
-        return out;
-    }
+    if (!(DelOsn > 0) || !std::isfinite(DelOsn))
+        return refuse("Скоростной диапазон δосн = δт·χэ должен быть больше нуля:\n"
+                      "проверьте коэффициент расширения тягового диапазона εр!",
+                      "EpsTag");
     const double qz = std::exp(std::log(DelOsn) / (st.z - 1));
-    const double rk = st.Trac == 0
-                          ? st.lamkol * st.delkol * st.bkol * Kt[st.TyrB] + 0.5 * st.dkol * Kt[st.TyrD]
-                          : st.lgus * st.zgus / 6283.185307179586;
-    if (!(rk > 0) || !std::isfinite(rk)) {
-        out.refusal = st.Trac == 0 ? "Радиус колеса rк должен быть больше нуля:\nпроверьте размеры шины!"
+    const double rk = st.Trac == 0 ? WheelRadius(st) : st.lgus * st.zgus / 6283.185307179586;
+    if (!(rk > 0) || !std::isfinite(rk))
+        return refuse(st.Trac == 0 ? "Радиус колеса rк должен быть больше нуля:\nпроверьте размеры шины!"
                                    : "Радиус начальной окружности rно должен быть больше нуля:\n"
-                                     "проверьте шаг звена и число зубьев!";
-        return out;
-    }
+                                     "проверьте шаг звена и число зубьев!",
+                      radiusInput);
     const double wheel = kv * st.nn * rk; // speed × ratio of every gear
     std::vector<double> iz(st.z), v(st.z), izt(st.zt), vt(st.zt);
     v[0] = st.vn1 / st.KPDb;
@@ -183,22 +219,6 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem)
     }
     for (int j = 0; j < st.zt; ++j)
         vt[j] = wheel / izt[j];
-    for (const auto* values : {&iz, &v, &izt, &vt})
-        for (double x : *values)
-            if (!std::isfinite(x)) {
-                out.refusal = "Исходные данные дают неопределенный результат!";
-                return out;
-            }
-
-    st.DelTag = DelTag;
-    st.DelOsn = DelOsn;
-    st.qz = qz;
-    st.qzt = qzt;
-    st.rk = rk;
-    st.iz = iz;
-    st.v = v;
-    st.izt = izt;
-    st.vt = vt;
 
     KolTexts& t = out.texts;
     t.txtDelTag = field(3, DelTag);
@@ -214,6 +234,23 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem)
     for (int j = 0; j < st.zt; ++j)
         t.sgTrans.push_back({j == 0 ? "Транспортные" : "", std::to_string(j + 1), RoundToStr(3, izt[j]),
                              RoundToStr(2, vt[j])});
+    // Everything is checked before anything is shown or handed on.
+    ShownCheck shown;
+    shown.value("qт", qzt).values("iтр", iz).values("v", v).values("iтр", izt).values("v", vt);
+    shown.field("δт", t.txtDelTag).field("δосн", t.txtDelOsn).field("q", t.txtqz).field("V1", t.txtv1);
+    shown.field("iтр1", t.txtiz1).field(st.Trac == 0 ? "rк" : "rно", field(3, rk)).grid(t.sgTrans, 1);
+    if (!shown.ok())
+        return refuse(shown.refusal(), DelTagItem == 0 ? "EpsTag" : radiusInput);
+
+    st.DelTag = DelTag;
+    st.DelOsn = DelOsn;
+    st.qz = qz;
+    st.qzt = qzt;
+    st.rk = rk;
+    st.iz = iz;
+    st.v = v;
+    st.izt = izt;
+    st.vt = vt;
     return out;
 }
 

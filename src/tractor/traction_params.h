@@ -21,22 +21,27 @@ struct NeTexts {
 
 struct NeOutcome {
     std::string refusal; // "" when computed
+    std::string focus;   // the input to blame
     NeTexts texts;
 };
 
 // The ranges of the task's and the data page's inputs, each with the
-// wizard's message.
+// wizard's message; speeds by Measure.
 struct TractionRanges {
-    InputRange z, zt, vtrv, KPDb;   // checked by the task page itself
-    InputRange Pn1, vn1, f, KPDtr, Xe; // checked by CalcNe
-    InputRange Pnp;                 // checked by CalcKol
+    InputRange z, zt, vtrv[2], KPDb;                  // checked by the task page itself
+    InputRange Pn1, vn1[2], f, fi, lamk, KPDtr, Xe;   // checked by CalcNe too
+    InputRange Pnp, EpsTag, lgus, zgus;               // checked by the data page
 };
 const TractionRanges& TractionInputRanges();
 
-// "Задание" after its reading, in the wizard's order: the gear counts, an
-// even number of cylinders for a V engine (with the thermal calculation),
-// nн, Vтрв and ηб, each with the input to focus.
+// "Задание" after its reading, in the wizard's order: the gear counts, the
+// engine data (with the thermal calculation), then every input of the page
+// in its range, each with the input to focus.
 PageRefusal TaskRefusal(const SharedState& st);
+
+// "Данные" after its reading: the speed characteristic's multipliers, the
+// traction range (DelTagItem 0 computes it) and the tyres or tracks.
+PageRefusal DataRefusal(const SharedState& st, int DelTagItem);
 
 // χп, mэ and Nен into Xp, mt, Nen.
 NeOutcome CalcNe(SharedState& st);
@@ -50,6 +55,7 @@ struct KolTexts {
 
 struct KolOutcome {
     std::string refusal;
+    std::string focus;
     KolTexts texts;
 };
 

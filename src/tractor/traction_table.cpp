@@ -2,6 +2,7 @@
 
 #include "shell/done_flags.h"
 #include "shell/numeric_text.h"
+#include "shell/shown_check.h"
 #include "shell/units.h"
 #include "speed/speed_model.h"
 
@@ -95,15 +96,6 @@ TagOutcome CalcTag(SharedState& st)
     std::vector<double> Aj(st.z);
     for (int j = 0; j < st.z; ++j)
         Aj[j] = st.iz[j] * st.KPDtr * 0.001 / st.rk;
-    if (st.bDiz)
-        for (int j = 0; j < st.z; ++j)
-            if (!(Aj[j] * st.Mn > Pf)) {
-                out.refusal = "На " + std::to_string(j + 1)
-                              + "-й передаче сила тяги в номинальном режиме Pкн\n"
-                                "не больше силы сопротивления качению Pf:\n"
-                                "регуляторная ветвь тяговой характеристики не определена!";
-                return out;
-            }
 
     double Gtmin = st.Gtn, gkrmin = 1000000, gkrmax = 0, Nkrmax = 0, KPDtmax = 0, vrmax = 0, Delmax = 0;
     auto raise = [](double& to, double value) {
@@ -150,9 +142,11 @@ TagOutcome CalcTag(SharedState& st)
                 Nkr3 = p.Nkr;
             }
             if (st.bDiz && k == 4) {
+                // Without hook force the straight lines end at vт and no power,
+                // also in a gear whose nominal force Pкн does not exceed Pf.
                 const double vt = kv * st.nn * st.rk / st.iz[j];
-                p.vr = vt - (vt - vr3) * p.Pkr / (Pkn - Pf);
-                p.Nkr = Nkr3 * p.Pkr / (Pkn - Pf);
+                p.vr = p.Pkr > 0 ? vt - (vt - vr3) * p.Pkr / (Pkn - Pf) : vt;
+                p.Nkr = p.Pkr > 0 ? Nkr3 * p.Pkr / (Pkn - Pf) : 0;
             }
             raise(vrmax, p.vr);
             raise(Nkrmax, p.Nkr);
@@ -170,24 +164,6 @@ TagOutcome CalcTag(SharedState& st)
             out.points.push_back(p);
         }
     }
-    for (const TagPoint& p : out.points)
-        for (double x : {p.n, p.Ne, p.Gt, p.Pk, p.Pkr, p.vr, p.Nkr, p.gkr, p.Del, p.KPDt})
-            if (!std::isfinite(x)) {
-                out.points.clear();
-                out.refusal = "Исходные данные дают неопределенную тяговую характеристику!";
-                return out;
-            }
-
-    st.Pf = Pf;
-    st.Aj = Aj;
-    st.Gtmin = Gtmin;
-    st.gkrmin = gkrmin;
-    st.gkrmax = gkrmax;
-    st.Nkrmax = Nkrmax;
-    st.KPDtmax = KPDtmax;
-    st.vrmax = vrmax;
-    st.Delmax = Delmax;
-
     TagTexts& t = out.texts;
     t.txtPf = " " + RoundToStr(3, Pf);
     t.diesel = st.bDiz;
@@ -206,6 +182,31 @@ TagOutcome CalcTag(SharedState& st)
                            cell(0, p.n), cell(2, p.Gt), cell(3, p.Pk), cell(3, p.Pkr), cell(2, p.vr),
                            cell(1, p.Nkr), p.gkr < 0 ? "∞" : FloatToStrExp(p.gkr, 1, 4, false),
                            cell(2, p.Del), cell(3, p.KPDt)});
+
+    // The whole table is checked before any of it is shown or kept.
+    ShownCheck shown;
+    for (const TagPoint& p : out.points)
+        for (double x : {p.n, p.Ne, p.Md, p.Gt, p.Pk, p.Pkr, p.vr, p.Nkr, p.gkr, p.Del, p.KPDt})
+            shown.value("тяговой характеристики", x);
+    shown.values("Aj", Aj).value("Pf", Pf).value("Gтmin", Gtmin).value("gкр", gkrmin).value("gкр", gkrmax);
+    shown.value("Nкр", Nkrmax).value("ηт", KPDtmax).value("vр", vrmax).value("δ", Delmax);
+    shown.field("Pf", t.txtPf).field("nх", t.txtnx).field("Gтх", t.txtGtx).grid(t.sgAj).grid(t.sgTag);
+    if (!shown.ok()) {
+        out.points.clear();
+        out.texts = {};
+        out.refusal = shown.refusal();
+        return out;
+    }
+
+    st.Pf = Pf;
+    st.Aj = Aj;
+    st.Gtmin = Gtmin;
+    st.gkrmin = gkrmin;
+    st.gkrmax = gkrmax;
+    st.Nkrmax = Nkrmax;
+    st.KPDtmax = KPDtmax;
+    st.vrmax = vrmax;
+    st.Delmax = Delmax;
     return out;
 }
 

@@ -135,6 +135,8 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, r.message);
     if (r.empty)
         return refuse(err, "Не все данные введены!");
+    if (const PageRefusal data = tractor::DataRefusal(st, DelTag); !data.message.empty())
+        return refuse(err, data.message);
     if (const SkorOutcome skor = CalcSkor(st); !skor.ok)
         return refuse(err, skor.refusal);
     const KolOutcome kol = tractor::CalcKol(st, DelTag);

@@ -148,7 +148,8 @@ TEST_F(AutoParams, MeaninglessTaskIsRefused)
         {"ψmax < 0", [](SharedState& s) { s.Psimax = -0.3; }, false, "ψmax"},
         {"nн = 0", [](SharedState& s) { s.nn = 0; }, false, "nн"},
         {"mг = 0", [](SharedState& s) { s.mg = 0; }, false, "mг"},
-        {"no power", [](SharedState& s) { s.Psipr = -1; }, false, "Nен"},
+        {"no road resistance", [](SharedState& s) { s.Psipr = -1; }, false, "ψпр"},
+        {"no power", [](SharedState& s) { s.vmax = 1e-4; }, false, "Nен"},
         {"overdrive 0", [](SharedState& s) { s.PramUskor = 3; s.Uskor = 0; }, true, "ускоряющей"},
         {"31 gears", [](SharedState& s) { s.z = 31; }, false, "передач"},
     };
@@ -177,8 +178,9 @@ TEST_F(AutoParams, MeaninglessEngineAndTyreDataAreRefused)
         {"nmin multiplier 1", [](SharedState& s) { s.Delno = 1; }, "nmin"},
         {"petrol nх = nн", [](SharedState& s) { s.Deltareg = 1; }, "nх"},
         {"diesel nх = nн", [](SharedState& s) { s.bDiz = true; s.Deltareg = 0; }, "δр"},
-        {"rim and tyre 0", [](SharedState& s) { s.bkol = 0; s.dkol = 0; }, "rк"},
-        {"negative tyre", [](SharedState& s) { s.lamkol = -10; }, "rк"},
+        {"rim and tyre 0", [](SharedState& s) { s.bkol = 0; s.dkol = 0; }, "шины b"},
+        {"rim and tyre far too small", [](SharedState& s) { s.bkol = s.dkol = s.lamkol = s.delkol = 4.9e-324; }, "rк"},
+        {"negative tyre", [](SharedState& s) { s.lamkol = -10; }, "λд"},
     };
     EXPECT_EQ(DataRefusal(st), "");
     for (const Case& c : cases) {

@@ -98,12 +98,12 @@ TEST(AutomobileReport, RefusalsStopWithTheMessage)
         {{"KPDtr=0"}, "ηтр"},
         {{"ro=0"}, "ρ"},
         {{"DelPsi2=0"}, "ψ"},
-        {{"bkol=0", "dkol=0"}, "rк"},
-        {{"motor=diesel", "Deltareg=0"}, "nх = nн"},
+        {{"bkol=0", "dkol=0"}, "шины b"},
+        {{"motor=diesel", "Deltareg=0"}, "δр"},
         {{"PramUskor=3", "Uskor=0"}, "ускоряющей"},
         {{"vmax=8x"}, "8x"},
         {{"z=1e12"}, "передач"},
-        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля!"},
+        {{"Measure=1", "nn=0"}, "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля и не больше 5000 рад/с!"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);

@@ -234,7 +234,7 @@ TEST_F(AutoWizard, MeaninglessDataRefusedOnItsPage)
     ASSERT_EQ(Page(), fmAuto->tsData);
     fmAuto->ebkol->setText("0");
     fmAuto->edkol->setText("0");
-    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("rк"));
+    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("шины b"));
     fmAuto->ebkol->setText("8.25");
     fmAuto->edkol->setText("20");
     fmAuto->eDelnx->setText("1");
@@ -248,7 +248,7 @@ TEST_F(AutoWizard, DieselWithoutGovernorRangeRefused)
     fmAuto->bbtnInputForward->click();
     ASSERT_EQ(Page(), fmAuto->tsData);
     fmAuto->eDeltareg->setText("0");
-    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("nх = nн"));
+    EXPECT_TRUE(Refused(fmAuto->bbtnDataForward).contains("δр"));
 }
 
 TEST_F(AutoWizard, MeaninglessEconomyOptionsRefused)
@@ -417,6 +417,74 @@ TEST_F(AutoWizard, DemonstrationInMetresPerSecondIsTheSameAutomobile)
     EXPECT_EQ(fmAuto->txtNen->text(), local(" 66.1"));
     EXPECT_EQ(fmAuto->txtio->text(), local(" 6.592"));
     EXPECT_EQ(fmAuto->sgTrans->cell(3, 5), local("22.5"));
+}
+
+} // namespace
+
+namespace {
+
+// Every refusal of the task, data and calculation pages puts the focus on
+// the edit at fault with its whole text selected, so that typing replaces it.
+TEST_F(AutoWizard, EveryRefusalSelectsTheWholeTextOfItsEdit)
+{
+    struct Case {
+        int page; // 0 task, 1 data, 2 calculation
+        QLineEdit* TfmAuto::*edit;
+        const char* text;
+        const char* words;
+    };
+    const Case cases[] = {
+        {0, &TfmAuto::ez, "1", "передач"},       {0, &TfmAuto::ez, "31", "передач"},
+        {0, &TfmAuto::enn, "0", "nн"},           {0, &TfmAuto::egen, "1001", "gен"},
+        {0, &TfmAuto::emg, "0", "mг"},           {0, &TfmAuto::eGmax, "1", "Гmax"},
+        {0, &TfmAuto::evmax, "0", "Vmax"},       {0, &TfmAuto::evmax, "1e300", "Vmax"},
+        {0, &TfmAuto::ePsipr, "0", "ψпр"},       {0, &TfmAuto::ePsimax, "1e-320", "ψmax"},
+        {0, &TfmAuto::eKPDtr, "0", "ηтр"},       {0, &TfmAuto::eK, "-1", "воздуха"},
+        {0, &TfmAuto::eB, "-1", "колеи B"},      {0, &TfmAuto::eH, "7", "высота"},
+        {0, &TfmAuto::evmax, "0.0001", "Nен"},   {1, &TfmAuto::eDelnoKarb, "0", "nmin"},
+        {1, &TfmAuto::eDelnx, "1", "nх"},        {1, &TfmAuto::elamkol, "0", "λд"},
+        {1, &TfmAuto::edelkol, "0", "δв"},       {1, &TfmAuto::ebkol, "-1", "шины b"},
+        {1, &TfmAuto::edkol, "1e300", "обода"},  {2, &TfmAuto::ero, "0", "ρ"},
+        {2, &TfmAuto::eDelPsi1, "1e300", "ψ1"},  {2, &TfmAuto::eDelPsi3, "0", "ψ3"},
+    };
+    Open();
+    for (const Case& c : cases) {
+        QLineEdit* edit = fmAuto->*c.edit;
+        SCOPED_TRACE(edit->objectName().toStdString() + "=" + c.text);
+        if (c.page == 1 && Page() != fmAuto->tsData) {
+            fmAuto->bbtnInputForward->click();
+            ASSERT_EQ(Page(), fmAuto->tsData) << messageTexts().join("|").toStdString();
+        }
+        if (c.page == 2 && Page() != fmAuto->tsCalc)
+            ToCalc2();
+        QPushButton* forward[] = {fmAuto->bbtnInputForward, fmAuto->bbtnDataForward, fmAuto->bbtnCalcForward};
+        const QString kept = edit->text();
+        edit->setText(c.text);
+        const QString message = Refused(forward[c.page]);
+        EXPECT_TRUE(message.contains(c.words)) << message.toStdString();
+        EXPECT_EQ(messageTexts().size(), 1);
+        EXPECT_EQ(fmAuto->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        edit->setText(kept);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every number the wizard types into an edit, its own defaults and the
+// demonstration alike, is written with the user's decimal separator.
+TEST_F(AutoWizard, TypedNumbersUseTheDecimalSeparator)
+{
+    Open();
+    const std::pair<QLineEdit* TfmAuto::*, const char*> typed[] = {
+        {&TfmAuto::eDelnoDiz, "0.4"}, {&TfmAuto::eDeltareg, "0.075"}, {&TfmAuto::eDelGtx, "0.25"},
+        {&TfmAuto::eDelnoKarb, "0.2"}, {&TfmAuto::eDelnx, "1.2"},     {&TfmAuto::eUskor, "0.8"},
+        {&TfmAuto::ero, "0.725"},      {&TfmAuto::eDelPsi1, "0.8"},   {&TfmAuto::ePsipr, "0.019"},
+    };
+    for (const auto& [edit, text] : typed)
+        EXPECT_EQ((fmAuto->*edit)->text(), local(text));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 class DynamicModel : public ::testing::Test {
@@ -94,6 +96,33 @@ TEST_F(DynamicModel, LargeFactorsStayInFixedPoint)
     const GridTexts rows = DinTable(st);
     EXPECT_EQ(rows[3][7].find("10"), rows[3][7].find("·10"));
     EXPECT_EQ(rows[3][7].find("·"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The load scale by a division is the one stepping by 0.5 from 1.5 gives,
+// for load coefficients on and around every half step and at random.
+TEST(LoadScale, DivisionGivesTheSteppedScale)
+{
+    auto stepped = [](double Gmax) {
+        double Gscale = 1.5;
+        while (RoundN(7, Gmax) > RoundN(7, Gscale))
+            Gscale += 0.5;
+        return Gscale;
+    };
+    std::vector<double> loads = {0, -5, 1, 1.5, 1.50000004, 1.50000005, 1.50000006, 2, 2.25, 9.99999999, 10};
+    for (int k = 0; k <= 40; ++k)
+        for (const double offset : {-1e-7, -5e-8, -4.9e-8, 0.0, 4.9e-8, 5e-8, 1e-7, 0.25})
+            loads.push_back(1.5 + 0.5 * k + offset);
+    std::mt19937 rng(20270110);
+    for (int n = 0; n < 20000; ++n)
+        loads.push_back(std::uniform_real_distribution<double>(1, 25)(rng));
+    for (const double Gmax : loads)
+        EXPECT_EQ(LoadScale(Gmax), stepped(Gmax)) << Gmax;
+    // Beyond any plausible load the stepping would take ages; the division not.
+    EXPECT_EQ(LoadScale(1e20), 1e20);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 class EconomyModel : public ::testing::Test {
@@ -205,6 +208,79 @@ TEST(EconomyOptions, DensityAndRoadsMustBePositive)
     EXPECT_NE(EconOptionsRefusal(st).find("ψ"), std::string::npos);
     st.PsiEcon[2] = 0;
     EXPECT_NE(EconOptionsRefusal(st).find("ψ"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The limit point as the search describes it: whole shaft speeds one at a
+// time downwards, the first that holds the road, else the last one tried.
+EconRow SteppedLimitPoint(const SharedState& st, double psi)
+{
+    EconRow found = CurveRow(st, psi, st.nn);
+    const double N0 = RoundN(3, found.Npsi), Nen = RoundN(3, st.Nen);
+    if (N0 == Nen)
+        return LimitPoint(st, psi); // the nominal point itself, no search
+    if (N0 < Nen) {
+        const long top = std::lrint(st.nx);
+        for (long n = top; n >= std::lrint(st.nn) + 1; --n) {
+            found = CurveRow(st, psi, n);
+            if (st.bDiz && n >= top) // no power left at idle
+                found.U = found.Kn = found.ge = found.Qs = -1;
+            if (RoundN(3, found.U) <= 1 && found.U > 0)
+                break;
+        }
+    } else {
+        for (long n = std::lrint(st.nn) - 1; n >= std::lrint(st.no); --n) {
+            found = CurveRow(st, psi, n);
+            if (RoundN(3, found.U) <= 1)
+                break;
+        }
+    }
+    return found;
+}
+
+bool Same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Over many engines, loads and roads, with power to spare and short of
+// it, the computed limit point is the one the step-by-step search finds.
+TEST(EconomyLimitPoint, ComputedPointIsTheSteppedSearchsPoint)
+{
+    std::mt19937 rng(20270109);
+    auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    int above = 0, below = 0;
+    for (int n = 0; n < 1500; ++n) {
+        SharedState st;
+        autotest::DemoTask(st);
+        st.MotorType = n % 3;
+        st.bDiz = st.MotorType != 0;
+        st.Measure = n % 5 == 0;
+        st.nn = n % 7 == 0 ? pick(1, 50) : pick(100, st.Measure ? 3000 : n % 10 == 1 ? 30000 : 6000);
+        st.Delno = pick(0.05, 0.95);
+        st.Deltareg = st.bDiz ? pick(0.001, 1) : pick(1.0001, 1.6);
+        st.DelGtx = pick(0, 1);
+        st.mg = pick(0.01, 100);
+        st.Gmax = pick(1.01, 10);
+        st.vmax = pick(1, st.Measure ? 150 : 500);
+        st.Psipr = pick(0.001, 0.1);
+        st.K = pick(0, 1);
+        autotest::Prepared(st);
+        st.ro = 0.8;
+        st.bGruzEcon = n % 2 == 0;
+        for (const double psi : {st.Psipr * pick(0.1, 1), st.Psipr, st.Psipr * pick(1, 10)}) {
+            const EconRow computed = LimitPoint(st, psi), stepped = SteppedLimitPoint(st, psi);
+            ASSERT_EQ(computed.n, stepped.n) << "case " << n << " ψ " << psi << " nн " << st.nn;
+            EXPECT_TRUE(Same(computed.U, stepped.U) && Same(computed.Qs, stepped.Qs)) << "case " << n;
+            above += computed.n > st.nn;
+            below += computed.n < st.nn;
+        }
+    }
+    EXPECT_GT(above, 500);
+    EXPECT_GT(below, 500);
 }
 
 } // namespace

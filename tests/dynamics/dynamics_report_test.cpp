@@ -77,7 +77,7 @@ TEST_P(DynamicsReportRefusals, MessageOnStderrNothingOnStdout)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DynamicsReportRefusals,
     ::testing::Values(Refused{{"mDeln=0"}, "δн"}, Refused{{"motor=diesel", "mkDm=-1"}, "диаметра маховика"},
-                      Refused{{"mkIm=1.5"}, "момента инерции"}, Refused{{"mmp=-3"}, "отрицательными"},
+                      Refused{{"mkIm=1.5"}, "момента инерции"}, Refused{{"mmp=-3"}, "Масса поршня mп"},
                       Refused{{"mFiPsi=200"}, "вне такта расширения"}, Refused{{"mDeln=a1"}, "a1\n"},
                       Refused{{"mkIm="}, "Не все данные введены!"}, Refused{{"bVobr=1", "i=1"}, "Число цилиндров"},
                       Refused{{"nonsense=1"}, "nonsense"}, Refused{{"bNoZ=2"}, "bNoZ"}));

@@ -11,6 +11,7 @@
 #include "shell/string_grid.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +247,32 @@ TEST_F(DeveloperDynamicsWindow, BezierGroupAndTestPlotShown)
     EXPECT_EQ(fmMotorPV->eKmPc1->text(), local("0.55"));
     EXPECT_DOUBLE_EQ(state().PgFi[(state().FiC1 + 360) / 2], before);
     EXPECT_TRUE(SaveToGallery("dynamics_pv_developer", fmMotorPV));
+}
+
+} // namespace
+
+namespace {
+
+// A flywheel value refused on leaving its edit: the focus back in the edit
+// with its whole text selected, which the edit's own leaving keeps.
+TEST_F(DynamicsWindowTest, RefusedFlywheelEditHasItsWholeTextSelected)
+{
+    useEngine(true);
+    computeAll();
+    show(fmMotorTZ);
+    const std::pair<QLineEdit*, const char*> cases[] = {
+        {fmMotorTZ->emDeln, "0.0001"}, {fmMotorTZ->emkIm, "2"}, {fmMotorTZ->emkDm, "0.1"}};
+    for (const auto& [edit, text] : cases) {
+        const QString kept = edit->text();
+        edit->setText(text);
+        Seam::clearMessages();
+        QFocusEvent tabbedAway(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &tabbedAway);
+        EXPECT_EQ(messageTexts().size(), 1) << text;
+        EXPECT_EQ(fmMotorTZ->focusWidget(), edit) << text;
+        EXPECT_EQ(edit->selectedText(), edit->text()) << text;
+        edit->setText(kept);
+    }
 }
 
 } // namespace

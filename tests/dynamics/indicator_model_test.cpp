@@ -187,8 +187,8 @@ TEST_P(IndicatorRefusals, StateKeptAndReasonGiven)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IndicatorRefusals,
-    ::testing::Values(RefusalCase{"negativePiston", [](SharedState& s) { s.mmp = -1; }, "отрицательными"},
-                      RefusalCase{"negativeRod", [](SharedState& s) { s.mms = -0.5; }, "отрицательными"},
+    ::testing::Values(RefusalCase{"negativePiston", [](SharedState& s) { s.mmp = -1; }, "Масса поршня mп"},
+                      RefusalCase{"negativeRod", [](SharedState& s) { s.mms = -0.5; }, "Масса шатуна mш"},
                       RefusalCase{"psiZero", [](SharedState& s) { s.mFiPsi = 0; }, "вне такта расширения"},
                       RefusalCase{"psiBeyondZd", [](SharedState& s) { s.mFiPsi = 165; }, "вне такта расширения"},
                       RefusalCase{"noThermal", [](SharedState& s) { s.Vh = 0; }, "теплового расчета"},

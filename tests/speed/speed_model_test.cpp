@@ -93,7 +93,7 @@ TEST(CalcSkor, MeaninglessDataIsRefused)
         {[] { auto s = Diesel(); s.Delno = 0; return s; }(), "nmin"},
         {[] { auto s = Diesel(); s.DelGtx = -0.25; return s; }(), "Gтх"},
         {[] { auto s = Petrol(); s.Delno = 1; return s; }(), "nmin"},
-        {[] { auto s = Diesel(); s.nn = 1.7e308; return s; }(), "не может быть рассчитана"},
+        {[] { auto s = Diesel(); s.nn = 1.7e308; return s; }(), "не больше 30000"},
         {[] { auto s = Diesel(); s.Deltareg = 1e-17; return s; }(), "не может быть рассчитана"},
     };
     for (Case& c : cases) {

@@ -75,7 +75,7 @@ TEST_F(SpeedWindowTest, RefusedTableKeepsTheWindow)
     fmSkor->hide();
     state().gen = 0;
     Show();
-    EXPECT_EQ(messageTexts(), QStringList{"Удельный расход топлива gен должен быть больше нуля!"});
+    EXPECT_EQ(messageTexts(), QStringList{"Удельный расход топлива gен должен быть больше нуля и не больше 1000 г/кВт·ч!"});
     EXPECT_EQ(fmSkor->sgSkor->rowCount(), 12);
     EXPECT_EQ(fmSkor->txtgen->text(), " 245");
     EXPECT_EQ(state().nd.size(), 11u);

@@ -78,10 +78,10 @@ TEST_F(PowerDialogDemo, TabFollowsTheEngineAndExamplesFillTheEdits)
     openFromThermalWindow([] {
         EXPECT_EQ(fmMiniAT->pcVelkor->currentWidget(), fmMiniAT->tsAuto);
         EXPECT_EQ(fmMiniAT->windowTitle(), "Расчет мощности двигателя трактора или автомобиля");
-        EXPECT_EQ(fmMiniAT->ePn1->text(), "14.5");
-        EXPECT_EQ(fmMiniAT->eKPDb->text(), "0.82");
-        EXPECT_EQ(fmMiniAT->ePsipr->text(), "0.019");
-        EXPECT_EQ(fmMiniAT->eH->text(), "2.22");
+        EXPECT_EQ(fmMiniAT->ePn1->text(), local("14.5"));
+        EXPECT_EQ(fmMiniAT->eKPDb->text(), local("0.82"));
+        EXPECT_EQ(fmMiniAT->ePsipr->text(), local("0.019"));
+        EXPECT_EQ(fmMiniAT->eH->text(), local("2.22"));
     });
     fmMotor->rgMotor->setItemIndex(1);
     openFromThermalWindow([] { EXPECT_EQ(fmMiniAT->pcVelkor->currentWidget(), fmMiniAT->tsTrac); });

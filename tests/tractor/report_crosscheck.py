@@ -129,8 +129,6 @@ def compute(p):
     # traction characteristic
     Pf = p["f"] * mt * 9.81 * 0.001
     Aj = [i * p["KPDtr"] * 0.001 / rk for i in iz]
-    if diesel and any(not (A * Mn > Pf) for A in Aj):
-        raise Refused("Pkn")
 
     def slip(Pkr):
         load = Pkr * 1000 / (p["fi"] * p["lamk"] * mt * 9.81)
@@ -176,8 +174,9 @@ def compute(p):
                 vr3, Nkr3 = vr, Nkr
             if diesel and k == 4:
                 vt_ = KV[M] * nn * rk / iz[j]
-                vr = vt_ - (vt_ - vr3) * Pkr / (Pkn - Pf)
-                Nkr = Nkr3 * Pkr / (Pkn - Pf)
+                # Without hook force the lines end at the theoretical speed.
+                vr = vt_ - (vt_ - vr3) * Pkr / (Pkn - Pf) if Pkr > 0 else vt_
+                Nkr = Nkr3 * Pkr / (Pkn - Pf) if Pkr > 0 else 0
             vrmax = max(vrmax, vr)
             Nkmax = max(Nkmax, Nkr)
             if (diesel and k == 5) or not round2(Nkr) > 0:

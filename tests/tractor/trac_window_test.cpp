@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 #include "shell/detail_forms.h"
 #include "shell/radio_group.h"
+#include "shell/shown_check.h"
 #include "shell/string_grid.h"
 #include "speed/speed_window.h"
 #include "thermal/motor_window.h"
@@ -207,7 +208,7 @@ TEST_F(TracWizard, MeaninglessTaskAndDataAreRefusedOnTheirPage)
     fmTrac->bbtnDataForwardClick();
     EXPECT_EQ(page(), "Данные");
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_TRUE(messageTexts()[0].contains("rк"));
+    EXPECT_TRUE(messageTexts()[0].contains("шины b"));
     Seam::clearMessages();
     fmTrac->edkol->setText("");
     fmTrac->bbtnDataForwardClick();
@@ -333,8 +334,10 @@ TEST_F(TracWizard, TaskChecksStopTheStepAtTheirEdit)
     } cases[] = {
         {&TfmTrac::eKPDb, "0.49", "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
         {&TfmTrac::eKPDb, "1", "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
-        {&TfmTrac::enn, "0", "Номинальная частота вращения коленчатого вала nн должна быть больше нуля!"},
-        {&TfmTrac::evtrv, "0", "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля!"},
+        {&TfmTrac::enn, "0",
+         "Номинальная частота вращения коленчатого вала nн должна быть больше нуля и не больше 30000 мин-¹!"},
+        {&TfmTrac::evtrv, "0",
+         "Скорость движения на высшей транспортной передаче Vтрв должна быть больше нуля и не больше 100 км/ч!"},
         {&TfmTrac::ez, "1", "Неверно введено число основных передач!"},
         {&TfmTrac::ezt, "0", "Неверно введено число транспортных передач!"},
     };
@@ -360,15 +363,138 @@ TEST_F(TracWizard, DemonstrationInMetresPerSecondIsTheSameTractor)
 {
     fmTrac->rgMeasure->setItemIndex(1);
     open(false);
-    EXPECT_EQ(fmTrac->enn->text(), "230.38");
-    EXPECT_EQ(fmTrac->evn1->text(), "2.1944");
-    EXPECT_EQ(fmTrac->evtrv->text(), "9.1667");
-    EXPECT_EQ(fmTrac->ePn1->text(), "14.5");
-    EXPECT_EQ(fmMiniAT->eVn1->text(), "7.9");
+    EXPECT_EQ(fmTrac->enn->text(), local("230.38"));
+    EXPECT_EQ(fmTrac->evn1->text(), local("2.1944"));
+    EXPECT_EQ(fmTrac->evtrv->text(), local("9.1667"));
+    EXPECT_EQ(fmTrac->ePn1->text(), local("14.5"));
+    EXPECT_EQ(fmMiniAT->eVn1->text(), local("7.9"));
     fmTrac->bbtnInputForwardClick();
     ASSERT_EQ(page(), "Данные") << messageTexts().join("|").toStdString();
     EXPECT_EQ(fmTrac->txtNen->text(), local(" 63.4"));
     EXPECT_EQ(fmTrac->txtmt->text(), local(" 4615"));
+}
+
+} // namespace
+
+namespace {
+
+// Every refusal of the task and data pages puts the focus on the edit at
+// fault with its whole text selected, so that typing replaces it.
+TEST_F(TracWizard, EveryRefusalSelectsTheWholeTextOfItsEdit)
+{
+    struct Case {
+        bool dataPage;
+        QLineEdit* TfmTrac::*edit;
+        const char* text;
+        const char* words; // in the message
+    };
+    const Case cases[] = {
+        {false, &TfmTrac::ez, "31", "основных передач"},    {false, &TfmTrac::ezt, "0", "транспортных"},
+        {false, &TfmTrac::enn, "40000", "nн"},              {false, &TfmTrac::egen, "0", "gен"},
+        {false, &TfmTrac::ePn1, "0", "Pн1"},                {false, &TfmTrac::evn1, "0", "Vн1"},
+        {false, &TfmTrac::evtrv, "101", "Vтрв"},            {false, &TfmTrac::ef, "-0.1", "сопротивления качению"},
+        {false, &TfmTrac::efi, "0.05", "φ·λк"},             {false, &TfmTrac::elamk, "2.5", "λк"},
+        {false, &TfmTrac::eKPDtr, "0", "ηтр"},              {false, &TfmTrac::eXe, "0", "χэ"},
+        {false, &TfmTrac::eKPDb, "0.3", "ηб"},              {false, &TfmTrac::ePn1, "1000", "Nен"},
+        {true, &TfmTrac::eDelnoDiz, "1", "nmin"},          {true, &TfmTrac::eDeltareg, "0", "δр"},
+        {true, &TfmTrac::eDelGtx, "2", "Gтх"},             {true, &TfmTrac::ePnp, "0", "P'крн"},
+        {true, &TfmTrac::eEpsTag, "11", "εр"},             {true, &TfmTrac::elamkol, "0", "λд"},
+        {true, &TfmTrac::edelkol, "3", "δв"},              {true, &TfmTrac::ebkol, "-1", "шины b"},
+        {true, &TfmTrac::edkol, "-1", "обода"},
+    };
+    open(false);
+    fmTrac->evn1->setText("100"); // with Pн1 = 1000 the power is out of range
+    for (const Case& c : cases) {
+        QLineEdit* edit = fmTrac->*c.edit;
+        SCOPED_TRACE(edit->objectName().toStdString() + "=" + c.text);
+        if (c.dataPage && page() != "Данные") {
+            fmTrac->evn1->setText("7.9");
+            fmTrac->bbtnInputForwardClick();
+            ASSERT_EQ(page(), "Данные") << messageTexts().join("|").toStdString();
+        }
+        const QString kept = edit->text();
+        edit->setText(c.text);
+        if (edit == fmTrac->ePn1 && QString(c.text) == "0")
+            fmTrac->evn1->setText("7.9");
+        Seam::clearMessages();
+        (c.dataPage ? fmTrac->bbtnDataForward : fmTrac->bbtnInputForward)->click();
+        EXPECT_EQ(page(), c.dataPage ? "Данные" : "Задание");
+        ASSERT_EQ(messageTexts().size(), 1);
+        EXPECT_TRUE(messageTexts()[0].contains(c.words)) << messageTexts()[0].toStdString();
+        EXPECT_EQ(fmTrac->focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        edit->setText(kept);
+        if (edit == fmTrac->ePn1 && QString(c.text) == "0")
+            fmTrac->evn1->setText("100");
+    }
+}
+
+// Leaving an edit with a bad text: the message, then the focus back with
+// the offending character selected (a range error: the whole text); the
+// edit's own leaving does not drop that selection again.
+TEST_F(TracWizard, RefusedEditKeepsTheFocusWithItsFaultSelected)
+{
+    open(false);
+    struct Case {
+        QLineEdit* TfmTrac::*edit;
+        const char* text;
+        const char* selected;
+    } cases[] = {{&TfmTrac::ePn1, "1a4", "a"}, {&TfmTrac::eKPDb, "0.49", "0.49"}};
+    for (const Case& c : cases) {
+        QLineEdit* edit = fmTrac->*c.edit;
+        edit->setFocus();
+        edit->setText(c.text);
+        Seam::clearMessages();
+        QFocusEvent tabbedAway(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &tabbedAway);
+        EXPECT_EQ(messageTexts().size(), 1) << c.text;
+        EXPECT_EQ(fmTrac->focusWidget(), edit) << c.text;
+        EXPECT_EQ(edit->selectedText(), local(c.selected));
+        edit->setText("0.82");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The widest number a result may show (the shown-value check refuses any
+// wider) fits every result field of the wizard and the traction window.
+TEST_F(TracWizard, WidestShownNumberFitsEveryResultField)
+{
+    open(false);
+    const QString widest = local(QString(kFieldChars - 2, '8') + ".8");
+    int fields = 0;
+    for (QWidget* window : std::initializer_list<QWidget*>{fmTrac.get(), fmTag.get(), fmSkor.get()}) {
+        for (QLabel* field : window->findChildren<QLabel*>()) {
+            if (!field->objectName().startsWith("txt"))
+                continue;
+            ++fields;
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(widest), field->contentsRect().width())
+                << field->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(fields, 20);
+}
+
+} // namespace
+
+namespace {
+
+// Every number the wizard types into an edit, its own defaults and the
+// demonstration alike, is written with the user's decimal separator.
+TEST_F(TracWizard, TypedNumbersUseTheDecimalSeparator)
+{
+    open(false);
+    const std::pair<QLineEdit* TfmTrac::*, const char*> typed[] = {
+        {&TfmTrac::eDelnoDiz, "0.4"}, {&TfmTrac::eDeltareg, "0.075"}, {&TfmTrac::eDelGtx, "0.25"},
+        {&TfmTrac::eDelnoKarb, "0.2"}, {&TfmTrac::eDelnx, "1.2"},     {&TfmTrac::ef, "0.08"},
+        {&TfmTrac::eKPDb, "0.82"},     {&TfmTrac::ebkol, "15.5"},     {&TfmTrac::eEpsTag, "1.3"},
+    };
+    for (const auto& [edit, text] : typed)
+        EXPECT_EQ((fmTrac->*edit)->text(), local(text));
+    EXPECT_EQ(fmMotorTZ->emDeln->text(), local("0.007"));
+    EXPECT_EQ(fmMiniAT->ef->text(), local("0.08"));
 }
 
 } // namespace

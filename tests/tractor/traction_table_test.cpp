@@ -175,15 +175,52 @@ TEST_F(TractionTable, RefusedWhereTheRegulatorBranchOrTheSpeedTableIsMissing)
     st.f = 0.3;
     st.Pf = 0;
     st.Aj.clear();
-    // Rolling resistance above the nominal force of the highest gear.
-    st.mt *= 5;
-    const TagOutcome out = CalcTag(st);
-    EXPECT_NE(out.refusal.find("Pкн"), std::string::npos) << out.refusal;
-    EXPECT_EQ(st.Pf, 0);
-    EXPECT_TRUE(st.Aj.empty());
     prepare(false);
     st.nd.assign(11, 1.0);
     EXPECT_NE(CalcTag(st).refusal.find("скоростной"), std::string::npos);
+}
+
+// A diesel's highest gears may not reach the rolling resistance at the
+// nominal point: from there on they draw nothing at the hook. The exact
+// zero divisor Pкн = Pf ends the straight lines at vт and no hook power,
+// where a nominal force just above Pf leads them.
+TEST_F(TractionTable, GearsAtOrBelowRollingResistanceDrawNothing)
+{
+    prepare(true);
+    const int top = st.z - 1;
+    const double Pkn = st.iz[top] * st.KPDtr * 0.001 / st.rk * st.Mn;
+    // The rolling resistance coefficient that makes Pf exactly Pкн of the top gear.
+    double f = Pkn / (st.mt * 9.81 * 0.001);
+    for (int step = 0; f * st.mt * 9.81 * 0.001 != Pkn && step < 64; ++step)
+        f = std::nextafter(f, f * st.mt * 9.81 * 0.001 < Pkn ? 1.0 : 0.0);
+    st.f = f;
+    const TagOutcome out = CalcTag(st);
+    ASSERT_EQ(out.refusal, "");
+    ASSERT_EQ(st.Pf, out.points[5 * top + 2].Pk) << "no exact Pкн = Pf found";
+    const double vt = 0.377 * st.nn * st.rk / st.iz[top];
+    for (int k = 2; k < 5; ++k) {
+        const TagPoint& p = out.points[5 * top + k];
+        EXPECT_EQ(p.Pkr, 0) << k;
+        EXPECT_EQ(p.Nkr, 0) << k;
+        EXPECT_EQ(p.gkr, -1) << k;
+        EXPECT_EQ(p.KPDt, 0) << k;
+        EXPECT_EQ(p.n, st.nn) << k;
+    }
+    EXPECT_NEAR(out.points[5 * top + 3].vr, vt, 1e-12);
+    // Every gear's lower gears still pull, and the table is all numbers.
+    EXPECT_GT(out.points[2].Pkr, 0);
+    for (std::size_t r = 1; r < out.texts.sgTag.size(); ++r)
+        for (const std::string& cell : out.texts.sgTag[r])
+            EXPECT_EQ(cell.find_first_of("naif"), std::string::npos) << cell;
+    // Rolling resistance above Pкн in the top gears: shown, not refused.
+    st.f = 0.3;
+    st.mt *= 5;
+    const TagOutcome heavy = CalcTag(st);
+    ASSERT_EQ(heavy.refusal, "");
+    const TagPoint& nominal = heavy.points[5 * top + 2];
+    EXPECT_LT(nominal.Pk, st.Pf);
+    EXPECT_EQ(nominal.Pkr, 0);
+    EXPECT_EQ(nominal.gkr, -1);
 }
 
 } // namespace
