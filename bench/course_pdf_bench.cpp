@@ -6,7 +6,9 @@
 // From outside: the program started as a process of its own, as a class's
 // batch starts one per student on every core; wall and own CPU time.
 #include "app/course_headless.h"
+#include "app/course_request.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,8 @@ void BM_CoursePdfInProcess(benchmark::State& state)
 {
     const std::vector<std::string>& demonstration = kDemonstrations[state.range(0)];
     QTemporaryDir folder;
+    // The main window's options kept in the run's folder, not the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     std::vector<std::string> args = demonstration;
     args.insert(args.begin() + 1, {"--pdf", folder.filePath("course.pdf").toStdString()});
     CoursePdfRequest request;

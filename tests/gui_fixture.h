@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,12 +44,16 @@ protected:
     {
         state() = SharedState{};
         Seam::clearMessages();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "tracauto", "tracauto").clear(); // as on a first run
         CreateForms(arguments());
     }
 
     void TearDown() override
     {
         Seam::setModalHandler({});
+        Seam::setOpenFileHandler({});
+        Seam::setSaveFileHandler({});
+        Seam::setSaveChangesHandler({});
         DestroyForms();
         ActiveDetailForm = nullptr; // the windows embedded last are gone with the others
         state() = SharedState{};

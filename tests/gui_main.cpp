@@ -4,6 +4,8 @@
 #include "shell/modal_seam.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -21,6 +23,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The program's settings go to a folder of the run, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     LoadFonts();
     QApplication::setFont(Tahoma8());
     Seam::setRecording(true);

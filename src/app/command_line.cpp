@@ -1,7 +1,8 @@
 #include "app/command_line.h"
 
-#include "app/course_headless.h"
+#include "app/course_request.h"
 #include "app/report.h"
+#include "app/variant_file.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -12,9 +13,11 @@
 
 std::string Usage()
 {
-    return "Использование: tracauto [РЕЖИМ]\n"
+    return "Использование: tracauto [РЕЖИМ] [ФАЙЛ.tav]\n"
            "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
-           "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] --pdf ФАЙЛ [student=…] [group=…]\n"
+           "               tracauto --report ИМЯ --variant ФАЙЛ.tav [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
+           "               tracauto --report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --pdf ФАЙЛ.pdf\n"
+           "                        [student=…] [group=…]\n"
            "               tracauto --report ИМЯ --help\n"
            "               tracauto --help | -h | --version\n"
            "\n"
@@ -23,18 +26,22 @@ std::string Usage()
            "\n"
            "РЕЖИМ, первый аргумент: первая буква 'd' заполняет окна демонстрационными\n"
            "данными, вторая буква 'd' включает режим разработчика (например: tracauto dd).\n"
+           "ФАЙЛ: вариант курсовой работы, который откроется в окнах. Аргумент с окончанием\n"
+           ".tav или с путем (./dd) — всегда файл, а не режим.\n"
            "\n"
            "--report ИМЯ печатает без окон то, что показали бы окна расчета; значения\n"
            "вводятся с \".\" или \",\", не заданное берется из демонстрационных данных.\n"
            "Исходные данные и переключатели расчета: tracauto --report ИМЯ --help.\n"
+           "--variant ФАЙЛ берет исходные данные из варианта (расчет — по строке calculation=,\n"
+           "если ИМЯ не задано); ИМЯ=ЗНАЧЕНИЕ в командной строке заменяют значения файла.\n"
            "Расчеты:\n" +
            ReportList() +
            "\n"
            "--state      после результатов — значения общего состояния (state.ИМЯ)\n"
            "--pdf ФАЙЛ   вместо печати — вся курсовая работа (thermal, tractor, automobile)\n"
            "             одним документом PDF: титульный лист, исходные данные, страницы\n"
-           "             расчета с таблицами и графики; student= и group= для титульного\n"
-           "             листа. Дисплей не нужен.\n"
+           "             расчета с таблицами и графики; студент и группа титульного листа —\n"
+           "             из варианта или student= и group=. Дисплей не нужен.\n"
            "--help, -h   этот текст\n"
            "--version    имя и версия программы\n";
 }
@@ -55,7 +62,18 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
     const std::string first = args.empty() ? std::string() : args[0];
     if (first == "--report") {
         const std::vector<std::string> report(args.begin() + 1, args.end());
-        return {true, AsksForCoursePdf(report) ? RunCoursePdf(report, out, err) : RunReport(report, out, err)};
+        if (!AsksForCoursePdf(report))
+            return {true, RunReport(report, out, err)};
+        CoursePdfRequest request;
+        if (const std::string error = ParseCoursePdf(report, request); !error.empty()) {
+            err << error << '\n';
+            return {true, 2};
+        }
+        if (request.help) {
+            PrintReportHelp(out, *VariantTable(CalculationName(request.work)));
+            return {true, 0};
+        }
+        return {false, 0, request};
     }
     if (first == "--help" || first == "-h") {
         out << Usage();
@@ -70,6 +88,13 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
             err << "tracauto: unknown option '" << arg << "' (see tracauto --help)" << '\n';
             return {true, 2};
         }
+    int variants = 0;
+    for (const std::string& arg : args)
+        variants += IsVariantArgument(arg) ? 1 : 0;
+    if (variants > 1) {
+        err << "tracauto: one variant at a time (see tracauto --help)" << '\n';
+        return {true, 2};
+    }
     if (!hasDisplay) {
         err << "tracauto: the windows need a display (DISPLAY or WAYLAND_DISPLAY is not set); "
                "tracauto --report NAME works without one, see tracauto --help"

@@ -1,10 +1,10 @@
 #include "app/course_headless.h"
 
-#include "app/course_inputs.h"
 #include "app/course_pages.h"
 #include "app/course_pdf.h"
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "app/variant_windows.h"
 #include "shell/fonts.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
@@ -12,14 +12,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 
-#include <algorithm>
 #include <ostream>
 
 namespace {
-
-const std::pair<const char*, CourseWork> kWorks[] = {
-    {"thermal", CourseWork::Thermal}, {"tractor", CourseWork::Tractor}, {"automobile", CourseWork::Automobile}};
 
 // A message box's text as one block of lines.
 std::string Lines(const QString& text)
@@ -37,9 +35,15 @@ QStringList Messages()
 
 // The calculation opened from the main window with its inputs typed, and
 // taken to its last page; the messages that stopped it.
-QStringList Calculate(CourseWork work, const ReportValues& values)
+QStringList Calculate(const CoursePdfRequest& request)
 {
-    TypeInputs(work, values);
+    Variant variant{CalculationName(request.work), request.student, request.group, {}};
+    for (const std::string& value : request.values) {
+        const auto equals = value.find('=');
+        variant.values.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+    }
+    ApplyVariant(variant);
+    const CourseWork work = request.work;
     switch (work) {
     case CourseWork::Thermal:
         fmMain->bbtnMotorClick();
@@ -56,47 +60,8 @@ QStringList Calculate(CourseWork work, const ReportValues& values)
 
 } // namespace
 
-bool AsksForCoursePdf(const std::vector<std::string>& args)
-{
-    return std::find(args.begin(), args.end(), "--pdf") != args.end();
-}
-
-std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfRequest& r)
-{
-    const auto work = std::find_if(std::begin(kWorks), std::end(kWorks),
-                                   [&](const auto& w) { return !args.empty() && args[0] == w.first; });
-    if (work == std::end(kWorks))
-        return "tracauto: --pdf makes the course work of thermal, tractor or automobile";
-    r.work = work->second;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--pdf") {
-            if (i + 1 == args.size() || args[i + 1].empty())
-                return "tracauto: --pdf needs the name of the file to write";
-            r.file = args[++i];
-        } else if (a.rfind("student=", 0) == 0) {
-            r.student = a.substr(8);
-        } else if (a.rfind("group=", 0) == 0) {
-            r.group = a.substr(6);
-        } else if (a == "--state") {
-            return "tracauto: --state belongs to the printed report, not to --pdf";
-        } else {
-            r.values.push_back(a);
-        }
-    }
-    ReportValues values(CourseTable(r.work));
-    if (std::string error = values.parse(r.values); !error.empty())
-        return error;
-    r.help = values.help;
-    if (const std::string name = InputWithoutControl(r.work, values); !name.empty())
-        return "tracauto: " + name + " has no place in the course work's PDF";
-    return {};
-}
-
 int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
 {
-    ReportValues values(CourseTable(request.work));
-    values.parse(request.values);
     // A fresh start, as the program's.
     const std::string separator = state().DecSep;
     state() = SharedState{};
@@ -113,7 +78,7 @@ int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
     });
 
     int status = 0;
-    if (const QStringList refusal = Calculate(request.work, values); !refusal.isEmpty()) {
+    if (const QStringList refusal = Calculate(request); !refusal.isEmpty()) {
         for (const QString& m : refusal)
             err << Lines(m) << '\n';
         status = 2;
@@ -131,23 +96,18 @@ int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
     return status;
 }
 
-int RunCoursePdf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunCoursePdf(const CoursePdfRequest& request, std::ostream& err)
 {
-    CoursePdfRequest request;
-    if (const std::string error = ParseCoursePdf(args, request); !error.empty()) {
-        err << error << '\n';
-        return 2;
-    }
-    if (request.help) {
-        PrintReportHelp(out, CourseTable(request.work));
-        return 0;
-    }
     // The windows need a platform, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char program[] = "tracauto";
     char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
+    // The program's own options, whatever the user's windows keep, and the
+    // user's left as they are.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     LoadFonts();
     QApplication::setFont(Tahoma8());
     return MakeCoursePdf(request, err);

@@ -86,7 +86,7 @@ CourseDocument CourseFromWindows(CourseWork work)
 {
     CourseDocument d;
     d.date = QDate::currentDate();
-    d.inputs = InputRows(work, InputsOfWindows(work));
+    d.inputs = InputRowsOfWindows(work);
     if (work == CourseWork::Thermal) {
         d.calculation = fmMotor->windowTitle();
         d.sections.append(SectionOf(fmMotor->windowTitle(), {fmMotor, fmMotor, nullptr}));

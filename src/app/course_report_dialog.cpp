@@ -2,6 +2,8 @@
 
 #include "app/course_pages.h"
 #include "app/course_pdf.h"
+#include "app/main_window.h"
+#include "app/variant_session.h"
 #include "shell/modal_seam.h"
 
 #include <QCursor>
@@ -11,17 +13,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-struct Student {
-    QString name;
-    QString group;
-};
-
-Student& TheStudent()
-{
-    static Student student;
-    return student;
-}
 
 QString& LastFolder()
 {
@@ -49,16 +40,11 @@ QString FileNameOf(const QString& title)
 
 } // namespace
 
-void SetCourseStudent(const QString& student, const QString& group)
-{
-    TheStudent() = {student, group};
-}
-
 void MakeCourseReportFromWindows(CourseWork work, QWidget* from)
 {
     CourseDocument document = CourseFromWindows(work);
-    document.student = TheStudent().name;
-    document.group = TheStudent().group;
+    document.student = QString::fromStdString(fmMain->Variants->student());
+    document.group = QString::fromStdString(fmMain->Variants->group());
     QString proposed = QStringLiteral("Курсовая работа. ") + document.calculation;
     if (!document.student.isEmpty())
         proposed += ". " + document.student;

@@ -1,5 +1,6 @@
 #include "app/report.h"
 
+#include "app/variant_file.h"
 #include "automobile/auto_report.h"
 #include "automobile/auto_report_inputs.h"
 #include "dynamics/dynamics_report.h"
@@ -11,6 +12,7 @@
 #include "tractor/tractor_report.h"
 #include "tractor/tractor_report_inputs.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -60,10 +62,32 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "tracauto: --report needs a calculation name: " << names() << '\n';
         return 2;
     }
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    // Without a name the variant's own calculation is reported.
+    const bool named = args[0] != "--variant";
+    std::string name = named ? args[0] : std::string();
+    std::vector<std::string> rest(args.begin() + (named ? 1 : 0), args.end());
+    if (const auto variant = std::find(rest.begin(), rest.end(), "--variant"); variant != rest.end()) {
+        if (variant + 1 == rest.end()) {
+            err << "tracauto: --variant needs a file" << '\n';
+            return 2;
+        }
+        const std::string path = *(variant + 1);
+        rest.erase(variant, variant + 2);
+        if (std::find(rest.begin(), rest.end(), "--variant") != rest.end()) {
+            err << "tracauto: one --variant at a time" << '\n';
+            return 2;
+        }
+        const VariantArguments fromFile = VariantReportArguments(name, path, rest);
+        if (!fromFile.error.empty()) {
+            err << fromFile.error << '\n';
+            return 2;
+        }
+        name = fromFile.variant.calculation;
+        rest = fromFile.args;
+    }
     for (const Report& r : reports)
-        if (args[0] == r.table().name)
+        if (name == r.table().name)
             return r.run(rest, out, err);
-    err << "tracauto: unknown report '" << args[0] << "' (known: " << names() << ")" << '\n';
+    err << "tracauto: unknown report '" << name << "' (known: " << names() << ")" << '\n';
     return 2;
 }

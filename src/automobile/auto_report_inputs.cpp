@@ -109,6 +109,9 @@ const ReportTable& AutomobileReportTable()
                                 {FuelDensityRange()});
         ro.defaults.push_back({{{"motor", "diesel"}}, "0.835"});
         const ReportCondition threeLines = {{"LinEcon", "3"}};
+        ReportInput dev = switchOf("dev", "Поля режима разработчика (txtGgRealy, lQsmax, lvQsmax)",
+                                   {{"0", "как у студента"}, {"1", "как в режиме разработчика"}}, "0");
+        dev.reportOnly = true;
         const ReportInput data[] = {
             fromSpeed("Delno", {}, {}),
             fromSpeed("Deltareg", {}, {}),
@@ -132,8 +135,10 @@ const ReportTable& AutomobileReportTable()
             number("DelPsi1", ReportKind::Real, "ψ1 = … ψпр", "", "0.8", threeLines, {econ.DelPsi[0]}),
             number("DelPsi2", ReportKind::Real, "ψ2 = … ψпр", "", "1", threeLines, {econ.DelPsi[1]}),
             number("DelPsi3", ReportKind::Real, "ψ3 = … ψпр", "", "1.2", threeLines, {econ.DelPsi[2]}),
-            switchOf("dev", "Поля режима разработчика (txtGgRealy, lQsmax, lvQsmax)",
-                     {{"0", "как у студента"}, {"1", "как в режиме разработчика"}}, "0"),
+            fromSpeed("ShowPointSkor", {}, {}),
+            ShowPointSwitch("ShowPointDin", "динамическая характеристика"),
+            ShowPointSwitch("ShowPointEcon", "экономическая характеристика"),
+            dev,
         };
         t.inputs.insert(t.inputs.end(), std::begin(data), std::end(data));
         return t;

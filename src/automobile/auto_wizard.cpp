@@ -19,6 +19,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/variant_menu.h"
 #include "shell/wizard_pages.h"
 #include "thermal/mini_at_window.h"
 #include "speed/speed_model.h"
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -81,9 +83,9 @@ public:
 TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Тяговый расчет автомобиля");
-    setFixedSize(kClientWidth, kClientHeight);
+    MainMenu = NewVariantMenuBar(this);
     pcAT = new FittingTabWidget(this);
-    pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
+    placePages();
     pcAT->setFocusPolicy(Qt::NoFocus);
     pcAT->tabBar()->installEventFilter(new InertTabs(this));
     const auto page = [this](const QString& caption, const char* name) {
@@ -197,8 +199,19 @@ void TfmAuto::connectPageWindows()
 void TfmAuto::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        placePages(); // the menu bar follows the style chosen since
         FormShow();
+    }
+}
+
+// The pages keep their size under the menu bar.
+void TfmAuto::placePages()
+{
+    const int menu = MenuBarHeight(MainMenu);
+    MainMenu->setGeometry(0, 0, kClientWidth, menu);
+    pcAT->setGeometry(0, menu, kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight + menu);
 }
 
 void TfmAuto::placePanels()

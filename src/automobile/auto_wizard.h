@@ -17,6 +17,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class RadioGroup;
@@ -28,6 +29,7 @@ public:
     explicit TfmAuto(QWidget* parent = nullptr);
     ~TfmAuto() override;
 
+    QMenuBar* MainMenu; // "Файл": the variant
     QTabWidget* pcAT;
     QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsDin, *tsEcon;
 
@@ -141,6 +143,7 @@ private:
     void buildCalcPage();
     void buildPageButtons();
     void placePanels();
+    void placePages();
     void goNext();
     void goPrevious();
     void release(QWidget* window);

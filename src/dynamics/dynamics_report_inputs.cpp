@@ -18,6 +18,24 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
     ReportInput bNoZ{"bNoZ", ReportKind::Switch, "Без нормальных сил Z (главное окно)"};
     bNoZ.choices = {{"0", "нормальные силы Z рассчитываются"}, {"1", "без нормальных сил Z"}};
     bNoZ.defaults = {{{}, "1"}};
+    // How the pages' graphs are drawn: the report's numbers stay the same.
+    ReportInput GrMotorPV{"GrMotorPV", ReportKind::Switch, "Индикаторная диаграмма (график)"};
+    GrMotorPV.choices = {{"0", "Политропы сжатия и расширения"},
+                         {"1", "Свернутая"},
+                         {"2", "Свернутая с полуокружностями"},
+                         {"3", "+ Развернутая (только Pг)"},
+                         {"4", "+ Развернутая (Pг + Pj)"},
+                         {"5", "Свернутая и развернутая полностью"},
+                         {"6", "На все окно - только политропы "},
+                         {"7", "На все окно - только свернутая"},
+                         {"8", "На все окно - только развернутая"}};
+    GrMotorPV.defaults = {{{}, "5"}};
+    GrMotorPV.drawing = true;
+    ReportInput GrMotorTsum{"GrMotorTsum", ReportKind::Switch, "Диаграмма ΣT (график)"};
+    GrMotorTsum.choices = {{"0", "Без ΣT"},       {"1", "+ ΣT"},        {"2", "+ Fпол и Fотр"},
+                           {"3", "+ Tср"},        {"4", "Все (+ Fизб)"}, {"5", "Без Fпол и Fотр"}};
+    GrMotorTsum.defaults = {{{}, "5"}};
+    GrMotorTsum.drawing = true;
     std::vector<ReportInput> inputs = {
         {"mFiPsi", ReportKind::Whole, "Угол открытия выпускного клапана ψ", "º"},
         {"mmp", ReportKind::Real, "Масса поршня mп", "кг/м²"},
@@ -28,6 +46,11 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
         {"mkIm", ReportKind::Real, "Коэффициент для расчета момента инерции маховика"},
         {"mkDm", ReportKind::Real, "Коэффициент для расчета диаметра маховика"},
         bNoZ,
+        GrMotorPV,
+        ShowPointSwitch("ShowPointMotorPV", "индикаторная диаграмма"),
+        GrMotorTsum,
+        Drawing(OnOffSwitch("GrMotorTsumOnly", "ΣT на все окно (без Tп и Tл) (график)", "0")),
+        Drawing(OnOffSwitch("Alternate", "Альтернативное построение Tп+Tл (график)", "1")),
     };
     const std::pair<const char*, const char* EngineDataDemo::*> demoTexts[] = {
         {"mFiPsi", &EngineDataDemo::mFiPsi}, {"mmp", &EngineDataDemo::mmp},         {"mms", &EngineDataDemo::mms},
@@ -46,7 +69,7 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
             if (in.name == name)
                 in.ranges = {*range};
         in.readWhen = readWhen;
-        if (in.name == "mFiTeta")
+        if (in.name == "mFiTeta" || in.name == "GrMotorTsumOnly" || in.name == "Alternate")
             in.readWhen.push_back({"bVobr", "1"});
     }
     return inputs;

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ std::vector<Message> recorded;
 ModalHandler modalHandler;
 SaveFileHandler saveFileHandler;
 PrintHandler printHandler;
+OpenFileHandler openFileHandler;
+SaveChangesHandler saveChangesHandler;
 PrintPreviewHandler printPreviewHandler;
 
 // A test without a stand-in for the user of a dialog of Qt's own: the
@@ -79,6 +82,37 @@ SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent)
     return answer;
 }
 
+QString askOpenFileName(const OpenFileRequest& request, QWidget* parent)
+{
+    if (openFileHandler)
+        return openFileHandler(request);
+    if (noUserForQtDialog())
+        return {};
+    QFileDialog dialog(parent, request.caption, request.folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+SaveChangesAnswer askSaveChanges(const QString& text, QWidget* parent)
+{
+    if (saveChangesHandler)
+        return saveChangesHandler(text);
+    if (recording)
+        return SaveChangesAnswer::Cancel;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChangesAnswer::Save;
+    return box.clickedButton() == discard ? SaveChangesAnswer::Discard : SaveChangesAnswer::Cancel;
+}
 bool askPrint(QPrinter& printer, QWidget* parent)
 {
     if (printHandler)
@@ -132,6 +166,16 @@ void setSaveFileHandler(SaveFileHandler handler)
 void setPrintHandler(PrintHandler handler)
 {
     printHandler = std::move(handler);
+}
+
+void setOpenFileHandler(OpenFileHandler handler)
+{
+    openFileHandler = std::move(handler);
+}
+
+void setSaveChangesHandler(SaveChangesHandler handler)
+{
+    saveChangesHandler = std::move(handler);
 }
 
 void setPrintPreviewHandler(PrintPreviewHandler handler)

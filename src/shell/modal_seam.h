@@ -37,6 +37,19 @@ struct SaveFileAnswer {
 };
 SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent = nullptr);
 
+// An open file dialog: the caption, the folder it starts in, the filters.
+struct OpenFileRequest {
+    QString caption;
+    QString folder;
+    QStringList filters;
+};
+// The file chosen, or "" when cancelled.
+QString askOpenFileName(const OpenFileRequest& request, QWidget* parent = nullptr);
+
+// A question with the buttons "Сохранить", "Не сохранять" and "Отмена".
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+SaveChangesAnswer askSaveChanges(const QString& text, QWidget* parent = nullptr);
+
 // The print dialog for the printer; true when the user chose to print.
 bool askPrint(QPrinter& printer, QWidget* parent = nullptr);
 
@@ -69,6 +82,12 @@ using SaveFileHandler = std::function<SaveFileAnswer(const SaveFileRequest&)>;
 void setSaveFileHandler(SaveFileHandler handler);
 using PrintHandler = std::function<bool(QPrinter&)>;
 void setPrintHandler(PrintHandler handler);
+// The open dialog as the save dialog; the question, while recording and
+// without a stand-in, is answered "Отмена": nothing is lost, nothing waits.
+using OpenFileHandler = std::function<QString(const OpenFileRequest&)>;
+void setOpenFileHandler(OpenFileHandler handler);
+using SaveChangesHandler = std::function<SaveChangesAnswer(const QString& text)>;
+void setSaveChangesHandler(SaveChangesHandler handler);
 using PrintPreviewHandler = std::function<void(QPrinter&, const PaintPages&)>;
 void setPrintPreviewHandler(PrintPreviewHandler handler);
 

@@ -194,6 +194,25 @@ ReportInput MeasureSwitch()
     return in;
 }
 
+ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, const std::string& byDefault)
+{
+    ReportInput in{name, ReportKind::Switch, meaning};
+    in.choices = {{"0", "выключено"}, {"1", "включено"}};
+    in.defaults = {{{}, byDefault}};
+    return in;
+}
+
+ReportInput ShowPointSwitch(const std::string& name, const std::string& graph)
+{
+    return Drawing(OnOffSwitch(name, "Показывать точки (" + graph + ", график)", "1"));
+}
+
+ReportInput Drawing(ReportInput input)
+{
+    input.drawing = true;
+    return input;
+}
+
 std::string UnitOf(const ReportInput& input, int Measure)
 {
     switch (input.quantity) {

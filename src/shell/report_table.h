@@ -89,6 +89,8 @@ struct ReportInput {
     std::vector<ReportDefault> defaults; // the last that holds is the default
     std::vector<InputRange> ranges;     // the last that holds is enforced
     ReportCondition readWhen;            // read only when this holds
+    bool reportOnly = false;             // the report's own switch: no window has it, no variant holds it
+    bool drawing = false;                // how a graph is drawn: no number depends on it
 };
 
 struct ReportTable {
@@ -118,6 +120,13 @@ std::string DemoInUnit(const std::string& text, ReportQuantity quantity, int Mea
 ReportInput MotorSwitch(const std::string& byDefault); // motor=petrol|diesel
 ReportInput KameraSwitch();                            // kamera=0|1, read for a diesel
 ReportInput MeasureSwitch();                           // Measure=0|1
+
+// A check box as a switch: 0 unchecked, 1 checked.
+ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, const std::string& byDefault);
+// A graph's "Показывать точки", checked at first; `graph` names the graph.
+ReportInput ShowPointSwitch(const std::string& name, const std::string& graph);
+// The input marked as a choice of how a graph is drawn.
+ReportInput Drawing(ReportInput input);
 
 std::string UnitOf(const ReportInput& input, int Measure);
 std::string MeaningOf(const ReportInput& input, int Measure);

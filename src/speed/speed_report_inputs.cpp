@@ -60,7 +60,7 @@ const ReportTable& SpeedReportTable()
         DelGtx.ranges = {r.DelGtx};
         DelGtx.readWhen = {{"motor", "diesel"}};
         t.inputs = {MotorSwitch("diesel"), KameraSwitch(), MeasureSwitch(), nominalPower(), nn, gen, Delno, Deltareg,
-                    DelGtx};
+                    DelGtx, ShowPointSwitch("ShowPointSkor", "скоростная характеристика")};
         return t;
     }();
     return table;

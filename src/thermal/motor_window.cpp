@@ -8,6 +8,7 @@
 #include "shell/radio_group.h"
 #include "shell/state.h"
 #include "shell/up_down.h"
+#include "shell/variant_menu.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/thermal_view.h"
 
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -158,8 +160,6 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     setWindowTitle("Тепловой расчет ДВС");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
-
     buildInputPanel();
     QWidget* cycle = buildCycleParameters();
     QWidget* results = buildResults();
@@ -214,6 +214,9 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     top->setSpacing(6);
     top->addLayout(left);
     top->addLayout(right, 1);
+    MainMenu = NewVariantMenuBar(this);
+    top->setMenuBar(MainMenu);
+    FormActivate();
 
     connect(rgMotor, &RadioGroup::clicked, this, &TfmMotor::TipMotor);
     connect(cbNadduv, &QCheckBox::toggled, this, &TfmMotor::TipMotor);
@@ -674,11 +677,20 @@ bool TfmMotor::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    if (event->type() == QEvent::ParentChange && MainMenu) {
+        // On a wizard's page the wizard's menu serves it.
+        MainMenu->setVisible(isWindow());
+        if (isWindow())
+            FormActivate();
+        else
+            setFixedSize(kClientWidth, kClientHeight);
+    }
     return QDialog::event(event);
 }
 
+// The client area keeps its size under the menu bar.
 void TfmMotor::FormActivate()
 {
     if (isWindow())
-        setFixedSize(kClientWidth, kClientHeight);
+        setFixedSize(kClientWidth, kClientHeight + MenuBarHeight(MainMenu));
 }

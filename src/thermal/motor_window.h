@@ -15,6 +15,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class RadioGroup;
 class UpDown;
@@ -24,6 +25,7 @@ class TfmMotor : public QDialog {
 public:
     explicit TfmMotor(QWidget* parent = nullptr);
 
+    QMenuBar* MainMenu = nullptr; // "Файл": the variant, while a window of its own
     QFrame* pInput;
     RadioGroup* rgMotor;
     RadioGroup* rgKamera;

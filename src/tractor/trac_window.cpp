@@ -13,6 +13,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/variant_menu.h"
 #include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
 #include "speed/speed_report_inputs.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -149,10 +151,10 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     setWindowTitle("Тяговый расчет трактора");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    MainMenu = NewVariantMenuBar(this);
     pcAT = new FittingTabWidget(this);
     pcAT->setObjectName("pcAT");
-    pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
+    placePages();
     pcAT->tabBar()->installEventFilter(this);
 
     tsInput = newPage(pcAT, "Задание", "tsInput");
@@ -627,11 +629,18 @@ void TfmTrac::showEvent(QShowEvent* event)
 
 bool TfmTrac::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        setFixedSize(kClientWidth, kClientHeight);
-        pcAT->setGeometry(0, 0, kClientWidth, kClientHeight);
-    }
+    if (event->type() == QEvent::WindowActivate)
+        placePages();
     return QDialog::event(event);
+}
+
+// The pages keep their size under the menu bar.
+void TfmTrac::placePages()
+{
+    const int menu = MenuBarHeight(MainMenu);
+    MainMenu->setGeometry(0, 0, kClientWidth, menu);
+    pcAT->setGeometry(0, menu, kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight + menu);
 }
 
 // The windows created after the wizard enable its Forward buttons once

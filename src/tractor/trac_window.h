@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -27,6 +28,7 @@ public:
     explicit TfmTrac(QWidget* parent = nullptr);
     ~TfmTrac() override;
 
+    QMenuBar* MainMenu; // "Файл": the variant
     QTabWidget* pcAT;
     QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsTag;
     QPushButton *bbtnInputForward, *bbtnMotorBack, *bbtnMotorForward, *bbtnMotorPVBack, *bbtnMotorPVForward,
@@ -124,6 +126,7 @@ private:
     void FormCreate();
     void FormShow();
     void arrangePanels();
+    void placePages();
     void showEngineGroups();
     void storeEdit(QLineEdit* edit);
     // A page's refusal: the warning, then the offending edit focused with

@@ -118,6 +118,9 @@ const ReportTable& TractorReportTable()
                    {tyre.dkol[0], When(tyre.dkol[1], tyreDmm)}),
             number("lgus", ReportKind::Real, "Шаг звена lзв", "мм", "170", tracked, {r.lgus}),
             number("zgus", ReportKind::Real, "Число зубьев zа", "", "13", tracked, {r.zgus}),
+            fromSpeed("ShowPointSkor", {}, {}),
+            ShowPointSwitch("ShowPointTag", "тяговая характеристика"),
+            Drawing(switchOf("GrZoom", "Масштаб (тяговая характеристика, график)", {{"0", "1:1"}, {"1", "2:1"}}, "0")),
         };
         t.inputs.insert(t.inputs.end(), std::begin(data), std::end(data));
         return t;

@@ -113,6 +113,7 @@ TEST(CommandLine, CoursePdfRefusedBeforeAnyWindow)
         {{"--report", "automobile", "dev=1", "--pdf", file}, "dev"},
         {{"--report", "tractor", "Foo=1", "--pdf", file}, "Foo"},
         {{"--report", "tractor", "Trac=2", "--pdf", file}, "Trac"},
+        {{"--report", "tractor", "--variant", "/no/such/variant.tav", "--pdf", file}, "/no/such/variant.tav"},
     };
     for (const auto& [args, named] : cases) {
         const Ran r = run(args, false);

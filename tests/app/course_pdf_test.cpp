@@ -7,6 +7,7 @@
 #include "app/course_headless.h"
 #include "app/course_pdf.h"
 #include "app/report.h"
+#include "app/variant_file.h"
 #include "gallery.h"
 #include "pdf_reader.h"
 #include "shell/numeric_text.h"
@@ -17,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sstream>
@@ -104,7 +106,11 @@ QSet<QString> ReportWords(const char* report, const char* args)
     return words;
 }
 
-class CourseDemonstration : public ::testing::TestWithParam<Demonstration> {};
+// Made as by a program started afresh: the main window's options its own.
+class CourseDemonstration : public ::testing::TestWithParam<Demonstration> {
+protected:
+    void SetUp() override { QSettings(QSettings::IniFormat, QSettings::UserScope, "tracauto", "tracauto").clear(); }
+};
 
 TEST_P(CourseDemonstration, PagesInputsTablesAndGraphs)
 {
@@ -261,14 +267,16 @@ TEST(CoursePdf, RefusedLikeTheReport)
     }
 }
 
-// The program itself, with no display at all, writes the PDF; a file it
-// cannot write is told, with the exit status 1.
+// The program itself, with no display at all and a configuration folder of
+// its own, writes the PDF and leaves the folder as it was; a file it cannot
+// write is told, with the exit status 1.
 TEST(CoursePdf, ProgramWithoutADisplay)
 {
-    QTemporaryDir folder;
+    QTemporaryDir folder, config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
+    env.insert("XDG_CONFIG_HOME", config.path());
     auto run = [&](const QString& file) {
         QProcess program;
         program.setProcessEnvironment(env);
@@ -283,10 +291,51 @@ TEST(CoursePdf, ProgramWithoutADisplay)
     EXPECT_EQ(pdf_reader::Info(pdf, "Author"), "Сидоров В. В.");
     EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 16);
     EXPECT_TRUE(pdf_reader::PageTexts(pdf).value(0).contains("Группа: АТ-22"));
+    EXPECT_TRUE(QDir(config.path()).isEmpty()) << "the user's options are the user's";
 
     const auto [failed, why] = run(folder.filePath("no/such/folder/course.pdf"));
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(why.contains("no/such/folder/course.pdf")) << why.toStdString();
+}
+
+// A student's variant makes the document of its calculation with its values,
+// student and group; the command line's values and names win.
+TEST(CoursePdf, OfAVariant)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("trac.tav");
+    {
+        QFile tav(file);
+        ASSERT_TRUE(tav.open(QIODevice::WriteOnly));
+        tav.write(QByteArray::fromStdString(
+            VariantText({"tractor", "Иванов И. И.", "ТА-21", {{"Pn1", "16.5"}, {"z", "7"}}})));
+    }
+    struct Case {
+        std::vector<std::string> args;
+        QString student, group, force;
+    };
+    const Case cases[] = {
+        {{"--variant", file.toStdString()}, "Иванов И. И.", "ТА-21", "16.5"},
+        {{"tractor", "--variant", file.toStdString(), "Pn1=17", "student=Петров П. П."}, "Петров П. П.", "ТА-21", "17"},
+    };
+    for (const Case& c : cases) {
+        CoursePdfRequest request;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--pdf", folder.filePath("variant.pdf").toStdString()});
+        ASSERT_EQ(ParseCoursePdf(args, request), "");
+        std::ostringstream err;
+        ASSERT_EQ(MakeCoursePdf(request, err), 0) << err.str();
+        const QString pdf = folder.filePath("variant.pdf");
+        const QStringList pages = pdf_reader::PageTexts(pdf);
+        EXPECT_TRUE(pages.value(0).contains("Выполнил(а): " + c.student));
+        EXPECT_TRUE(pages.value(0).contains("Группа: " + c.group));
+        EXPECT_EQ(pdf_reader::Info(pdf, "Author"), c.student);
+        const QString inputs = pages.value(1).simplified();
+        EXPECT_TRUE(inputs.contains("Номинальная сила тяги на первой передаче Pн1 " + c.force + " кН")) << inputs.toStdString();
+        EXPECT_TRUE(inputs.contains("Число передач: основных 7"));
+    }
+    CoursePdfRequest wrong;
+    EXPECT_NE(ParseCoursePdf({"automobile", "--variant", file.toStdString(), "--pdf", "x.pdf"}, wrong), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/dev_modes.h"
 #include "app/main_window.h"
 #include "shell/detail_forms.h"
+#include "shell/variant_menu.h"
 #include "thermal/motor_window.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ class MainWindow : public WindowTest {};
 TEST_F(MainWindow, StartsWithEverythingChecked)
 {
     EXPECT_EQ(fmMain->windowTitle(), "Курсовая работа по тракторам и автомобилям");
-    EXPECT_EQ(fmMain->size(), QSize(410, 319));
+    EXPECT_EQ(fmMain->size(), QSize(410, 319 + MenuBarHeight(fmMain->MainMenu))); // the client area under the menu
     for (QCheckBox* box : {fmMain->cbCalcMotorTrac, fmMain->cbNoZ, fmMain->cbCalcMotorAuto, fmMain->cbAntiAliasing,
                            fmMain->cbColorLines, fmMain->cbSkinned})
         EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
@@ -74,11 +75,11 @@ TEST_F(MainWindow, ThemeSwitchKeepsTheClientSize)
     fmMain->cbSkinned->click();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
-    EXPECT_EQ(fmMain->size(), QSize(410, 319));
+    EXPECT_EQ(fmMain->size(), QSize(410, 319 + MenuBarHeight(fmMain->MainMenu))); // the client area under the menu
     fmMain->cbSkinned->click();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::style()->objectName(), "Light3D");
-    EXPECT_EQ(fmMain->size(), QSize(410, 319));
+    EXPECT_EQ(fmMain->size(), QSize(410, 319 + MenuBarHeight(fmMain->MainMenu))); // the client area under the menu
 }
 
 TEST_F(MainWindow, PaintSetsTheGraphFlagsToTheDeveloperMode)

@@ -9,7 +9,8 @@ endif()
 set(program ${PREFIX}/bin/tracauto)
 set(entry ${PREFIX}/share/applications/tracauto.desktop)
 set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/tracauto.svg)
-foreach(path ${program} ${entry} ${icon})
+set(mime ${PREFIX}/share/mime/packages/tracauto.xml)
+foreach(path ${program} ${entry} ${icon} ${mime})
     if(NOT EXISTS ${path})
         message(FATAL_ERROR "not installed: ${path}\n${output}")
     endif()
@@ -33,16 +34,35 @@ foreach(line
         "Comment=[A-Za-z][^\n]+"
         "Comment\\[ru\\]=[^\n]+"
         "Categories=([^\n]*;)?Education;[^\n]*"
-        "Exec=tracauto"
+        "Exec=tracauto %f"
         "Icon=tracauto"
-        "Terminal=false")
+        "Terminal=false"
+        "MimeType=([^\n]*;)?application/x-tracauto-variant;[^\n]*")
     if(NOT text MATCHES "\n${line}\n")
         message(FATAL_ERROR "the desktop entry lacks a line ${line}")
     endif()
 endforeach()
 
+# A variant file is of the program's type by its name, and by its first line
+# whatever its name: the desktop's own database says so.
+file(READ ${mime} xml)
+foreach(part "type=\"application/x-tracauto-variant\"" "pattern=\"\\*\\.tav\"" "value=\"# tracauto:\"")
+    if(NOT xml MATCHES "${part}")
+        message(FATAL_ERROR "the MIME type lacks ${part}")
+    endif()
+endforeach()
+if(UPDATE_MIME_DATABASE)
+    execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${PREFIX}/share/mime
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    file(READ ${PREFIX}/share/mime/globs2 globs)
+    if(NOT result EQUAL 0 OR NOT globs MATCHES ":application/x-tracauto-variant:\\*\\.tav\n"
+            OR NOT EXISTS ${PREFIX}/share/mime/application/x-tracauto-variant.xml)
+        message(FATAL_ERROR "the MIME database does not take the type:\n${output}\n${globs}")
+    endif()
+endif()
+
 file(READ ${icon} svg LIMIT 2000)
 if(NOT svg MATCHES "<svg[^>]*xmlns=\"http://www.w3.org/2000/svg\"")
     message(FATAL_ERROR "the icon is not an SVG image")
 endif()
-message(STATUS "installed: ${program}, ${entry}, ${icon}")
+message(STATUS "installed: ${program}, ${entry}, ${icon}, ${mime}")

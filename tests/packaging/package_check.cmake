@@ -20,7 +20,7 @@ endforeach()
 
 execute_process(COMMAND ${DPKG_DEB} --contents ${packages} OUTPUT_VARIABLE contents)
 foreach(path "./usr/bin/tracauto" "./usr/share/applications/tracauto.desktop"
-        "./usr/share/icons/hicolor/scalable/apps/tracauto.svg")
+        "./usr/share/icons/hicolor/scalable/apps/tracauto.svg" "./usr/share/mime/packages/tracauto.xml")
     string(FIND "${contents}" "${path}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${path}:\n${contents}")

@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 #include "shell/radio_group.h"
 #include "shell/up_down.h"
+#include "shell/variant_menu.h"
 #include "thermal/motor_window.h"
 #include "thermal/thermal_report.h"
 
@@ -341,7 +342,7 @@ TEST_F(ThermalWindow, ActivationRestoresTheClientSize)
     fmMotor->resize(500, 400);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(fmMotor, &activate);
-    EXPECT_EQ(fmMotor->size(), QSize(794, 565));
+    EXPECT_EQ(fmMotor->size(), QSize(794, 565 + MenuBarHeight(fmMotor->MainMenu))); // the client area under the menu
 }
 
 class ThermalWindowDevMode : public ThermalWindow {

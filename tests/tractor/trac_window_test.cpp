@@ -7,6 +7,7 @@
 #include "shell/radio_group.h"
 #include "shell/shown_check.h"
 #include "shell/string_grid.h"
+#include "shell/variant_menu.h"
 #include "speed/speed_window.h"
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
@@ -90,7 +91,8 @@ TEST_F(TracWizard, WholeRunWithoutThermalCalculation)
 {
     open(false);
     EXPECT_EQ(fmTrac->windowTitle(), "Тяговый расчет трактора");
-    EXPECT_EQ(fmTrac->size(), QSize(858, 616));
+    EXPECT_EQ(fmTrac->pcAT->size(), QSize(858, 616)); // the client area under the menu
+    EXPECT_EQ(fmTrac->size(), QSize(858, 616 + MenuBarHeight(fmTrac->MainMenu)));
     EXPECT_EQ(visiblePages(), QStringList({"Задание", "Данные", "Скоростная характеристика", "Расчет",
                                            "Тяговая характеристика"}));
     EXPECT_TRUE(fmTrac->pMotor->isHidden());

@@ -1,0 +1,191 @@
+#include "app/variant_file.h"
+
+#include "automobile/auto_report_inputs.h"
+#include "shell/variant_text.h"
+#include "thermal/thermal_report_inputs.h"
+#include "tractor/tractor_report_inputs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+struct Calculation {
+    const char* name;
+    const ReportTable& (*table)();
+    const char* title;
+};
+
+const Calculation kCalculations[] = {
+    {"thermal", ThermalReportTable, "Тепловой расчет ДВС"},
+    {"tractor", TractorReportTable, "Тяговый расчет трактора"},
+    {"automobile", AutomobileReportTable, "Тяговый расчет автомобиля"},
+};
+
+const Calculation* calculationOf(const std::string& name)
+{
+    for (const Calculation& c : kCalculations)
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
+
+std::string calculationsText()
+{
+    std::string text;
+    for (const Calculation& c : kCalculations)
+        text += (text.empty() ? "" : ", ") + std::string(c.name) + " (" + c.title + ")";
+    return text;
+}
+
+// The lines of the variant itself rather than of its calculation.
+bool ownLine(const std::string& name)
+{
+    return name == "calculation" || name == "student" || name == "group";
+}
+
+// A free text kept on one line of the file.
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+const ReportTable* VariantTable(const std::string& calculation)
+{
+    const Calculation* c = calculationOf(calculation);
+    return c ? &c->table() : nullptr;
+}
+
+std::string CalculationTitle(const std::string& calculation)
+{
+    const Calculation* c = calculationOf(calculation);
+    return c ? c->title : std::string();
+}
+
+bool HeldByVariant(const ReportInput& input)
+{
+    return !input.reportOnly;
+}
+
+VariantRead ParseVariant(std::string_view text)
+{
+    VariantRead result;
+    const VariantLines parsed = ParseVariantText(text);
+    if (!parsed.error.empty()) {
+        result.error = parsed.error;
+        return result;
+    }
+    const auto calculationLine =
+        std::find_if(parsed.lines.begin(), parsed.lines.end(), [](const VariantLine& l) { return l.name == "calculation"; });
+    if (calculationLine == parsed.lines.end()) {
+        result.error = "Нет строки calculation=…: это не вариант курсовой работы. Расчет задается строкой "
+                       "calculation= с одним из значений: " + calculationsText() + ".";
+        return result;
+    }
+    const Calculation* calculation = calculationOf(calculationLine->value);
+    if (!calculation) {
+        result.error = AtLine(calculationLine->number, "расчет «" + calculationLine->value +
+                                                           "» неизвестен; допустимо " + calculationsText() + ".");
+        return result;
+    }
+    const ReportTable& table = calculation->table();
+    std::map<std::string, std::string> values;
+    for (const VariantLine& line : parsed.lines)
+        if (!ownLine(line.name))
+            values[line.name] = line.value;
+    Variant& v = result.variant;
+    v.calculation = calculation->name;
+    for (const VariantLine& line : parsed.lines) {
+        if (line.name == "student" || line.name == "group") {
+            (line.name == "student" ? v.student : v.group) = line.value;
+            continue;
+        }
+        if (line.name == "calculation")
+            continue;
+        const ReportInput* in = table.find(line.name);
+        if (!in || !HeldByVariant(*in)) {
+            result.error = AtLine(line.number, "имя «" + line.name + "» не из исходных данных расчета «" +
+                                                   calculation->title + "».");
+            return result;
+        }
+        if (std::string refusal = CheckVariantValue(table, line, values); !refusal.empty()) {
+            result.error = refusal;
+            return result;
+        }
+        v.values.emplace_back(line.name, line.value);
+    }
+    return result;
+}
+
+VariantRead ReadVariant(const std::string& path)
+{
+    const VariantBytes bytes = ReadVariantBytes(path);
+    if (!bytes.error.empty()) {
+        VariantRead result;
+        result.error = bytes.error;
+        return result;
+    }
+    return ParseVariant(bytes.bytes);
+}
+
+std::string VariantText(const Variant& variant)
+{
+    const ReportTable* table = VariantTable(variant.calculation);
+    std::string text = "# tracauto: вариант курсовой работы по тракторам и автомобилям\n"
+                       "# " + CalculationTitle(variant.calculation) + ". Строки ИМЯ=ЗНАЧЕНИЕ, \"#\" — примечание.\n"
+                       "calculation=" + variant.calculation + "\n"
+                       "student=" + oneLine(variant.student) + "\n"
+                       "group=" + oneLine(variant.group) + "\n";
+    int Measure = 0;
+    for (const auto& [name, value] : variant.values)
+        if (name == "Measure" && value == "1")
+            Measure = 1;
+    for (const auto& [name, value] : variant.values) {
+        if (const ReportInput* in = table ? table->find(name) : nullptr) {
+            const std::string unit = UnitOf(*in, Measure);
+            text += "# " + MeaningOf(*in, Measure) + (unit.empty() ? "" : ", " + unit) + "\n";
+        }
+        text += name + "=" + oneLine(value) + "\n";
+    }
+    return text;
+}
+
+VariantArguments VariantReportArguments(const std::string& report, const std::string& path,
+                                        const std::vector<std::string>& overrides)
+{
+    VariantArguments result;
+    const VariantRead read = ReadVariant(path);
+    if (!read.error.empty()) {
+        result.error = "tracauto: " + path + ": " + read.error;
+        return result;
+    }
+    if (!report.empty() && read.variant.calculation != report) {
+        result.error = "tracauto: " + path + " — вариант расчета " + read.variant.calculation + ", а не " + report;
+        return result;
+    }
+    result.variant = read.variant;
+    for (const auto& [name, value] : read.variant.values)
+        result.args.push_back(name + "=" + value);
+    result.args.insert(result.args.end(), overrides.begin(), overrides.end());
+    return result;
+}
+
+bool IsVariantArgument(const std::string& argument)
+{
+    const std::string suffix = kVariantSuffix;
+    std::string tail = argument.size() >= suffix.size() ? argument.substr(argument.size() - suffix.size()) : "";
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (tail == suffix || argument.find('/') != std::string::npos)
+        return true;
+    std::error_code ec;
+    return argument.size() > 2 && std::filesystem::is_regular_file(std::filesystem::u8path(argument), ec);
+}

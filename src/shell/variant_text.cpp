@@ -1,0 +1,242 @@
+#include "shell/variant_text.h"
+
+#include "shell/numeric_text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The length of the UTF-8 sequence at `at` and its code point; 0 when the
+// bytes there are no well-formed sequence (overlong forms, surrogates and
+// code points past U+10FFFF included).
+std::size_t utf8Sequence(std::string_view text, std::size_t at, char32_t& code)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t min = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(k) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// What is wrong with the characters of one line (without its line end), or "".
+std::string lineCharacters(std::string_view line)
+{
+    if (line.size() > kVariantMaxLineBytes)
+        return "строка длиннее " + std::to_string(kVariantMaxLineBytes) + " байт";
+    for (std::size_t at = 0; at < line.size();) {
+        if (line[at] == '\0')
+            return "нулевой байт: файл не текстовый";
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(line, at, code);
+        if (length == 0)
+            return "текст не в кодировке UTF-8";
+        if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F))
+            return "управляющий символ с кодом " + std::to_string(static_cast<unsigned>(code));
+        at += length;
+    }
+    return {};
+}
+
+bool isName(std::string_view name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (const char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+std::string inQuotes(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown)
+        return "«" + std::string(text) + "»";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character
+    return "«" + std::string(text.substr(0, cut)) + "…»";
+}
+
+std::string sizeText(std::size_t bytes)
+{
+    return std::to_string(bytes / (1024 * 1024)) + " МБ";
+}
+
+std::string choicesText(const ReportInput& in)
+{
+    std::string text;
+    for (const ReportChoice& c : in.choices)
+        text += (text.empty() ? "" : ", ") + c.value + " (" + c.meaning + ")";
+    return text;
+}
+
+} // namespace
+
+std::string AtLine(int number, const std::string& text)
+{
+    return "Строка " + std::to_string(number) + ": " + text;
+}
+
+VariantLines ParseVariantText(std::string_view text)
+{
+    VariantLines result;
+    if (text.size() > kVariantMaxBytes) {
+        result.error = "Файл больше " + sizeText(kVariantMaxBytes) + ": это не вариант курсовой работы.";
+        return result;
+    }
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        result.error = "Файл пуст.";
+        return result;
+    }
+    std::map<std::string, int> seen;
+    int number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1); // a CR LF line end
+        if (std::string wrong = lineCharacters(line); !wrong.empty()) {
+            result.error = AtLine(number, wrong + ".");
+            return result;
+        }
+        line = trimmed(line);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            result.error = AtLine(number, "нет знака \"=\": ожидается ИМЯ=ЗНАЧЕНИЕ.");
+            return result;
+        }
+        const std::string_view name = trimmed(line.substr(0, eq));
+        if (name.empty()) {
+            result.error = AtLine(number, "нет имени перед \"=\".");
+            return result;
+        }
+        if (!isName(name)) {
+            result.error = AtLine(number, "имя " + inQuotes(name) + " — не слово из латинских букв, цифр и \"_\".");
+            return result;
+        }
+        const auto [first, fresh] = seen.emplace(std::string(name), number);
+        if (!fresh) {
+            result.error = AtLine(number, "имя " + inQuotes(name) + " уже было в строке " +
+                                              std::to_string(first->second) + ".");
+            return result;
+        }
+        result.lines.push_back({number, std::string(name), std::string(trimmed(line.substr(eq + 1)))});
+    }
+    if (result.lines.empty())
+        result.error = "В файле нет ни одной строки ИМЯ=ЗНАЧЕНИЕ.";
+    return result;
+}
+
+VariantBytes ReadVariantBytes(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    VariantBytes result;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::u8path(path), ec);
+    if (!fs::exists(status)) {
+        result.error = "Файл не найден.";
+        return result;
+    }
+    if (fs::is_directory(status)) {
+        result.error = "Это папка, а не файл.";
+        return result;
+    }
+    std::ifstream in(fs::u8path(path), std::ios::binary);
+    if (!in) {
+        result.error = "Файл не читается: нет прав на чтение.";
+        return result;
+    }
+    // One byte past the limit tells a larger file without reading it all.
+    result.bytes.resize(kVariantMaxBytes + 1);
+    in.read(result.bytes.data(), static_cast<std::streamsize>(result.bytes.size()));
+    result.bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        result.error = "Файл не читается.";
+        result.bytes.clear();
+    } else if (result.bytes.size() > kVariantMaxBytes) {
+        result.error = "Файл больше " + sizeText(kVariantMaxBytes) + ": это не вариант курсовой работы.";
+        result.bytes.clear();
+    }
+    return result;
+}
+
+std::string CheckVariantValue(const ReportTable& table, const VariantLine& line,
+                              const std::map<std::string, std::string>& values)
+{
+    const ReportInput* in = table.find(line.name);
+    if (!in)
+        return AtLine(line.number, "неизвестное имя " + inQuotes(line.name) + ".");
+    for (const ReportChoice& c : in->choices)
+        if (c.value == line.value)
+            return {};
+    const std::string assignment = line.name + "=" + line.value;
+    if (in->kind == ReportKind::Switch)
+        return AtLine(line.number, inQuotes(assignment) + ": допустимо " + choicesText(*in) + ".");
+    if (line.value.empty())
+        return {}; // an edit left empty; its page will ask for it
+    ReportValues read(table);
+    for (const auto& [name, value] : values)
+        read.set(name, value); // a bad neighbour is refused on its own line
+    std::string refusal;
+    if (read.read(line.name)) {
+        refusal = CheckReportValue(table, line.name, line.value, values);
+    } else {
+        const ParsedNumber n = ParseNumber(line.value);
+        if (n.badPosition)
+            refusal = BadPositionMessage(n.text, n.badPosition, "\n");
+        else if (n.outOfRange)
+            refusal = OutOfLimitsMessage(n.text);
+    }
+    for (char& c : refusal)
+        if (c == '\r')
+            c = '\n';
+    return refusal.empty() ? std::string() : AtLine(line.number, inQuotes(assignment) + " —\n" + refusal);
+}
