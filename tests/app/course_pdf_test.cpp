@@ -331,7 +331,8 @@ TEST(CoursePdf, OfAVariant)
         EXPECT_TRUE(pages.value(0).contains("Группа: " + c.group));
         EXPECT_EQ(pdf_reader::Info(pdf, "Author"), c.student);
         const QString inputs = pages.value(1).simplified();
-        EXPECT_TRUE(inputs.contains("Номинальная сила тяги на первой передаче Pн1 " + c.force + " кН")) << inputs.toStdString();
+        const QString force = QString(c.force).replace('.', QString::fromStdString(DecSepOrDot()));
+        EXPECT_TRUE(inputs.contains("Номинальная сила тяги на первой передаче Pн1 " + force + " кН")) << inputs.toStdString();
         EXPECT_TRUE(inputs.contains("Число передач: основных 7"));
     }
     CoursePdfRequest wrong;

@@ -4,6 +4,8 @@
 // window the button calculates first. A cancelled or failed save is told
 // as such.
 #include "app/course_pages.h"
+#include "app/main_window.h"
+#include "app/variant_file.h"
 #include "automobile/auto_wizard.h"
 #include "gui_fixture.h"
 #include "pdf_reader.h"
@@ -156,6 +158,34 @@ TEST_F(CourseReportButton, ThermalWindowCalculatesFirst)
     fmTrac->bbtnInputForward->click();
     ASSERT_EQ(ActiveDetailForm, fmMotor);
     EXPECT_FALSE(fmMotor->bbtnReport->isVisible());
+}
+
+// The variant the windows hold names the student and the group of the
+// title page, and the document's author.
+TEST_F(CourseReportButton, TheVariantsStudentOnTheTitlePage)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("engine.tav");
+    {
+        QFile tav(file);
+        ASSERT_TRUE(tav.open(QIODevice::WriteOnly));
+        tav.write(QByteArray::fromStdString(VariantText({"thermal", "Сидорова А. А.", "ДВС-3", {{"E", "7.5"}}})));
+    }
+    const QString pdf = folder.filePath("engine.pdf");
+    const int* asked = answerSave(pdf);
+    onModal([](QDialog* window) {
+        if (window == fmMotor)
+            fmMotor->bbtnReport->click();
+    });
+    fmMain->openVariant(file, fmMain);
+    EXPECT_EQ(*asked, 1);
+    EXPECT_EQ(messageTexts(), QStringList());
+    const QString title = pdf_reader::PageTexts(pdf).value(0);
+    EXPECT_TRUE(title.contains("Выполнил(а): Сидорова А. А.")) << title.toStdString();
+    EXPECT_TRUE(title.contains("Группа: ДВС-3"));
+    EXPECT_EQ(pdf_reader::Info(pdf, "Author"), "Сидорова А. А.");
+    EXPECT_TRUE(pdf_reader::PageTexts(pdf).value(1).simplified().contains(
+        "Степень сжатия ε " + QString("7.5").replace('.', QString::fromStdString(DecSepOrDot()))));
 }
 
 // Cancelled: nothing written, nothing told. Not written: the user is told.
