@@ -1,6 +1,8 @@
 #include "app/course_pages.h"
 
 #include "app/course_inputs.h"
+#include "app/course_request.h"
+#include "app/variant_file.h"
 #include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
 #include "automobile/dynamic_graph.h"
@@ -12,15 +14,14 @@
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_graph.h"
 #include "dynamics/motor_tz_window.h"
+#include "shell/modal_seam.h"
+#include "shell/state.h"
 #include "speed/speed_graph.h"
 #include "speed/speed_window.h"
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
 #include "tractor/trac_window.h"
 #include "tractor/traction_graph.h"
-
-#include "shell/modal_seam.h"
-#include "shell/state.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -87,13 +88,13 @@ CourseDocument CourseFromWindows(CourseWork work)
     CourseDocument d;
     d.date = QDate::currentDate();
     d.inputs = InputRowsOfWindows(work);
+    // Not the window's title: that names the variant's file too.
+    d.calculation = QString::fromStdString(CalculationTitle(CalculationName(work)));
     if (work == CourseWork::Thermal) {
-        d.calculation = fmMotor->windowTitle();
-        d.sections.append(SectionOf(fmMotor->windowTitle(), {fmMotor, fmMotor, nullptr}));
+        d.sections.append(SectionOf(d.calculation, {fmMotor, fmMotor, nullptr}));
         return d;
     }
     QTabWidget* pages = PagesControl(work);
-    d.calculation = pages->window()->windowTitle();
     if (state().bCalcMotor)
         d.calculation += QStringLiteral(" с тепловым расчетом и динамикой двигателя");
     const QList<PageView> views = PagesOf(work);

@@ -182,6 +182,10 @@ TEST_F(CourseReportButton, TheVariantsStudentOnTheTitlePage)
     EXPECT_EQ(messageTexts(), QStringList());
     const QString title = pdf_reader::PageTexts(pdf).value(0);
     EXPECT_TRUE(title.contains("Выполнил(а): Сидорова А. А.")) << title.toStdString();
+    // The calculation by its name; the window's title names the file too.
+    EXPECT_TRUE(fmMotor->windowTitle().contains("engine.tav"));
+    EXPECT_TRUE(title.contains("Тепловой расчет ДВС"));
+    EXPECT_FALSE(pdf_reader::Text(pdf).contains("engine.tav"));
     EXPECT_TRUE(title.contains("Группа: ДВС-3"));
     EXPECT_EQ(pdf_reader::Info(pdf, "Author"), "Сидорова А. А.");
     EXPECT_TRUE(pdf_reader::PageTexts(pdf).value(1).simplified().contains(
