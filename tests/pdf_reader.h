@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,12 +34,33 @@ inline QString Text(const QString& pdf)
     return QString::fromUtf8(text);
 }
 
-// The first page at the resolution.
-inline QImage Page(const QString& pdf, int dotsPerInch)
+// The text of each page, the first at 0.
+inline QStringList PageTexts(const QString& pdf)
+{
+    QStringList pages = Text(pdf).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast(); // after the last page's form feed
+    return pages;
+}
+
+// A field of the document's information ("Title", "Author", "Pages").
+inline QString Info(const QString& pdf, const QString& field)
+{
+    QByteArray info;
+    Run(PDFINFO, {"-enc", "UTF-8", pdf}, &info);
+    for (const QString& line : QString::fromUtf8(info).split('\n'))
+        if (line.startsWith(field + ":"))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+// A page (the first is 1) at the resolution.
+inline QImage Page(const QString& pdf, int dotsPerInch, int page = 1)
 {
     QTemporaryDir folder;
     const QString prefix = folder.filePath("page");
-    if (!Run(PDFTOPPM, {"-r", QString::number(dotsPerInch), "-png", "-singlefile", "-f", "1", "-l", "1", pdf, prefix}))
+    const QString number = QString::number(page);
+    if (!Run(PDFTOPPM, {"-r", QString::number(dotsPerInch), "-png", "-singlefile", "-f", number, "-l", number, pdf, prefix}))
         return {};
     return QImage(prefix + ".png");
 }

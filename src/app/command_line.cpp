@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/class_batch.h"
+#include "app/course_request.h"
 #include "app/report.h"
 #include "app/variant_file.h"
 
@@ -16,6 +17,8 @@ std::string Usage()
     return "Использование: tracauto [РЕЖИМ] [ФАЙЛ.tav]\n"
            "               tracauto --report ИМЯ [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
            "               tracauto --report ИМЯ --variant ФАЙЛ.tav [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
+           "               tracauto --report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --pdf ФАЙЛ.pdf\n"
+           "                        [student=…] [group=…]\n"
            "               tracauto --report ИМЯ --help\n"
            "               tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--report ИМЯ]\n"
            "               tracauto --help | -h | --version\n"
@@ -37,6 +40,10 @@ std::string Usage()
            ReportList() +
            "\n"
            "--state      после результатов — значения общего состояния (state.ИМЯ)\n"
+           "--pdf ФАЙЛ   вместо печати — вся курсовая работа (thermal, tractor, automobile)\n"
+           "             одним документом PDF: титульный лист, исходные данные, страницы\n"
+           "             расчета с таблицами и графики; студент и группа титульного листа —\n"
+           "             из варианта или student= и group=. Дисплей не нужен.\n"
            "--batch      варианты всего класса из таблицы CSV за один запуск: итоги каждого\n"
            "             ученика для сверки с его работой, по желанию и PDF курсовых работ;\n"
            "             столбцы и ключи: tracauto --batch --help. Дисплей не нужен.\n"
@@ -58,8 +65,21 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
                                   std::ostream& err)
 {
     const std::string first = args.empty() ? std::string() : args[0];
-    if (first == "--report")
-        return {true, RunReport(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
+    if (first == "--report") {
+        const std::vector<std::string> report(args.begin() + 1, args.end());
+        if (!AsksForCoursePdf(report))
+            return {true, RunReport(report, out, err)};
+        CoursePdfRequest request;
+        if (const std::string error = ParseCoursePdf(report, request); !error.empty()) {
+            err << error << '\n';
+            return {true, 2};
+        }
+        if (request.help) {
+            PrintReportHelp(out, *VariantTable(CalculationName(request.work)));
+            return {true, 0};
+        }
+        return {false, 0, request};
+    }
     if (first == "--batch")
         return {true, RunBatchCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
     if (first == "--help" || first == "-h") {

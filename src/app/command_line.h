@@ -1,14 +1,21 @@
 // What the command line asks for before any window is made: a report, the
-// usage, the version, or the windows (which need a display).
+// usage, the version, the course work's PDF, or the windows (which need a
+// display).
 #pragma once
 
+#include "app/course_request.h"
+
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct CommandLineOutcome {
     bool done = false; // true: exit with `status`, no windows
     int status = 0;
+    // The course work's PDF, which the windows make offscreen without a
+    // display (course_headless.h).
+    std::optional<CoursePdfRequest> coursePdf;
 };
 
 // args: the arguments after the program name. hasDisplay: a display (or a

@@ -1,5 +1,6 @@
 #include "app/forms.h"
 
+#include "app/course_report_dialog.h"
 #include "app/main_window.h"
 #include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
@@ -25,6 +26,8 @@ void CreateForms(const QStringList& arguments)
     // The main window first: it reads the command line into the shared
     // state. Every other window is made when it is first reached.
     fmMain = new TfmMain(arguments);
+    // "Отчет PDF…" of the calculations' last pages reads every window.
+    SetCourseReportMaker(MakeCourseReportFromWindows);
 }
 
 void CreateEveryForm()

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/course_headless.h"
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "shell/first_idle.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
         RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), DisplayAvailable(), std::cout, std::cerr);
     if (outcome.done)
         return outcome.status;
+    if (outcome.coursePdf)
+        return RunCoursePdf(*outcome.coursePdf, std::cerr);
 
     QApplication app(argc, argv);
     InstallQtTranslations(QLocale::system());

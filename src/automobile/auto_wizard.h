@@ -69,6 +69,7 @@ public:
     QPushButton *bbtnMotorTZBack, *bbtnMotorTZForward, *bbtnMotorTsumBack, *bbtnMotorTsumForward;
     QPushButton *bbtnDataBack, *bbtnDataForward, *bbtnSkorBack, *bbtnSkorForward;
     QPushButton *bbtnCalcBack, *bbtnCalcForward, *bbtnDinBack, *bbtnDinForward, *bbtnEconBack, *bbtnEconForward;
+    QPushButton* bbtnReport; // "Отчет PDF…" on the last page
 
     // Reading and computing methods of the traction calculation.
     void InputMotor();

@@ -1,6 +1,7 @@
 // The controls of the automobile wizard's own pages, placed by hand.
 #include "automobile/auto_wizard.h"
 
+#include "shell/course_report.h"
 #include "shell/label_width.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -349,4 +350,6 @@ void TfmAuto::buildPageButtons()
     pair(tsCalc, &bbtnCalcBack, &bbtnCalcForward, "bbtnCalcBack", "bbtnCalcForward");
     pair(tsDin, &bbtnDinBack, &bbtnDinForward, "bbtnDinBack", "bbtnDinForward");
     pair(tsEcon, &bbtnEconBack, &bbtnEconForward, "bbtnEconBack", "bbtnEconForward", "Готово");
+    bbtnReport = NewCourseReportButton(CourseWork::Automobile, tsEcon);
+    bbtnReport->setGeometry(532, 556, 100, 28);
 }

@@ -30,10 +30,12 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
                          {"7", "На все окно - только свернутая"},
                          {"8", "На все окно - только развернутая"}};
     GrMotorPV.defaults = {{{}, "5"}};
+    GrMotorPV.drawing = true;
     ReportInput GrMotorTsum{"GrMotorTsum", ReportKind::Switch, "Диаграмма ΣT (график)"};
     GrMotorTsum.choices = {{"0", "Без ΣT"},       {"1", "+ ΣT"},        {"2", "+ Fпол и Fотр"},
                            {"3", "+ Tср"},        {"4", "Все (+ Fизб)"}, {"5", "Без Fпол и Fотр"}};
     GrMotorTsum.defaults = {{{}, "5"}};
+    GrMotorTsum.drawing = true;
     std::vector<ReportInput> inputs = {
         {"mFiPsi", ReportKind::Whole, "Угол открытия выпускного клапана ψ", "º"},
         {"mmp", ReportKind::Real, "Масса поршня mп", "кг/м²"},
@@ -47,8 +49,8 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
         GrMotorPV,
         ShowPointSwitch("ShowPointMotorPV", "индикаторная диаграмма"),
         GrMotorTsum,
-        OnOffSwitch("GrMotorTsumOnly", "ΣT на все окно (без Tп и Tл) (график)", "0"),
-        OnOffSwitch("Alternate", "Альтернативное построение Tп+Tл (график)", "1"),
+        Drawing(OnOffSwitch("GrMotorTsumOnly", "ΣT на все окно (без Tп и Tл) (график)", "0")),
+        Drawing(OnOffSwitch("Alternate", "Альтернативное построение Tп+Tл (график)", "1")),
     };
     const std::pair<const char*, const char* EngineDataDemo::*> demoTexts[] = {
         {"mFiPsi", &EngineDataDemo::mFiPsi}, {"mmp", &EngineDataDemo::mmp},         {"mms", &EngineDataDemo::mms},

@@ -204,7 +204,13 @@ ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, con
 
 ReportInput ShowPointSwitch(const std::string& name, const std::string& graph)
 {
-    return OnOffSwitch(name, "Показывать точки (" + graph + ", график)", "1");
+    return Drawing(OnOffSwitch(name, "Показывать точки (" + graph + ", график)", "1"));
+}
+
+ReportInput Drawing(ReportInput input)
+{
+    input.drawing = true;
+    return input;
 }
 
 std::string UnitOf(const ReportInput& input, int Measure)

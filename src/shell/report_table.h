@@ -90,6 +90,7 @@ struct ReportInput {
     std::vector<InputRange> ranges;     // the last that holds is enforced
     ReportCondition readWhen;            // read only when this holds
     bool reportOnly = false;             // the report's own switch: no window has it, no variant holds it
+    bool drawing = false;                // how a graph is drawn: no number depends on it
 };
 
 struct ReportTable {
@@ -124,6 +125,8 @@ ReportInput MeasureSwitch();                           // Measure=0|1
 ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, const std::string& byDefault);
 // A graph's "Показывать точки", checked at first; `graph` names the graph.
 ReportInput ShowPointSwitch(const std::string& name, const std::string& graph);
+// The input marked as a choice of how a graph is drawn.
+ReportInput Drawing(ReportInput input);
 
 std::string UnitOf(const ReportInput& input, int Measure);
 std::string MeaningOf(const ReportInput& input, int Measure);

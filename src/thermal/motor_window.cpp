@@ -1,5 +1,6 @@
 #include "thermal/motor_window.h"
 
+#include "shell/course_report.h"
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
@@ -185,6 +186,11 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     buttons->addSpacing(8);
     buttons->addWidget(cbDemo);
     buttons->addStretch();
+    // The document on a line of its own, under "Расчет".
+    auto* document = new QHBoxLayout;
+    bbtnReport = NewCourseReportButton(CourseWork::Thermal, this, [this] { return bbtnCalcClick(); });
+    document->addWidget(bbtnReport);
+    document->addStretch();
 
     auto* left = new QVBoxLayout;
     left->setSpacing(6);
@@ -200,6 +206,7 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     right->setSpacing(12);
     right->addWidget(results);
     right->addLayout(buttons);
+    right->addLayout(document);
     right->addStretch();
 
     auto* top = new QHBoxLayout(this);
@@ -581,7 +588,7 @@ void TfmMotor::ProgDemoReset()
     demoValues(false, true);
 }
 
-void TfmMotor::bbtnCalcClick()
+bool TfmMotor::bbtnCalcClick()
 {
     SharedState& st = state();
     st.bEmptyInput = false;
@@ -599,6 +606,7 @@ void TfmMotor::bbtnCalcClick()
         Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", this);
     if (calculated && st.bCalcMotor)
         MarkDone(st, &SharedState::bMotor, InputsBasis());
+    return calculated;
 }
 
 void TfmMotor::bbtnDemoClick()
@@ -648,6 +656,8 @@ void TfmMotor::FormShow()
 {
     // Steppers wait for the first "Расчет".
     state().bEmptyInput = true;
+    // Embedded in a wizard, the document is the wizard's.
+    bbtnReport->setVisible(isWindow() && CourseReportAvailable());
     TipMotor();
     if (state().bDevMode) {
         // Developer mode opens a calculated window at once: empty engine data

@@ -39,6 +39,7 @@ public:
     QPushButton* bbtnCalc;
     QPushButton* bbtnDemo;
     QPushButton* bbtnReset;
+    QPushButton* bbtnReport; // "Отчет PDF…": calculates, then the document; on its own only
     QCheckBox* cbDemo;
 
     // The edit of an input by its name ("Nen", "Pg" …).
@@ -54,7 +55,7 @@ public:
     void ProgDemoInit();
     void ProgDemoReset();
 
-    void bbtnCalcClick();
+    bool bbtnCalcClick(); // true when calculated
     void bbtnDemoClick();
     void bbtnResetClick();
     void bbtnMiniATClick();

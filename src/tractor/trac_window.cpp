@@ -1,6 +1,7 @@
 #include "tractor/trac_window.h"
 
 #include "dynamics/motor_tz_window.h"
+#include "shell/course_report.h"
 #include "shell/detail_forms.h"
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
@@ -119,12 +120,14 @@ QGridLayout* panelGrid(QWidget* panel)
     return grid;
 }
 
-// The page buttons at the lower right of a page.
-void placeButtons(QWidget* page, QPushButton* back, QPushButton* forward)
+// The page buttons at the lower right of a page, `first` before them.
+void placeButtons(QWidget* page, QPushButton* back, QPushButton* forward, QPushButton* first = nullptr)
 {
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     auto* row = new QHBoxLayout;
     row->addStretch(1);
+    if (first)
+        row->addWidget(first);
     if (back)
         row->addWidget(back);
     row->addWidget(forward);
@@ -502,7 +505,9 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
 
     bbtnTagBack = pageButton("Назад", "bbtnTagBack", tsTag);
     bbtnTagForward = pageButton("Готово", "bbtnTagForward", tsTag);
-    placeButtons(tsTag, bbtnTagBack, bbtnTagForward);
+    bbtnReport = NewCourseReportButton(CourseWork::Tractor, tsTag);
+    bbtnReport->setFixedSize(90, 28);
+    placeButtons(tsTag, bbtnTagBack, bbtnTagForward, bbtnReport);
 
     // --- events ---
     const std::pair<QPushButton*, void (TfmTrac::*)()> clicks[] = {

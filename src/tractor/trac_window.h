@@ -36,6 +36,7 @@ public:
         *bbtnDataForward, *bbtnSkorBack, *bbtnSkorForward, *bbtnCalcBack, *bbtnCalcForward, *bbtnTagBack,
         *bbtnTagForward;
     QPushButton *bbtnMotor, *bbtnSkor, *bbtnTag; // developer shortcuts
+    QPushButton* bbtnReport;                      // "Отчет PDF…" on the last page
 
     // "Задание"
     RadioGroup *rgTrac, *rgMotor, *rgKamera, *rgMeasure, *rgmVobr;

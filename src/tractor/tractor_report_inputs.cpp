@@ -120,7 +120,7 @@ const ReportTable& TractorReportTable()
             number("zgus", ReportKind::Real, "Число зубьев zа", "", "13", tracked, {r.zgus}),
             fromSpeed("ShowPointSkor", {}, {}),
             ShowPointSwitch("ShowPointTag", "тяговая характеристика"),
-            switchOf("GrZoom", "Масштаб (тяговая характеристика, график)", {{"0", "1:1"}, {"1", "2:1"}}, "0"),
+            Drawing(switchOf("GrZoom", "Масштаб (тяговая характеристика, график)", {{"0", "1:1"}, {"1", "2:1"}}, "0")),
         };
         t.inputs.insert(t.inputs.end(), std::begin(data), std::end(data));
         return t;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <sstream>
 
@@ -97,4 +98,36 @@ TEST(CommandLine, ModesWithADisplayGoOnToTheWindows)
         EXPECT_FALSE(r.outcome.done);
         EXPECT_EQ(r.out + r.err, "");
     }
+}
+
+// A course PDF that cannot be made is refused in one line before any window
+// is made, and no file is written; its help is the report's.
+TEST(CommandLine, CoursePdfRefusedBeforeAnyWindow)
+{
+    const std::string file = (std::filesystem::temp_directory_path() / "tracauto_refused_course.pdf").string();
+    std::filesystem::remove(file);
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--report", "tractor", "--pdf"}, "--pdf"},
+        {{"--report", "speed", "--pdf", file}, "thermal, tractor or automobile"},
+        {{"--report", "tractor", "--state", "--pdf", file}, "--state"},
+        {{"--report", "automobile", "dev=1", "--pdf", file}, "dev"},
+        {{"--report", "tractor", "Foo=1", "--pdf", file}, "Foo"},
+        {{"--report", "tractor", "Trac=2", "--pdf", file}, "Trac"},
+        {{"--report", "tractor", "--variant", "/no/such/variant.tav", "--pdf", file}, "/no/such/variant.tav"},
+    };
+    for (const auto& [args, named] : cases) {
+        const Ran r = run(args, false);
+        EXPECT_TRUE(r.outcome.done);
+        EXPECT_EQ(r.outcome.status, 2) << named;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    const Ran help = run({"--report", "tractor", "--pdf", file, "--help"}, false);
+    EXPECT_EQ(help.outcome.status, 0);
+    EXPECT_NE(help.out.find("Pn1"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const Ran usage = run({"--help"}, false);
+    EXPECT_NE(usage.out.find("--pdf"), std::string::npos);
 }

@@ -1,0 +1,114 @@
+#include "app/course_headless.h"
+
+#include "app/course_pages.h"
+#include "app/course_pdf.h"
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "app/variant_windows.h"
+#include "shell/fonts.h"
+#include "shell/modal_seam.h"
+#include "shell/state.h"
+#include "thermal/motor_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+namespace {
+
+// A message box's text as one block of lines.
+std::string Lines(const QString& text)
+{
+    return QString(text).replace('\r', '\n').toStdString();
+}
+
+QStringList Messages()
+{
+    QStringList texts;
+    for (const Seam::Message& m : Seam::messages())
+        texts << m.text;
+    return texts;
+}
+
+// The calculation opened from the main window with its inputs typed, and
+// taken to its last page; the messages that stopped it.
+QStringList Calculate(const CoursePdfRequest& request)
+{
+    Variant variant{CalculationName(request.work), request.student, request.group, {}};
+    for (const std::string& value : request.values) {
+        const auto equals = value.find('=');
+        variant.values.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+    }
+    ApplyVariant(variant);
+    const CourseWork work = request.work;
+    switch (work) {
+    case CourseWork::Thermal:
+        fmMain->bbtnMotorClick();
+        return fmMotor->bbtnCalcClick() ? QStringList() : Messages();
+    case CourseWork::Tractor:
+        fmMain->bbtnTracClick();
+        break;
+    case CourseWork::Automobile:
+        fmMain->bbtnAutoClick();
+        break;
+    }
+    return WalkToLastPage(work);
+}
+
+} // namespace
+
+int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
+{
+    // A fresh start, as the program's.
+    const std::string separator = state().DecSep;
+    state() = SharedState{};
+    state().DecSep = separator;
+    CreateForms({"tracauto"});
+    // No user: messages are kept, a calculation's window stays open after
+    // its button, a graph is seen at once.
+    Seam::setRecording(true);
+    Seam::clearMessages();
+    Seam::setModalHandler([](QDialog* form) {
+        if (form->inherits("TfmMotor") || form->inherits("TfmTrac") || form->inherits("TfmAuto"))
+            form->show();
+        return int(QDialog::Accepted);
+    });
+
+    int status = 0;
+    if (const QStringList refusal = Calculate(request); !refusal.isEmpty()) {
+        for (const QString& m : refusal)
+            err << Lines(m) << '\n';
+        status = 2;
+    } else {
+        CourseDocument document = CourseFromWindows(request.work);
+        document.student = QString::fromStdString(request.student);
+        document.group = QString::fromStdString(request.group);
+        if (!WriteCoursePdf(document, QString::fromStdString(request.file))) {
+            err << "tracauto: cannot write " << request.file << '\n';
+            status = 1;
+        }
+    }
+    Seam::setModalHandler({});
+    DestroyForms();
+    return status;
+}
+
+int RunCoursePdf(const CoursePdfRequest& request, std::ostream& err)
+{
+    // The windows need a platform, not a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char program[] = "tracauto";
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    // The program's own options, whatever the user's windows keep, and the
+    // user's left as they are.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    LoadFonts();
+    QApplication::setFont(Tahoma8());
+    return MakeCoursePdf(request, err);
+}

@@ -1,0 +1,143 @@
+#include "app/course_pages.h"
+
+#include "app/course_inputs.h"
+#include "app/course_request.h"
+#include "app/variant_file.h"
+#include "automobile/auto_wizard.h"
+#include "automobile/din_window.h"
+#include "automobile/dynamic_graph.h"
+#include "automobile/econ_window.h"
+#include "automobile/economy_graph.h"
+#include "dynamics/motor_pv_graph.h"
+#include "dynamics/motor_pv_window.h"
+#include "dynamics/motor_tsum_graph.h"
+#include "dynamics/motor_tsum_window.h"
+#include "dynamics/motor_tz_graph.h"
+#include "dynamics/motor_tz_window.h"
+#include "shell/modal_seam.h"
+#include "shell/state.h"
+#include "speed/speed_graph.h"
+#include "speed/speed_window.h"
+#include "thermal/motor_window.h"
+#include "tractor/tag_window.h"
+#include "tractor/trac_window.h"
+#include "tractor/traction_graph.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+// What a wizard's page shows: the window embedded in it (or the page's own
+// controls) and the graph its button opens.
+struct PageView {
+    QWidget* sheet;
+    QWidget* window;
+    QPushButton* forward;
+    GraphWindow* graph = nullptr;
+    QPushButton* graphButton = nullptr;
+    const QAbstractButton* showPoints = nullptr;
+};
+
+template <class W>
+QList<PageView> EnginePages(W* w)
+{
+    return {
+        {w->tsInput, w->tsInput, w->bbtnInputForward},
+        {w->tsMotor, fmMotor, w->bbtnMotorForward},
+        {w->tsMotorPV, fmMotorPV, w->bbtnMotorPVForward, fmGrMotorPV, fmMotorPV->bbtnGrMotorPV, fmMotorPV->cbShowPoint},
+        {w->tsMotorTZ, fmMotorTZ, w->bbtnMotorTZForward, fmGrMotorTZ, fmMotorTZ->bbtnGrMotorTZ},
+        {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum},
+        {w->tsData, w->tsData, w->bbtnDataForward},
+        {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint},
+        {w->tsCalc, w->tsCalc, w->bbtnCalcForward},
+    };
+}
+
+QList<PageView> PagesOf(CourseWork work)
+{
+    if (work == CourseWork::Tractor)
+        return EnginePages(fmTrac.get()) + QList<PageView>{{fmTrac->tsTag, fmTag, fmTrac->bbtnTagForward, fmGrTag,
+                                                            fmTag->bbtnGrTag, fmTag->cbShowPoint}};
+    return EnginePages(fmAuto.get()) +
+           QList<PageView>{
+               {fmAuto->tsDin, fmDin, fmAuto->bbtnDinForward, fmGrDin, fmDin->bbtnGrDin, fmDin->cbShowPoint},
+               {fmAuto->tsEcon, fmEcon, fmAuto->bbtnEconForward, fmGrEcon, fmEcon->bbtnGrEcon, fmEcon->cbShowPoint}};
+}
+
+QTabWidget* PagesControl(CourseWork work)
+{
+    return work == CourseWork::Tractor ? fmTrac->pcAT : fmAuto->pcAT;
+}
+
+CourseSection SectionOf(const QString& title, const PageView& view)
+{
+    CourseSection section{title, ReadPage(view.window), {}};
+    if (view.graph && view.graphButton->isVisibleTo(view.window))
+        section.graphs.append({view.graph, view.window->windowTitle(), view.showPoints});
+    return section;
+}
+
+} // namespace
+
+CourseDocument CourseFromWindows(CourseWork work)
+{
+    CourseDocument d;
+    d.date = QDate::currentDate();
+    d.inputs = InputRowsOfWindows(work);
+    // Not the window's title: that names the variant's file too.
+    d.calculation = QString::fromStdString(CalculationTitle(CalculationName(work)));
+    if (work == CourseWork::Thermal) {
+        d.sections.append(SectionOf(d.calculation, {fmMotor, fmMotor, nullptr}));
+        return d;
+    }
+    QTabWidget* pages = PagesControl(work);
+    if (state().bCalcMotor)
+        d.calculation += QStringLiteral(" с тепловым расчетом и динамикой двигателя");
+    const QList<PageView> views = PagesOf(work);
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        // The task and the data are the inputs, listed before.
+        for (const PageView& v : views)
+            if (v.sheet == pages->widget(i) && v.sheet->objectName() != "tsInput" && v.sheet->objectName() != "tsData")
+                d.sections.append(SectionOf(v.window == v.sheet ? pages->tabText(i) : v.window->windowTitle(), v));
+    }
+    return d;
+}
+
+QStringList WalkToLastPage(CourseWork work)
+{
+    QTabWidget* pages = PagesControl(work);
+    int last = -1;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->isTabVisible(i))
+            last = i;
+    const QList<PageView> views = PagesOf(work);
+    auto messages = [] {
+        QStringList texts;
+        for (const Seam::Message& m : Seam::messages())
+            texts << m.text;
+        return texts;
+    };
+    while (pages->currentIndex() != last) {
+        QWidget* sheet = pages->currentWidget();
+        const auto view = std::find_if(views.begin(), views.end(), [sheet](const PageView& v) { return v.sheet == sheet; });
+        if (view == views.end())
+            return {QStringLiteral("Неизвестная страница ") + pages->tabText(pages->currentIndex())};
+        Seam::clearMessages();
+        if (view->window == fmMotor && !fmMotor->bbtnCalcClick())
+            return messages();
+        if (!view->forward->isEnabled() && view->graphButton)
+            view->graphButton->click();
+        view->forward->click();
+        if (pages->currentWidget() == sheet)
+            return messages().isEmpty() ? QStringList{QStringLiteral("\"Далее\" не перешел со страницы ") +
+                                                      pages->tabText(pages->currentIndex())}
+                                        : messages();
+    }
+    return {};
+}

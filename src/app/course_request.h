@@ -1,0 +1,30 @@
+// What `tracauto --report [NAME] [--variant FILE] [NAME=VALUE ...] --pdf FILE`
+// asks for: the course work of one calculation as one PDF. Read here before
+// any window is made; the windows make it (course_headless.h).
+#pragma once
+
+#include "shell/course_report.h"
+
+#include <string>
+#include <vector>
+
+struct CoursePdfRequest {
+    CourseWork work = CourseWork::Thermal;
+    std::string file;
+    std::string student;
+    std::string group;
+    std::vector<std::string> values; // the report's NAME=VALUE, a variant's first
+    bool help = false;               // --help: the report's inputs, no PDF
+};
+
+// "thermal", "tractor", "automobile": the report's and the variant's name.
+const char* CalculationName(CourseWork work);
+
+// args: the arguments after "--report"; one of them is "--pdf".
+bool AsksForCoursePdf(const std::vector<std::string>& args);
+
+// The request from the arguments after "--report": the calculation (or a
+// variant's, --variant FILE, whose student and group it takes), the report's
+// NAME=VALUE, --pdf FILE, and student= and group= for the title page. An
+// error line ("tracauto: …"), or "" when the request stands.
+std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfRequest& request);
