@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/class_batch.h"
 #include "app/course_request.h"
 #include "app/report.h"
 #include "app/variant_file.h"
@@ -19,6 +20,7 @@ std::string Usage()
            "               tracauto --report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --pdf ФАЙЛ.pdf\n"
            "                        [student=…] [group=…]\n"
            "               tracauto --report ИМЯ --help\n"
+           "               tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--report ИМЯ]\n"
            "               tracauto --help | -h | --version\n"
            "\n"
            "Курсовая работа по тракторам и автомобилям: тепловой расчет ДВС,\n"
@@ -42,6 +44,9 @@ std::string Usage()
            "             одним документом PDF: титульный лист, исходные данные, страницы\n"
            "             расчета с таблицами и графики; студент и группа титульного листа —\n"
            "             из варианта или student= и group=. Дисплей не нужен.\n"
+           "--batch      варианты всего класса из таблицы CSV за один запуск: итоги каждого\n"
+           "             ученика для сверки с его работой, по желанию и PDF курсовых работ;\n"
+           "             столбцы и ключи: tracauto --batch --help. Дисплей не нужен.\n"
            "--help, -h   этот текст\n"
            "--version    имя и версия программы\n";
 }
@@ -75,6 +80,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
         }
         return {false, 0, request};
     }
+    if (first == "--batch")
+        return {true, RunBatchCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
     if (first == "--help" || first == "-h") {
         out << Usage();
         return {true, 0};

@@ -31,14 +31,6 @@ const Calculation* calculationOf(const std::string& name)
     return nullptr;
 }
 
-std::string calculationsText()
-{
-    std::string text;
-    for (const Calculation& c : kCalculations)
-        text += (text.empty() ? "" : ", ") + std::string(c.name) + " (" + c.title + ")";
-    return text;
-}
-
 // The lines of the variant itself rather than of its calculation.
 bool ownLine(const std::string& name)
 {
@@ -58,6 +50,14 @@ std::string oneLine(std::string text)
 }
 
 } // namespace
+
+std::string CalculationsText()
+{
+    std::string text;
+    for (const Calculation& c : kCalculations)
+        text += (text.empty() ? "" : ", ") + std::string(c.name) + " (" + c.title + ")";
+    return text;
+}
 
 const ReportTable* VariantTable(const std::string& calculation)
 {
@@ -88,13 +88,13 @@ VariantRead ParseVariant(std::string_view text)
         std::find_if(parsed.lines.begin(), parsed.lines.end(), [](const VariantLine& l) { return l.name == "calculation"; });
     if (calculationLine == parsed.lines.end()) {
         result.error = "Нет строки calculation=…: это не вариант курсовой работы. Расчет задается строкой "
-                       "calculation= с одним из значений: " + calculationsText() + ".";
+                       "calculation= с одним из значений: " + CalculationsText() + ".";
         return result;
     }
     const Calculation* calculation = calculationOf(calculationLine->value);
     if (!calculation) {
         result.error = AtLine(calculationLine->number, "расчет «" + calculationLine->value +
-                                                           "» неизвестен; допустимо " + calculationsText() + ".");
+                                                           "» неизвестен; допустимо " + CalculationsText() + ".");
         return result;
     }
     const ReportTable& table = calculation->table();

@@ -30,6 +30,8 @@ struct VariantRead {
 const ReportTable* VariantTable(const std::string& calculation);
 // The Russian name of a calculation, as the main window's labels say it.
 std::string CalculationTitle(const std::string& calculation);
+// Every calculation a variant may be of: "thermal (Тепловой расчет ДВС), …".
+std::string CalculationsText();
 
 // The names a variant of the table holds: every input of the windows, the
 // report's own switches left out.

@@ -84,3 +84,51 @@ void PrintState(std::ostream& out, const std::string& name, const std::vector<st
     for (std::size_t i = 0; i < values.size(); ++i)
         PrintState(out, name + "[" + std::to_string(i) + "]", values[i]);
 }
+
+const std::string* ReportWindow::field(const std::string& wanted) const
+{
+    for (const auto& [name, text] : fields)
+        if (name == wanted)
+            return &text;
+    return nullptr;
+}
+
+const GridTexts* ReportWindow::grid(const std::string& wanted) const
+{
+    for (const auto& [name, rows] : grids)
+        if (name == wanted)
+            return &rows;
+    return nullptr;
+}
+
+std::vector<ReportWindow> ReadReportText(std::string_view text)
+{
+    std::vector<ReportWindow> windows(1);
+    GridTexts* grid = nullptr; // the grid whose rows follow, up to an empty line
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (grid) {
+            if (line.empty()) {
+                grid = nullptr;
+                continue;
+            }
+            auto& row = grid->emplace_back();
+            for (std::size_t from = 0;;) {
+                const std::size_t tab = line.find('\t', from);
+                row.emplace_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+                if (tab == std::string_view::npos)
+                    break;
+                from = tab + 1;
+            }
+        } else if (line.substr(0, 3) == "## ") {
+            windows.push_back({std::string(line.substr(3)), {}, {}});
+        } else if (line.substr(0, 2) == "# ") {
+            grid = &windows.back().grids.emplace_back(std::string(line.substr(2)), GridTexts{}).second;
+        } else if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
+            windows.back().fields.emplace_back(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+        }
+    }
+    return windows;
+}

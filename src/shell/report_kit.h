@@ -5,6 +5,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Rows of a grid as shown, header row first.
@@ -36,3 +38,15 @@ void PrintState(std::ostream& out, const std::string& name, double value);
 void PrintState(std::ostream& out, const std::string& name, const std::vector<double>& values);
 // A two-level array: one line per first index, state.NAME[i].
 void PrintState(std::ostream& out, const std::string& name, const std::vector<std::vector<double>>& values);
+
+// A report's output read back window by window, for what takes its results
+// from the report rather than from the windows.
+struct ReportWindow {
+    std::string name; // "TfmTrac"; "" for the lines before the first window
+    std::vector<std::pair<std::string, std::string>> fields; // NAME and the rest of its line
+    std::vector<std::pair<std::string, GridTexts>> grids;    // sgNAME and its rows
+
+    const std::string* field(const std::string& name) const;
+    const GridTexts* grid(const std::string& name) const;
+};
+std::vector<ReportWindow> ReadReportText(std::string_view text);

@@ -1,6 +1,7 @@
 #include "shell/variant_text.h"
 
 #include "shell/numeric_text.h"
+#include "shell/utf8_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,40 +26,6 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// The length of the UTF-8 sequence at `at` and its code point; 0 when the
-// bytes there are no well-formed sequence (overlong forms, surrogates and
-// code points past U+10FFFF included).
-std::size_t utf8Sequence(std::string_view text, std::size_t at, char32_t& code)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(k) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(k) & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 // What is wrong with the characters of one line (without its line end), or "".
 std::string lineCharacters(std::string_view line)
 {
@@ -68,7 +35,7 @@ std::string lineCharacters(std::string_view line)
         if (line[at] == '\0')
             return "нулевой байт: файл не текстовый";
         char32_t code = 0;
-        const std::size_t length = utf8Sequence(line, at, code);
+        const std::size_t length = Utf8Sequence(line, at, code);
         if (length == 0)
             return "текст не в кодировке UTF-8";
         if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F))
@@ -208,28 +175,28 @@ VariantBytes ReadVariantBytes(const std::string& path)
     return result;
 }
 
-std::string CheckVariantValue(const ReportTable& table, const VariantLine& line,
-                              const std::map<std::string, std::string>& values)
+std::string VariantValueRefusal(const ReportTable& table, const std::string& name, const std::string& value,
+                                const std::map<std::string, std::string>& values)
 {
-    const ReportInput* in = table.find(line.name);
+    const ReportInput* in = table.find(name);
     if (!in)
-        return AtLine(line.number, "неизвестное имя " + inQuotes(line.name) + ".");
+        return "неизвестное имя " + inQuotes(name) + ".";
     for (const ReportChoice& c : in->choices)
-        if (c.value == line.value)
+        if (c.value == value)
             return {};
-    const std::string assignment = line.name + "=" + line.value;
+    const std::string assignment = name + "=" + value;
     if (in->kind == ReportKind::Switch)
-        return AtLine(line.number, inQuotes(assignment) + ": допустимо " + choicesText(*in) + ".");
-    if (line.value.empty())
+        return inQuotes(assignment) + ": допустимо " + choicesText(*in) + ".";
+    if (value.empty())
         return {}; // an edit left empty; its page will ask for it
     ReportValues read(table);
-    for (const auto& [name, value] : values)
-        read.set(name, value); // a bad neighbour is refused on its own line
+    for (const auto& [other, text] : values)
+        read.set(other, text); // a bad neighbour is refused on its own line
     std::string refusal;
-    if (read.read(line.name)) {
-        refusal = CheckReportValue(table, line.name, line.value, values);
+    if (read.read(name)) {
+        refusal = CheckReportValue(table, name, value, values);
     } else {
-        const ParsedNumber n = ParseNumber(line.value);
+        const ParsedNumber n = ParseNumber(value);
         if (n.badPosition)
             refusal = BadPositionMessage(n.text, n.badPosition, "\n");
         else if (n.outOfRange)
@@ -238,5 +205,12 @@ std::string CheckVariantValue(const ReportTable& table, const VariantLine& line,
     for (char& c : refusal)
         if (c == '\r')
             c = '\n';
-    return refusal.empty() ? std::string() : AtLine(line.number, inQuotes(assignment) + " —\n" + refusal);
+    return refusal.empty() ? std::string() : inQuotes(assignment) + " —\n" + refusal;
+}
+
+std::string CheckVariantValue(const ReportTable& table, const VariantLine& line,
+                              const std::map<std::string, std::string>& values)
+{
+    const std::string refusal = VariantValueRefusal(table, line.name, line.value, values);
+    return refusal.empty() ? refusal : AtLine(line.number, refusal);
 }

@@ -43,11 +43,14 @@ struct VariantBytes {
 };
 VariantBytes ReadVariantBytes(const std::string& path);
 
-// Why the window would not take the line's value, or "". The value is
-// checked as the calculation would read it under the variant's other
-// values; a value the calculation does not read under them only as a
-// number. An empty value stands for an empty edit and is taken; a switch
-// needs one of its values.
+// Why the window would not take NAME=VALUE, or "": «NAME=VALUE», then the
+// window's message on the lines below. The value is checked as the
+// calculation would read it under the variant's other values; a value the
+// calculation does not read under them only as a number. An empty value
+// stands for an empty edit and is taken; a switch needs one of its values.
+std::string VariantValueRefusal(const ReportTable& table, const std::string& name, const std::string& value,
+                                const std::map<std::string, std::string>& values);
+// The same refusal after the line's number.
 std::string CheckVariantValue(const ReportTable& table, const VariantLine& line,
                               const std::map<std::string, std::string>& values);
 

@@ -53,3 +53,34 @@ TEST(ReportKit, OutputLines)
     EXPECT_EQ(out.str(), "## TfmSkor\ntxtNen\t77.0\nlSkor\tСкоростная\n# sgSkor\nn\tNe\n1\t\n\n"
                          "state.nn\t2200\nstate.Ne\t1 2.5\nstate.v[0]\t1\nstate.v[1]\t2 3\n");
 }
+
+// What the printing pieces write is read back window by window, grids with
+// their empty cells, fields before the first window kept apart.
+TEST(ReportKit, OutputReadBackWindowByWindow)
+{
+    std::ostringstream out;
+    out << "Pe\t0.75\t0,757\tusual\t0,50…1,30\n";
+    PrintWindow(out, "TfmSkor");
+    PrintField(out, "txtNen", " 77,0");
+    PrintGrid(out, "sgSkor", {{"n", "Ne"}, {"1", ""}, {"", "∞"}});
+    PrintField(out, "txtnx", "2365");
+    PrintWindow(out, "TfmTrac");
+    PrintGrid(out, "sgTrans", {{"Передача"}});
+    PrintState(out, "nn", 2200.0);
+
+    const std::vector<ReportWindow> windows = ReadReportText(out.str());
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0].name, "");
+    ASSERT_NE(windows[0].field("Pe"), nullptr);
+    EXPECT_EQ(*windows[0].field("Pe"), "0.75\t0,757\tusual\t0,50…1,30");
+    EXPECT_EQ(windows[1].name, "TfmSkor");
+    EXPECT_EQ(*windows[1].field("txtNen"), "77,0");
+    EXPECT_EQ(*windows[1].field("txtnx"), "2365");
+    ASSERT_NE(windows[1].grid("sgSkor"), nullptr);
+    EXPECT_EQ(*windows[1].grid("sgSkor"), (GridTexts{{"n", "Ne"}, {"1", ""}, {"", "∞"}}));
+    EXPECT_EQ(windows[1].grid("sgTrans"), nullptr);
+    EXPECT_EQ(windows[2].name, "TfmTrac");
+    EXPECT_EQ(*windows[2].grid("sgTrans"), (GridTexts{{"Передача"}}));
+    EXPECT_EQ(windows[2].field("txtNen"), nullptr);
+    EXPECT_NE(windows[2].field("state.nn"), nullptr);
+}

@@ -1,0 +1,347 @@
+#include "app/class_batch.h"
+
+#include "app/child_runs.h"
+#include "app/class_list.h"
+#include "app/class_results.h"
+#include "shell/state.h"
+#include "shell/utf8_text.h"
+#include "shell/whole_file.h"
+
+#include <filesystem>
+#include <ostream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The result sheet's numbers take the list's decimal mark while it runs.
+class DecimalMark {
+public:
+    explicit DecimalMark(const std::string& mark) : before_(state().DecSep) { state().DecSep = mark; }
+    ~DecimalMark() { state().DecSep = before_; }
+    DecimalMark(const DecimalMark&) = delete;
+    DecimalMark& operator=(const DecimalMark&) = delete;
+
+private:
+    std::string before_;
+};
+
+class Progress {
+public:
+    Progress(std::ostream& err, std::size_t total, bool bar) : err_(err), total_(total), bar_(bar) {}
+
+    void step(std::size_t done)
+    {
+        if (bar_) {
+            constexpr std::size_t width = 30;
+            const std::size_t filled = total_ ? done * width / total_ : width;
+            err_ << "\rPDF [" << std::string(filled, '#') << std::string(width - filled, '.') << "] " << done
+                 << " из " << total_ << std::flush;
+        } else if (done % 100 == 0 && done < total_) {
+            err_ << "PDF: " << done << " из " << total_ << '\n' << std::flush;
+        }
+    }
+
+    void finish(std::size_t failed)
+    {
+        if (bar_)
+            err_ << '\n';
+        err_ << "PDF: записано " << total_ - failed << " из " << total_ << '\n' << std::flush;
+    }
+
+private:
+    std::ostream& err_;
+    std::size_t total_;
+    bool bar_;
+};
+
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    return text;
+}
+
+std::string lastLines(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// The course work of every calculated row, written beside each other: each
+// PDF under a hidden name first, renamed once its run ended well.
+void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings, const ClassList& list,
+                     const std::vector<RowVariant>& variants, std::vector<RowOutcome>& outcomes, std::ostream& err)
+{
+    const fs::path dir = fs::u8path(request.pdfDir);
+    std::vector<ChildRun> runs;
+    std::vector<std::size_t> rowOf;
+    std::vector<std::string> names;
+    // The PDF's numbers as the sheet's: a Russian locale writes ",".
+    const std::string locale = list.decimalMark == "," ? "LC_ALL=ru_RU.UTF-8" : "LC_ALL=C.UTF-8";
+    for (std::size_t r = 0; r < outcomes.size(); ++r) {
+        if (!outcomes[r].status.empty())
+            continue; // a refused variant has no course work
+        const Variant& v = variants[r].variant;
+        const std::string name = CoursePdfName(r + 1, outcomes.size(), v.student);
+        ChildRun run;
+        run.temporaryFile = (dir / fs::u8path("." + name.substr(0, name.size() - 4) + ".part.pdf")).string();
+        run.args = {"--report", v.calculation};
+        for (const auto& [input, value] : v.values)
+            run.args.push_back(input + "=" + value);
+        run.args.insert(run.args.end(), {"--pdf", run.temporaryFile, "student=" + oneLine(v.student),
+                                         "group=" + oneLine(v.group)});
+        run.environment = {locale};
+        runs.push_back(std::move(run));
+        rowOf.push_back(r);
+        names.push_back(name);
+    }
+    if (runs.empty())
+        return;
+    Progress progress(err, runs.size(), settings.progressBar);
+    std::size_t done = 0, failed = 0;
+    RunChildren(settings.program, runs, settings.jobs, [&](std::size_t k, const ChildEnd& end) {
+        RowOutcome& o = outcomes[rowOf[k]];
+        std::error_code ec;
+        if (end.status == 0) {
+            fs::rename(fs::u8path(runs[k].temporaryFile), dir / fs::u8path(names[k]), ec);
+            if (!ec)
+                o.pdf = names[k];
+            else
+                o.status = "PDF не записан: " + ec.message();
+        } else {
+            const std::string why = lastLines(end.errors);
+            o.status = "PDF не записан" + (why.empty() ? " (код выхода " + std::to_string(end.status) + ")"
+                                                       : ": " + why);
+        }
+        if (o.pdf.empty()) {
+            fs::remove(fs::u8path(runs[k].temporaryFile), ec);
+            ++failed;
+        }
+        progress.step(++done);
+    });
+    progress.finish(failed);
+}
+
+// A letter or digit of any script, or "-": what a file name keeps of a
+// student's name. Signs, blanks and controls are left out.
+bool fileNameLetter(char32_t code)
+{
+    if (code < 0x80)
+        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+               code == '-';
+    const bool sign = code < 0xC0 || code == 0xD7 || code == 0xF7 || (code >= 0x2000 && code <= 0x2BFF) ||
+                      (code >= 0x3000 && code <= 0x303F) || code == 0xFEFF || code >= 0xFFF0;
+    return !sign;
+}
+
+std::string pdfFolder(const std::string& dir)
+{
+    std::error_code ec;
+    const fs::path path = fs::u8path(dir);
+    if (fs::exists(path, ec) && !fs::is_directory(path, ec))
+        return "«" + dir + "» — файл, а не папка";
+    fs::create_directories(path, ec);
+    if (ec || !fs::is_directory(path, ec))
+        return "папку «" + dir + "» не создать: " + ec.message();
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return "в папку «" + dir + "» не записать: нет прав на запись";
+    return {};
+}
+
+} // namespace
+
+std::string BatchHelp()
+{
+    return "Использование: tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--report ИМЯ]\n"
+           "\n"
+           "Варианты всего класса за один запуск, без окон. СПИСОК — таблица учителя,\n"
+           "сохраненная из электронной таблицы как CSV: в первой строке имена столбцов,\n"
+           "дальше по строке на ученика. Разделитель \",\" или \";\", числа с точкой или\n"
+           "запятой, кодировка UTF-8 (с BOM или без) или Windows-1251, ячейки в кавычках,\n"
+           "первая строка sep=; по желанию — так, как сохраняют Excel и LibreOffice Calc.\n"
+           "\n"
+           "Столбцы:\n"
+           "  calculation  расчет строки: thermal (тепловой расчет ДВС), tractor (тяговый\n"
+           "               расчет трактора) или automobile (тяговый расчет автомобиля).\n"
+           "               Не нужен, если --report ИМЯ задает расчет всех строк.\n"
+           "  student      ученик: в итогах, на титульном листе и в имени файла PDF.\n"
+           "  group        группа: в итогах и на титульном листе PDF.\n"
+           "  ИМЯ          исходное данное или переключатель расчета под именем отчета\n"
+           "               (Pn1, vn1, z, motor, Measure, thermal …; все имена и значения\n"
+           "               по умолчанию: tracauto --report ИМЯ --help). Пустая ячейка —\n"
+           "               значение по умолчанию. Значения проверяются, как их проверили\n"
+           "               бы окна.\n"
+           "Столбец с неизвестным именем или с именем, которое уже было, пустое имя\n"
+           "столбца, строка короче или длиннее заголовка, незакрытая кавычка, не текст —\n"
+           "отказ до расчета с номером строки и буквой столбца.\n"
+           "\n"
+           "Итоги: столбцы списка как есть, status (пусто — вариант рассчитан, иначе\n"
+           "сообщение, которое показало бы окно), pdf (с --pdf: имя файла), затем\n"
+           "результаты, как их показывают окна и называет отчет:\n"
+           "  tractor     поля страницы \"Расчет\" (txtmt, txtNen, txtrk …), передаточные\n"
+           "              числа и скорости передач: sgTrans.iтр.1, sgTrans.v.1 …,\n"
+           "              транспортных — sgTrans.iтр.Т1, sgTrans.v.Т1 …\n"
+           "  automobile  тяговые параметры (txtma, txtNen, txtio …), таблица передач\n"
+           "              (sgTrans.iк.1, sgTrans.iтр.1, sgTrans.v.1 …), наибольший\n"
+           "              динамический фактор каждой передачи и наибольшая скорость\n"
+           "              (sgDin.Dmax.1 …, sgDin.vmax), для каждой линии экономической\n"
+           "              характеристики ее ψ, наибольший расход и наибольшая скорость\n"
+           "              (sgEcon.psi.1, sgEcon.Qsmax.1, sgEcon.vmax.1 …)\n"
+           "  thermal     главные результаты: Pa, Ta, Pc, Tc, Pz, Tz, Pb, Tb, Pii, Pe, KPDm,\n"
+           "              KPDi, KPDe, gi, geMot, GtMot, Vh, Vl, Nl, D, R\n"
+           "Итоги пишутся с тем же разделителем, десятичным знаком и в той же кодировке,\n"
+           "что и список, и открываются в той же электронной таблице (список только из\n"
+           "латинских букв и цифр — в UTF-8 с BOM: так кириллицу итогов прочтет любая).\n"
+           "\n"
+           "--out ФАЙЛ    итоги в файл (заменяется только целиком); без --out — в\n"
+           "              стандартный вывод.\n"
+           "--pdf ПАПКА   для каждого рассчитанного варианта еще и вся курсовая работа\n"
+           "              в PDF: ПАПКА/03_Иванов_И_И.pdf (номер ученика в списке и его\n"
+           "              имя). PDF делаются одновременно на всех ядрах; ход работы — в\n"
+           "              stderr. Неудавшийся PDF отмечается в status его строки.\n"
+           "--report ИМЯ  один расчет (thermal, tractor, automobile) для всех строк.\n"
+           "--help, -h    этот текст.\n"
+           "\n"
+           "Код выхода: 0 — список прочитан и итоги записаны (отказ в расчете варианта —\n"
+           "тоже итог); 2 — список не прочитать, ошибка в заголовке или итоги не\n"
+           "записать: тогда не пишется ничего.\n";
+}
+
+std::string CoursePdfName(std::size_t number, std::size_t count, const std::string& student)
+{
+    std::string digits = std::to_string(number);
+    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
+    digits.insert(0, width > digits.size() ? width - digits.size() : 0, '0');
+    // Letters and digits stay; every run of anything else is one "_".
+    constexpr std::size_t kMaxBytes = 80;
+    std::string name;
+    bool gap = false;
+    for (std::size_t at = 0; at < student.size();) {
+        char32_t code = 0;
+        std::size_t length = Utf8Sequence(student, at, code);
+        if (length == 0)
+            length = 1, code = 0;
+        const bool keep = fileNameLetter(code);
+        if (keep) {
+            if (name.size() + length > kMaxBytes)
+                break;
+            if (gap && !name.empty())
+                name += '_';
+            name.append(student, at, length);
+            gap = false;
+        } else {
+            gap = true;
+        }
+        at += length;
+    }
+    return digits + (name.empty() ? "" : "_" + name) + ".pdf";
+}
+
+std::string ParseBatchArguments(const std::vector<std::string>& args, BatchRequest& request)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string* value = a == "--out" ? &request.out : a == "--pdf" ? &request.pdfDir
+                                                          : a == "--report" ? &request.report : nullptr;
+        if (value) {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return "tracauto: " + a + " needs a value (see tracauto --batch --help)";
+            if (!value->empty())
+                return "tracauto: " + a + " given twice";
+            *value = args[++i];
+        } else if (a == "--help" || a == "-h") {
+            request.help = true;
+        } else if (a.rfind("--", 0) == 0) {
+            return "tracauto: unknown option '" + a + "' for --batch (see tracauto --batch --help)";
+        } else if (!request.list.empty()) {
+            return "tracauto: one class list at a time ('" + request.list + "' and '" + a + "')";
+        } else {
+            request.list = a;
+        }
+    }
+    if (request.list.empty() && !request.help)
+        return "tracauto: --batch needs a class list (see tracauto --batch --help)";
+    if (!request.report.empty() && !VariantTable(request.report))
+        return "tracauto: --report for a class list is thermal, tractor or automobile, not '" + request.report + "'";
+    return {};
+}
+
+int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::ostream& out, std::ostream& err)
+{
+    if (request.help) {
+        out << BatchHelp();
+        return 0;
+    }
+    const ClassListRead read = ReadClassList(request.list, request.report);
+    if (!read.error.empty()) {
+        err << "tracauto: " << request.list << ": " << read.error << '\n';
+        return 2;
+    }
+    const ClassList& list = read.list;
+    // Where the results go is settled before the work: a sheet that could
+    // not be written would waste every PDF.
+    WholeFile sheetFile;
+    if (!request.out.empty()) {
+        std::error_code ec;
+        if (fs::equivalent(fs::u8path(request.out), fs::u8path(request.list), ec)) {
+            err << "tracauto: --out " << request.out << " would replace the class list itself" << '\n';
+            return 2;
+        }
+        if (const std::string error = sheetFile.open(request.out); !error.empty()) {
+            err << "tracauto: " << error << '\n';
+            return 2;
+        }
+    }
+    if (!request.pdfDir.empty())
+        if (const std::string error = pdfFolder(request.pdfDir); !error.empty()) {
+            err << "tracauto: " << error << '\n';
+            return 2;
+        }
+
+    std::vector<RowVariant> variants;
+    std::vector<RowOutcome> outcomes;
+    std::string sheet;
+    {
+        const DecimalMark mark(list.decimalMark);
+        for (const CsvRow& row : list.rows) {
+            variants.push_back(RowAsVariant(list, row, request.report));
+            outcomes.push_back(CalculateRow(variants.back()));
+        }
+        if (!request.pdfDir.empty())
+            writeCoursePdfs(request, settings, list, variants, outcomes, err);
+        sheet = CsvText(ResultSheet(list, outcomes, !request.pdfDir.empty()), list.format);
+    }
+    if (!request.out.empty()) {
+        if (const std::string error = sheetFile.commit(sheet); !error.empty()) {
+            err << "tracauto: " << error << '\n';
+            return 2;
+        }
+        return 0;
+    }
+    out.write(sheet.data(), static_cast<std::streamsize>(sheet.size()));
+    out.flush();
+    if (!out) {
+        err << "tracauto: the result sheet could not be written to the standard output" << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    BatchRequest request;
+    if (const std::string error = ParseBatchArguments(args, request); !error.empty()) {
+        err << error << '\n';
+        return 2;
+    }
+    BatchSettings settings;
+    std::error_code ec;
+    settings.program = fs::read_symlink("/proc/self/exe", ec).string();
+    settings.jobs = AvailableCores();
+    settings.progressBar = ::isatty(STDERR_FILENO) == 1;
+    return RunBatch(request, settings, out, err);
+}

@@ -1,0 +1,257 @@
+#include "app/class_results.h"
+
+#include "app/report.h"
+#include "shell/numeric_text.h"
+#include "shell/report_kit.h"
+#include "shell/utf8_text.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// The thermal calculation's main results: the cycle's points, the
+// indicated and effective figures, the consumption, the cylinder.
+const char* const kThermalResults[] = {"Pa",   "Ta",   "Pc",   "Tc", "Pz",    "Tz",    "Pb", "Tb", "Pii", "Pe", "KPDm",
+                                       "KPDi", "KPDe", "gi",   "geMot", "GtMot", "Vh", "Vl", "Nl",  "D",  "R"};
+
+// A column's name without its unit: "v, км/ч" → "v".
+std::string shortName(const std::string& header)
+{
+    return header.substr(0, header.find(','));
+}
+
+int columnOf(const GridTexts& grid, const std::string& name)
+{
+    if (grid.empty())
+        return -1;
+    for (std::size_t k = 0; k < grid[0].size(); ++k)
+        if (shortName(grid[0][k]) == name)
+            return static_cast<int>(k);
+    return -1;
+}
+
+std::string cell(const std::vector<std::string>& row, int column)
+{
+    return column >= 0 && column < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(column)] : std::string();
+}
+
+bool number(const std::string& text, double& value)
+{
+    const ParsedNumber n = ParseNumber(text);
+    if (n.empty || n.badPosition || n.outOfRange)
+        return false;
+    value = n.value;
+    return true;
+}
+
+// The largest number of a set of cells, kept as its text.
+struct Largest {
+    std::string text;
+    double value = 0;
+
+    void take(const std::string& candidate)
+    {
+        double v = 0;
+        if (number(candidate, v) && (text.empty() || v > value))
+            text = candidate, value = v;
+    }
+};
+
+void addFields(NamedTexts& results, const ReportWindow& window)
+{
+    for (const auto& [name, text] : window.fields)
+        if (name.rfind("txt", 0) == 0)
+            results.emplace_back(name, text);
+}
+
+// Every value column of a gear table, gear by gear: NAME.COLUMN.GEAR, a
+// gear of the second group of gears (the tractor's transport gears) after
+// the first letter of its group.
+void addGearTable(NamedTexts& results, const std::string& name, const GridTexts& grid)
+{
+    const int gear = columnOf(grid, "Передача");
+    if (gear < 0)
+        return;
+    std::vector<std::string> gears;
+    int groups = 0;
+    std::string prefix;
+    for (std::size_t r = 1; r < grid.size(); ++r) {
+        const std::string group = gear > 0 ? cell(grid[r], 0) : std::string();
+        if (!group.empty() && groups++ > 0) {
+            char32_t letter = 0;
+            prefix = group.substr(0, std::max<std::size_t>(1, Utf8Sequence(group, 0, letter)));
+        }
+        gears.push_back(prefix + cell(grid[r], gear));
+    }
+    for (std::size_t c = static_cast<std::size_t>(gear) + 1; c < grid[0].size(); ++c)
+        for (std::size_t r = 1; r < grid.size(); ++r)
+            results.emplace_back(name + "." + shortName(grid[0][c]) + "." + gears[r - 1],
+                                 cell(grid[r], static_cast<int>(c)));
+}
+
+// The largest dynamic factor of every gear and the top speed.
+void addDynamicMaxima(NamedTexts& results, const GridTexts& grid)
+{
+    const int v = columnOf(grid, "v"), d = columnOf(grid, "D");
+    std::vector<std::pair<std::string, Largest>> gears;
+    Largest speed;
+    for (std::size_t r = 1; r < grid.size(); ++r) {
+        if (const std::string gear = cell(grid[r], 0); !gear.empty() || gears.empty())
+            gears.emplace_back(gear, Largest{});
+        gears.back().second.take(cell(grid[r], d));
+        speed.take(cell(grid[r], v));
+    }
+    for (const auto& [gear, largest] : gears)
+        results.emplace_back("sgDin.Dmax." + gear, largest.text);
+    results.emplace_back("sgDin.vmax", speed.text);
+}
+
+// Per road line: its ψ, the largest consumption and the top speed of the
+// rows that have a consumption (what the line's graph ends at). "psi"
+// rather than "ψ": the name holds in every encoding a sheet is written in.
+void addEconomyMaxima(NamedTexts& results, const GridTexts& grid)
+{
+    const int v = columnOf(grid, "v"), qs = columnOf(grid, "Qs");
+    struct Line {
+        std::string psi;
+        Largest consumption, speed;
+    };
+    std::vector<Line> lines;
+    for (std::size_t r = 1; r < grid.size(); ++r) {
+        if (const std::string psi = cell(grid[r], 0); !psi.empty() || lines.empty())
+            lines.push_back({psi, {}, {}});
+        double q = 0;
+        if (!number(cell(grid[r], qs), q))
+            continue;
+        lines.back().consumption.take(cell(grid[r], qs));
+        lines.back().speed.take(cell(grid[r], v));
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        results.emplace_back("sgEcon.psi." + n, lines[k].psi);
+        results.emplace_back("sgEcon.Qsmax." + n, lines[k].consumption.text);
+        results.emplace_back("sgEcon.vmax." + n, lines[k].speed.text);
+    }
+}
+
+// The thermal report's line: NAME, the value with 17 digits, the text shown.
+void addThermal(NamedTexts& results, const ReportWindow& lines)
+{
+    for (const char* name : kThermalResults)
+        if (const std::string* rest = lines.field(name)) {
+            const std::size_t from = rest->find('\t') + 1;
+            results.emplace_back(name, rest->substr(from, rest->find('\t', from) - from));
+        }
+}
+
+const ReportWindow* windowOf(const std::vector<ReportWindow>& windows, const std::string& name)
+{
+    for (const ReportWindow& w : windows)
+        if (w.name == name)
+            return &w;
+    return nullptr;
+}
+
+// Names in the order of the rows that give them: a name first seen in a
+// later row goes after the name it follows there.
+void mergeNames(std::vector<std::string>& names, const NamedTexts& row)
+{
+    std::size_t after = 0; // where the row's next new name goes
+    for (const auto& [name, text] : row) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        if (at != names.end()) {
+            after = static_cast<std::size_t>(at - names.begin()) + 1;
+            continue;
+        }
+        names.insert(names.begin() + static_cast<long>(after), name);
+        ++after;
+    }
+}
+
+} // namespace
+
+NamedTexts ResultsOfReport(const std::string& calculation, std::string_view reportText)
+{
+    const std::vector<ReportWindow> windows = ReadReportText(reportText);
+    NamedTexts results;
+    if (calculation == "thermal") {
+        addThermal(results, windows.front());
+        return results;
+    }
+    const char* page = calculation == "tractor" ? "TfmTrac" : "TfmAuto";
+    if (const ReportWindow* w = windowOf(windows, page)) {
+        addFields(results, *w);
+        if (const GridTexts* grid = w->grid("sgTrans"))
+            addGearTable(results, "sgTrans", *grid);
+    }
+    if (const ReportWindow* w = windowOf(windows, "TfmDin"); w && w->grid("sgDin"))
+        addDynamicMaxima(results, *w->grid("sgDin"));
+    if (const ReportWindow* w = windowOf(windows, "TfmEcon"); w && w->grid("sgEcon"))
+        addEconomyMaxima(results, *w->grid("sgEcon"));
+    return results;
+}
+
+RowOutcome CalculateRow(const RowVariant& row)
+{
+    RowOutcome outcome;
+    outcome.calculation = row.variant.calculation;
+    if (!row.refusal.empty()) {
+        outcome.status = row.refusal;
+        return outcome;
+    }
+    std::vector<std::string> args{row.variant.calculation};
+    for (const auto& [name, value] : row.variant.values)
+        args.push_back(name + "=" + value);
+    std::ostringstream out, err;
+    if (RunReport(args, out, err) != 0) {
+        outcome.status = err.str();
+        while (!outcome.status.empty() && outcome.status.back() == '\n')
+            outcome.status.pop_back();
+        return outcome;
+    }
+    outcome.results = ResultsOfReport(row.variant.calculation, out.str());
+    return outcome;
+}
+
+std::vector<std::vector<std::string>> ResultSheet(const ClassList& list, const std::vector<RowOutcome>& outcomes,
+                                                  bool pdfColumn)
+{
+    std::vector<std::string> calculations;
+    std::map<std::string, std::vector<std::string>> namesOf;
+    for (const RowOutcome& o : outcomes) {
+        if (o.results.empty())
+            continue;
+        if (!namesOf.count(o.calculation))
+            calculations.push_back(o.calculation);
+        mergeNames(namesOf[o.calculation], o.results);
+    }
+    std::vector<std::string> names;
+    for (const std::string& c : calculations)
+        for (const std::string& name : namesOf[c])
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+
+    std::vector<std::vector<std::string>> sheet;
+    std::vector<std::string> header = list.columns;
+    header.push_back("status");
+    if (pdfColumn)
+        header.push_back("pdf");
+    header.insert(header.end(), names.begin(), names.end());
+    sheet.push_back(std::move(header));
+    for (std::size_t r = 0; r < list.rows.size(); ++r) {
+        const RowOutcome& o = outcomes[r];
+        std::vector<std::string> row = list.rows[r].cells;
+        row.push_back(o.status);
+        if (pdfColumn)
+            row.push_back(o.pdf);
+        std::map<std::string, std::string> texts(o.results.begin(), o.results.end());
+        for (const std::string& name : names) {
+            const auto at = texts.find(name);
+            row.push_back(at == texts.end() ? std::string() : at->second);
+        }
+        sheet.push_back(std::move(row));
+    }
+    return sheet;
+}

@@ -1,0 +1,43 @@
+// What a teacher compares with each student's work, from the calculation's
+// own report run in this process: the fields of its result pages and the
+// cells of their tables that a student writes down, under the names the
+// report gives them. The sheet that repeats the class list with them.
+#pragma once
+
+#include "app/class_list.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using NamedTexts = std::vector<std::pair<std::string, std::string>>;
+
+// The results in the report's output, texts as the windows show them:
+// - tractor: the fields of the page "Расчет" (txtmt …) and the gear table's
+//   ratio and speed of every gear, sgTrans.iтр.1 … (a transport gear Т1 …);
+// - automobile: the traction parameters (txtma …) and the gear table
+//   (sgTrans.iк.1, sgTrans.iтр.1, sgTrans.v.1 …), the largest dynamic factor
+//   of every gear and the top speed (sgDin.Dmax.1 …, sgDin.vmax), and for
+//   every road line of the economy characteristic its ψ, its largest
+//   consumption and the speed it reaches (sgEcon.psi.1, sgEcon.Qsmax.1,
+//   sgEcon.vmax.1 …);
+// - thermal: the main results (Pa, Ta … Pe, KPDe, geMot, D …).
+NamedTexts ResultsOfReport(const std::string& calculation, std::string_view reportText);
+
+struct RowOutcome {
+    std::string calculation;
+    NamedTexts results;
+    std::string status; // "" when the variant calculated, else why not (Russian)
+    std::string pdf;    // the course work's file, when one was written
+};
+
+// The row's variant run through its report in this process; a refused
+// variant's status is its refusal.
+RowOutcome CalculateRow(const RowVariant& row);
+
+// The class list's own columns and cells, then status (and pdf), then every
+// result column any row has: calculation by calculation in the order they
+// first come, each in its report's order.
+std::vector<std::vector<std::string>> ResultSheet(const ClassList& list, const std::vector<RowOutcome>& outcomes,
+                                                  bool pdfColumn);

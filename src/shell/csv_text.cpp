@@ -1,0 +1,261 @@
+#include "shell/csv_text.h"
+
+#include "shell/utf8_text.h"
+#include "shell/windows1251.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool lineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// The separator the first row uses outside quotes: ";" where it holds one
+// (a Russian spreadsheet's, whose numbers hold commas), else a tab, else ",".
+char separatorOf(std::string_view text)
+{
+    std::size_t semicolons = 0, commas = 0, tabs = 0;
+    bool quoted = false, filled = false; // blank lines above the table say nothing
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && lineEnd(c) && filled)
+            break;
+        if (!quoted)
+            semicolons += c == ';', commas += c == ',', tabs += c == '\t';
+        filled = filled || !(lineEnd(c) || c == ' ');
+    }
+    if (semicolons > 0 && semicolons >= commas)
+        return ';';
+    if (tabs > 0 && tabs > commas)
+        return '\t';
+    return ',';
+}
+
+std::string lineEndOf(std::string_view text)
+{
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"')
+            quoted = !quoted;
+        else if (!quoted && text[at] == '\n')
+            return "\n";
+        else if (!quoted && text[at] == '\r')
+            return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+    }
+    return "\r\n";
+}
+
+// What is wrong with the characters of a cell, or "". Line breaks are the
+// quoted cell's own.
+std::string cellCharacters(std::string_view cell)
+{
+    for (std::size_t at = 0; at < cell.size();) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Sequence(cell, at, code);
+        at += length == 0 ? 1 : length;
+        if (code == '\t' || code == '\n')
+            continue;
+        if (code == 0)
+            return "нулевой байт: это не текстовая таблица";
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
+            return "управляющий символ с кодом " + std::to_string(static_cast<unsigned>(code)) +
+                   ": это не текстовая таблица";
+    }
+    return {};
+}
+
+std::string tooLong()
+{
+    return "ячейка длиннее " + std::to_string(kCsvMaxCellBytes) + " байт";
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, char separator) : text_(text), sep_(separator) {}
+
+    // Reads every row; false at the first fault, kept in `problem`.
+    bool read(std::vector<CsvRow>& rows, CsvProblem& problem)
+    {
+        CsvRow row{1, {}};
+        while (at_ < text_.size()) {
+            std::string cell;
+            if (!readCell(row, cell, problem))
+                return false;
+            if (std::string wrong = cellCharacters(cell); !wrong.empty()) {
+                problem = {row.row, column(row), wrong};
+                return false;
+            }
+            row.cells.push_back(std::move(cell));
+            if (at_ < text_.size() && text_[at_] == sep_) {
+                ++at_;
+                if (at_ == text_.size())
+                    row.cells.emplace_back(); // a separator ends the text: one more empty cell
+                continue;
+            }
+            if (at_ < text_.size()) { // a line end
+                at_ += text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n' ? 2 : 1;
+            }
+            rows.push_back(std::move(row));
+            row = CsvRow{rows.back().row + 1, {}};
+        }
+        if (!row.cells.empty())
+            rows.push_back(std::move(row));
+        return true;
+    }
+
+private:
+    static int column(const CsvRow& row) { return static_cast<int>(row.cells.size()) + 1; }
+
+    bool blank(char c) const { return (c == ' ' || c == '\t') && c != sep_; }
+
+    bool readCell(CsvRow& row, std::string& cell, CsvProblem& problem)
+    {
+        std::size_t start = at_;
+        while (start < text_.size() && blank(text_[start]))
+            ++start;
+        if (start < text_.size() && text_[start] == '"')
+            return readQuoted(row, start + 1, cell, problem);
+        const std::size_t end = std::min(text_.find_first_of(std::string{sep_, '\r', '\n'}, at_), text_.size());
+        if (end - at_ > kCsvMaxCellBytes) {
+            problem = {row.row, column(row), tooLong()};
+            return false;
+        }
+        cell.assign(text_.substr(at_, end - at_));
+        at_ = end;
+        return true;
+    }
+
+    // A quoted cell from just after its opening quote: "" is a quote, line
+    // breaks belong to the cell; after the closing quote only blanks.
+    bool readQuoted(CsvRow& row, std::size_t from, std::string& cell, CsvProblem& problem)
+    {
+        const int opened = row.row;
+        for (;;) {
+            const std::size_t quote = text_.find('"', from);
+            if (quote == std::string_view::npos) {
+                problem = {opened, column(row), "кавычка открыта, но не закрыта до конца файла"};
+                return false;
+            }
+            for (std::size_t k = from; k < quote; ++k) {
+                const char c = text_[k];
+                if (c == '\r' && k + 1 < quote && text_[k + 1] == '\n')
+                    continue; // CR LF inside a cell is one line break
+                cell += c == '\r' ? '\n' : c;
+            }
+            if (cell.size() > kCsvMaxCellBytes) {
+                problem = {opened, column(row), tooLong()};
+                return false;
+            }
+            if (quote + 1 < text_.size() && text_[quote + 1] == '"') {
+                cell += '"';
+                from = quote + 2;
+                continue;
+            }
+            at_ = quote + 1;
+            break;
+        }
+        while (at_ < text_.size() && blank(text_[at_]))
+            ++at_;
+        if (at_ < text_.size() && text_[at_] != sep_ && !lineEnd(text_[at_])) {
+            problem = {opened, column(row), "после закрывающей кавычки идет текст: кавычка внутри ячейки "
+                                            "пишется двумя кавычками \"\""};
+            return false;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    char sep_;
+    std::size_t at_ = 0;
+};
+
+bool needsQuotes(const std::string& cell, char separator)
+{
+    if (cell.empty())
+        return false;
+    if (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t')
+        return true;
+    return cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos;
+}
+
+} // namespace
+
+CsvTable ReadCsv(std::string_view bytes)
+{
+    CsvTable table;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        table.problem.what = "таблица в кодировке UTF-16 (\"текст Юникод\"): сохраните ее как CSV";
+        return table;
+    }
+    std::string text;
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        bytes.remove_prefix(kByteOrderMark.size());
+        table.format.byteOrderMark = true;
+        if (!IsUtf8(bytes)) {
+            table.problem.what = "файл начинается меткой UTF-8, но дальше текст не в UTF-8";
+            return table;
+        }
+        text.assign(bytes);
+    } else if (IsUtf8(bytes)) {
+        text.assign(bytes);
+        // Plain ASCII could be either encoding; the sheet written back will
+        // hold Cyrillic, and with the mark every spreadsheet reads it right.
+        table.format.byteOrderMark =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    } else {
+        table.format.encoding = TextEncoding::Windows1251;
+        text = Windows1251ToUtf8(bytes);
+    }
+    table.format.lineEnd = lineEndOf(text);
+    std::string_view cells = text;
+    // Excel's own first line "sep=;" names the separator and is no row.
+    if (cells.substr(0, 4) == "sep=" && cells.size() > 4 && !lineEnd(cells[4]) &&
+        (cells.size() == 5 || lineEnd(cells[5]))) {
+        table.format.separator = cells[4];
+        table.format.separatorLine = true;
+        cells.remove_prefix(5);
+        cells.remove_prefix(cells.substr(0, 2) == "\r\n" ? 2 : cells.empty() ? 0 : 1);
+    } else {
+        table.format.separator = separatorOf(cells);
+    }
+    Reader reader(cells, table.format.separator);
+    reader.read(table.rows, table.problem);
+    return table;
+}
+
+std::string CsvText(const std::vector<std::vector<std::string>>& rows, const CsvFormat& format)
+{
+    std::string text = format.separatorLine ? "sep=" + std::string(1, format.separator) + format.lineEnd : "";
+    for (const auto& row : rows) {
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0)
+                text += format.separator;
+            const std::string& cell = row[k];
+            if (!needsQuotes(cell, format.separator)) {
+                text += cell;
+                continue;
+            }
+            text += '"';
+            for (const char c : cell)
+                text += c == '"' ? std::string("\"\"") : std::string(1, c);
+            text += '"';
+        }
+        text += format.lineEnd;
+    }
+    if (format.encoding == TextEncoding::Windows1251)
+        return Utf8ToWindows1251(text);
+    return format.byteOrderMark ? std::string(kByteOrderMark) + text : text;
+}
+
+std::string ColumnLetters(int column)
+{
+    std::string letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+    return letters;
+}
