@@ -118,6 +118,22 @@ inline Ran TimedRun(const Report& report, const std::vector<std::string>& args)
     return ran;
 }
 
+// A variant the report refuses, with the message it refuses it with.
+struct Refusal {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+// Each variant refused (exit 2) with its own message alone.
+inline void ExpectRefusals(const Report& report, const std::vector<Refusal>& cases)
+{
+    for (const Refusal& c : cases) {
+        const Ran ran = TimedRun(report, c.args);
+        EXPECT_EQ(ran.status, 2) << c.args.back();
+        EXPECT_EQ(ran.err, std::string(c.message) + "\n") << c.args.back();
+    }
+}
+
 inline void ExpectSound(const Ran& ran, const std::string& what)
 {
     SCOPED_TRACE(what);

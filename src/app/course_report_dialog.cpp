@@ -5,37 +5,19 @@
 #include "app/main_window.h"
 #include "app/variant_session.h"
 #include "shell/modal_seam.h"
+#include "shell/save_folder.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 namespace {
 
-QString& LastFolder()
+SaveFolder& ReportFolder()
 {
-    static QString folder;
+    static SaveFolder folder;
     return folder;
-}
-
-QString StartFolder()
-{
-    if (!LastFolder().isEmpty())
-        return LastFolder();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-// A title as a file name: characters no file system takes are replaced.
-QString FileNameOf(const QString& title)
-{
-    QString name = title.simplified();
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QChar('_');
-    return name;
 }
 
 } // namespace
@@ -49,7 +31,7 @@ void MakeCourseReportFromWindows(CourseWork work, QWidget* from)
     if (!document.student.isEmpty())
         proposed += ". " + document.student;
     const Seam::SaveFileAnswer answer = Seam::askSaveFileName(
-        {QStringLiteral("Сохранить отчет"), QDir(StartFolder()).filePath(FileNameOf(proposed) + ".pdf"),
+        {QStringLiteral("Сохранить отчет"), QDir(ReportFolder().start()).filePath(FileNameOfTitle(proposed) + ".pdf"),
          {QStringLiteral("Документ PDF (*.pdf)")}},
         from);
     if (answer.fileName.isEmpty())
@@ -61,7 +43,7 @@ void MakeCourseReportFromWindows(CourseWork work, QWidget* from)
     const bool written = WriteCoursePdf(document, fileName);
     QGuiApplication::restoreOverrideCursor();
     if (written)
-        LastFolder() = QFileInfo(fileName).absolutePath();
+        ReportFolder().remember(fileName);
     else
         Seam::message(Seam::MessageKind::Warning,
                       QStringLiteral("Не удалось сохранить отчет в файл") + "\r" + QDir::toNativeSeparators(fileName),

@@ -27,16 +27,6 @@ int refuse(std::ostream& err, const std::string& message)
     return 2;
 }
 
-// A page's reading stops on a bad text (its message was shown) or an empty one.
-bool stopped(const ReportReader& reader, std::ostream& err)
-{
-    if (reader.bad)
-        err << reader.message << '\n';
-    else if (reader.empty)
-        err << "Не все данные введены!" << '\n';
-    return reader.bad || reader.empty;
-}
-
 // Rounded halves to even, as the edits' whole numbers; held within int.
 int WholeOf(double value)
 {
@@ -121,7 +111,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     } else {
         st.gen = r.real(text("gen"));
     }
-    if (stopped(r, err))
+    if (ReadingStopped(r, err))
         return 2;
     if (const PageRefusal task = TaskPageRefusal(st, givenOverdrive); !task.message.empty())
         return refuse(err, task.message);
@@ -150,7 +140,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     for (auto [name, to] : {std::pair{"lamkol", &st.lamkol}, {"delkol", &st.delkol}, {"bkol", &st.bkol},
                             {"dkol", &st.dkol}})
         *to = r.real(text(name));
-    if (stopped(r, err))
+    if (ReadingStopped(r, err))
         return 2;
     if (const std::string refusal = DataRefusal(st); !refusal.empty())
         return refuse(err, refusal);
@@ -175,7 +165,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     else
         for (const char* name : {"DelPsi1", "DelPsi2", "DelPsi3"})
             st.PsiEcon.push_back(r.real(text(name)) * st.Psipr);
-    if (stopped(r, err))
+    if (ReadingStopped(r, err))
         return 2;
     if (const std::string refusal = EconOptionsRefusal(st); !refusal.empty())
         return refuse(err, refusal);

@@ -497,6 +497,8 @@ void TfmAuto::bbtnInputForwardClick()
 
 QLineEdit* TfmAuto::taskEdit(const std::string& name) const
 {
+    // The engine multipliers have an edit for each kind of engine.
+    const bool diesel = rgMotor->itemIndex() == 1;
     const std::pair<const char*, QLineEdit*> edits[] = {
         {"icil", eicil},   {"e", ee},           {"SD", eSD},          {"RL", eRL},         {"vp", evp},
         {"mFiPsi", emFPsi}, {"mmp", emmp},      {"mms", emms},        {"mFiTeta", emFTeta}, {"nn", enn},
@@ -504,72 +506,14 @@ QLineEdit* TfmAuto::taskEdit(const std::string& name) const
         {"Psipr", ePsipr}, {"Psimax", ePsimax}, {"KPDtr", eKPDtr},    {"K", eK},           {"B", eB},
         {"H", eH},         {"Uskor", eUskor},   {"lamkol", elamkol},  {"delkol", edelkol}, {"bkol", ebkol},
         {"dkol", edkol},   {"ro", ero},         {"DelPsi1", eDelPsi1}, {"DelPsi2", eDelPsi2}, {"DelPsi3", eDelPsi3},
-        {"DelGtx", eDelGtx},
+        {"DelGtx", eDelGtx}, {"Delno", diesel ? eDelnoDiz : eDelnoKarb}, {"Deltareg", diesel ? eDeltareg : eDelnx},
     };
-    for (const auto& [n, edit] : edits)
-        if (name == n)
-            return edit;
-    // The engine multipliers have an edit for each kind of engine.
-    const bool diesel = rgMotor->itemIndex() == 1;
-    if (name == "Delno")
-        return diesel ? eDelnoDiz : eDelnoKarb;
-    if (name == "Deltareg")
-        return diesel ? eDeltareg : eDelnx;
-    return nullptr;
+    return EditNamed(edits, name);
 }
 
 void TfmAuto::refuse(const std::string& message, const std::string& focus)
 {
-    warn(qs(message), this);
-    if (QLineEdit* edit = taskEdit(focus))
-        FocusWholeText(edit);
-}
-
-void TfmAuto::bbtnMotorClick()
-{
-    enginePages_->bbtnMotorClick();
-}
-
-// --- thermal calculation and engine dynamics pages -------------------------
-
-void TfmAuto::bbtnMotorBackClick()
-{
-    enginePages_->bbtnMotorBackClick();
-}
-
-void TfmAuto::bbtnMotorForwardClick()
-{
-    enginePages_->bbtnMotorForwardClick();
-}
-
-void TfmAuto::bbtnMotorPVBackClick()
-{
-    enginePages_->bbtnMotorPVBackClick();
-}
-
-void TfmAuto::bbtnMotorPVForwardClick()
-{
-    enginePages_->bbtnMotorPVForwardClick();
-}
-
-void TfmAuto::bbtnMotorTZBackClick()
-{
-    enginePages_->bbtnMotorTZBackClick();
-}
-
-void TfmAuto::bbtnMotorTZForwardClick()
-{
-    enginePages_->bbtnMotorTZForwardClick();
-}
-
-void TfmAuto::bbtnMotorTsumBackClick()
-{
-    enginePages_->bbtnMotorTsumBackClick();
-}
-
-void TfmAuto::bbtnMotorTsumForwardClick()
-{
-    enginePages_->bbtnMotorTsumForwardClick();
+    RefuseWithFocus(qs(message), taskEdit(focus), this);
 }
 
 // --- page "Данные" and the speed characteristic -----------------------------

@@ -23,7 +23,7 @@ class QTabWidget;
 class RadioGroup;
 class StringGrid;
 
-class TfmAuto : public QDialog, private EngineTaskSteps {
+class TfmAuto : public QDialog, private EngineTaskSteps, public EnginePagesOwner {
     Q_OBJECT
 public:
     explicit TfmAuto(QWidget* parent = nullptr);
@@ -95,16 +95,6 @@ public:
     void emmpExit();
     void emmsExit();
     void bbtnInputForwardClick();
-    void bbtnMotorClick();
-    // Thermal calculation and engine dynamics pages.
-    void bbtnMotorBackClick();
-    void bbtnMotorForwardClick();
-    void bbtnMotorPVBackClick();
-    void bbtnMotorPVForwardClick();
-    void bbtnMotorTZBackClick();
-    void bbtnMotorTZForwardClick();
-    void bbtnMotorTsumBackClick();
-    void bbtnMotorTsumForwardClick();
     // Page "Данные" and the speed characteristic.
     void rgTyrBClick();
     void rgTyrDClick();
@@ -155,7 +145,6 @@ private:
     void connectPageWindows();
 
     bool pageWindowsConnected_ = false;
-    std::unique_ptr<EnginePages> enginePages_;
 };
 
 extern FormInstance<TfmAuto> fmAuto;

@@ -1,6 +1,7 @@
 #include "automobile/dynamic_graph.h"
 
 #include "graphs/graph_toolkit.h"
+#include "graphs/palette.h"
 #include "graphs/pixel_round.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
@@ -11,15 +12,6 @@
 #include <vector>
 
 FormInstance<TfmGrDin> fmGrDin;
-
-namespace {
-
-constexpr QRgb kNavy = qRgb(0, 0, 0x80);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
-
-
-} // namespace
 
 void TfmGrDin::DrawGr(bool bShowPoint1)
 {

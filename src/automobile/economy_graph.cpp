@@ -2,6 +2,7 @@
 
 #include "automobile/economy_model.h"
 #include "graphs/graph_toolkit.h"
+#include "graphs/palette.h"
 #include "graphs/pixel_round.h"
 #include "shell/numeric_text.h"
 #include "shell/state.h"
@@ -10,14 +11,6 @@
 #include <vector>
 
 FormInstance<TfmGrEcon> fmGrEcon;
-
-namespace {
-
-constexpr QRgb kNavy = qRgb(0, 0, 0x80);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
-
-} // namespace
 
 void TfmGrEcon::DrawGr(bool bShowPoint1)
 {

@@ -28,14 +28,7 @@ int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std:
     ReportReader reader;
     const ThermalInputs in = ReadThermalPage(
         TipMotor(switches), [&values](const ThermalInputField& field) { return values.text(field.name); }, reader);
-    auto stopped = [&]() {
-        if (reader.bad)
-            err << reader.message << '\n';
-        else if (reader.empty)
-            err << "Не все данные введены!" << '\n';
-        return reader.bad || reader.empty;
-    };
-    if (stopped())
+    if (ReadingStopped(reader, err))
         return 2;
     SharedState st;
     st.DecSep = DecSepOrDot();
@@ -54,7 +47,7 @@ int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std:
 
     // The engine data of the wizard, then the pages.
     ReadEngineData(st, values, reader);
-    if (stopped())
+    if (ReadingStopped(reader, err))
         return 2;
     std::ostringstream shown;
     if (!RunDynamicsPages(st, values, shown, err))

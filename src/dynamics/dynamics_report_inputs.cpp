@@ -1,5 +1,6 @@
 #include "dynamics/dynamics_report_inputs.h"
 
+#include "dynamics/engine_task.h"
 #include "dynamics/forces_model.h"
 #include "dynamics/indicator_model.h"
 #include "dynamics/tsum_model.h"
@@ -73,6 +74,21 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
             in.readWhen.push_back({"bVobr", "1"});
     }
     return inputs;
+}
+
+std::vector<ReportInput> EngineTaskInputs(const EngineTaskDemo& demo)
+{
+    const EngineTaskRanges& r = EngineTaskInputRanges();
+    return {
+        NumberInput("icil", ReportKind::Whole, "Число цилиндров i", "", demo.icil, kWithThermal, {r.icil}),
+        NumberInput("e", ReportKind::Real, "Степень сжатия ε", "", demo.e, kWithThermal, {r.e}),
+        NumberInput("SD", ReportKind::Real, "Отношение хода поршня к диаметру цилиндра S/D", "", demo.SD,
+                    kWithThermal, {r.SD}),
+        NumberInput("RL", ReportKind::Real, "Отношение радиуса кривошипа к длине шатуна R/L", "", demo.RL,
+                    kWithThermal, {r.RL}),
+        NumberInput("vp", ReportKind::Real, "Скорость поршня при номинальной мощности vп", "м/с", demo.vp,
+                    kWithThermal, {r.vp}),
+    };
 }
 
 const ReportTable& DynamicsReportTable()

@@ -28,4 +28,17 @@ extern const EngineDataDemo kAutomobileEngineDemo; // the automobile's petrol V8
 std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondition, const EngineDataDemo*>>& demos,
                                         const ReportCondition& readWhen);
 
+// The engine of a wizard's task page as its demonstration types it in.
+struct EngineTaskDemo {
+    const char* icil;
+    const char* e;
+    const char* SD;
+    const char* RL;
+    const char* vp;
+};
+
+// i, ε, S/D, R/L and vп of a wizard's task page, read with the thermal
+// calculation.
+std::vector<ReportInput> EngineTaskInputs(const EngineTaskDemo& demo);
+
 const ReportTable& DynamicsReportTable();

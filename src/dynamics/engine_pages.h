@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -116,4 +117,23 @@ private:
     EngineTaskControls task_;
     EngineTaskSteps& steps_;
     bool windowsConnected_ = false;
+};
+
+// The engine pages' buttons as a wizard's own: a wizard derives from this
+// and makes its pages once its controls exist.
+class EnginePagesOwner {
+public:
+    void bbtnMotorBackClick() { enginePages_->bbtnMotorBackClick(); }
+    void bbtnMotorForwardClick() { enginePages_->bbtnMotorForwardClick(); }
+    void bbtnMotorPVBackClick() { enginePages_->bbtnMotorPVBackClick(); }
+    void bbtnMotorPVForwardClick() { enginePages_->bbtnMotorPVForwardClick(); }
+    void bbtnMotorTZBackClick() { enginePages_->bbtnMotorTZBackClick(); }
+    void bbtnMotorTZForwardClick() { enginePages_->bbtnMotorTZForwardClick(); }
+    void bbtnMotorTsumBackClick() { enginePages_->bbtnMotorTsumBackClick(); }
+    void bbtnMotorTsumForwardClick() { enginePages_->bbtnMotorTsumForwardClick(); }
+    void bbtnMotorClick() { enginePages_->bbtnMotorClick(); }
+
+protected:
+    ~EnginePagesOwner() = default;
+    std::unique_ptr<EnginePages> enginePages_;
 };

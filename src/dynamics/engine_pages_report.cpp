@@ -11,16 +11,6 @@
 
 namespace {
 
-// A page's reading stops on a bad text (its message was shown) or an empty one.
-bool stopped(const ReportReader& reader, std::ostream& err)
-{
-    if (reader.bad)
-        err << reader.message << '\n';
-    else if (reader.empty)
-        err << "Не все данные введены!" << '\n';
-    return reader.bad || reader.empty;
-}
-
 bool refused(const std::string& refusal, std::ostream& err)
 {
     if (!refusal.empty())
@@ -75,7 +65,7 @@ std::string RunThermalPage(SharedState& st, const ReportValues& values, const st
     const ThermalSwitches switches = ThermalSwitchesOf(values);
     ReportReader reader;
     const ThermalInputs in = ReadThermalPage(TipMotor(switches), text, reader);
-    if (stopped(reader, err))
+    if (ReadingStopped(reader, err))
         return {};
     const ThermalOutcome outcome = ProgCalc(in, switches, st);
     if (refused(outcome.refusal, err))
@@ -106,7 +96,7 @@ bool RunDynamicsPages(SharedState& st, const ReportValues& values, std::ostream&
     st.mDeln = reader.real(values.text("mDeln"));
     st.mkIm = reader.real(values.text("mkIm"));
     st.mkDm = reader.real(values.text("mkDm"));
-    if (stopped(reader, err) || refused(FlywheelRefusal(st), err))
+    if (ReadingStopped(reader, err) || refused(FlywheelRefusal(st), err))
         return false;
     if (TZWithoutGraph(st))
         st.bMotorTZ = true;

@@ -2,6 +2,7 @@
 
 #include "graphs/graph_axis.h"
 #include "graphs/graph_marks.h"
+#include "graphs/palette.h"
 #include "graphs/pixel_round.h"
 #include "graphs/pixmap_aa.h"
 #include "shell/numeric_text.h"
@@ -20,9 +21,7 @@ const QRgb kRed = qRgb(0xFF, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 0xFF);
 const QRgb kMagenta = qRgb(0xFF, 0, 0xFF);
 const QRgb kLime = qRgb(0x32, 0xCD, 0x32);
-const QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
 const QRgb kSkyBlue = qRgb(0xA6, 0xCA, 0xF0);
-const QRgb kBlack = qRgb(0, 0, 0);
 
 // Both ends widened, automatic step, scale from the pixel length.
 DrawAxisParams autoAxis(bool vertical, double min, double max, int start, int end)

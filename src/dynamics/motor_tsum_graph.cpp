@@ -2,6 +2,7 @@
 
 #include "dynamics/force_axes.h"
 #include "graphs/graph_marks.h"
+#include "graphs/palette.h"
 #include "graphs/pixel_round.h"
 #include "graphs/pixmap_aa.h"
 #include "shell/state.h"
@@ -20,8 +21,6 @@ namespace {
 const QRgb kPastel[8] = {qRgb(0xEE, 0xAA, 0xAA), qRgb(0xAA, 0xCC, 0xAA), qRgb(0xEE, 0xCC, 0xAA),
                          qRgb(0xCC, 0xAA, 0xCC), qRgb(0xEE, 0xAA, 0xCC), qRgb(0xAA, 0xEE, 0xCC),
                          qRgb(0xEE, 0xCC, 0xEE), qRgb(0xAA, 0xEE, 0xEE)};
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kSilver = qRgb(0xC0, 0xC0, 0xC0);
 
 } // namespace
 

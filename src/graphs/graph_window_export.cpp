@@ -5,6 +5,7 @@
 #include "graphs/graph_window.h"
 
 #include "shell/modal_seam.h"
+#include "shell/save_folder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,7 +19,6 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -26,28 +26,16 @@
 namespace {
 
 // The folder of the last graph saved, for the next proposal.
-QString& LastFolder()
+SaveFolder& GraphFolder()
 {
-    static QString folder;
+    static SaveFolder folder;
     return folder;
 }
 
-QString StartFolder()
-{
-    if (!LastFolder().isEmpty())
-        return LastFolder();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-// The window's title as a file name: characters no file system takes are
-// replaced.
+// The window's title as a file name.
 QString BaseNameFrom(const QString& title)
 {
-    QString name = title.simplified();
-    for (QChar& c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QChar('_');
+    const QString name = FileNameOfTitle(title);
     return name.isEmpty() ? QStringLiteral("График") : name;
 }
 
@@ -284,7 +272,7 @@ void GraphWindow::miCopyClick()
 
 void GraphWindow::miSaveAsClick()
 {
-    const QString proposed = QDir(StartFolder()).filePath(BaseNameFrom(windowTitle()) + ".png");
+    const QString proposed = QDir(GraphFolder().start()).filePath(BaseNameFrom(windowTitle()) + ".png");
     const Seam::SaveFileAnswer answer = Seam::askSaveFileName(
         {QStringLiteral("Сохранить график"), proposed, SaveFilters()}, this);
     if (answer.fileName.isEmpty())
@@ -292,7 +280,7 @@ void GraphWindow::miSaveAsClick()
     QString fileName = answer.fileName;
     const GraphFile kind = KindFor(fileName, answer.filterIndex);
     if (SaveGraph(fileName, kind))
-        LastFolder() = QFileInfo(fileName).absolutePath();
+        GraphFolder().remember(fileName);
 }
 
 void GraphWindow::miPrintClick()

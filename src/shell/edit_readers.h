@@ -4,6 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string>
+#include <utility>
+
+class QString;
 
 class QLineEdit;
 class QWidget;
@@ -33,6 +38,13 @@ bool EditIsFloat(QLineEdit* edit);
 // The focus into the edit with its whole text selected, as after a refusal
 // of the value it holds.
 void FocusWholeText(QLineEdit* edit);
+
+// A page's refusal: the warning, then the edit it names (if any) focused
+// with its whole text selected.
+void RefuseWithFocus(const QString& message, QLineEdit* edit, QWidget* parent);
+
+// The edit of the name in a page's table of named edits, or nullptr.
+QLineEdit* EditNamed(std::span<const std::pair<const char*, QLineEdit*>> edits, const std::string& name);
 
 // An edit's check on leaving it: false when the text was refused (the
 // focus is back in the edit). While one edit's refusal takes the focus

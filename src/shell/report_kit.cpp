@@ -132,3 +132,12 @@ std::vector<ReportWindow> ReadReportText(std::string_view text)
     }
     return windows;
 }
+
+bool ReadingStopped(const ReportReader& reader, std::ostream& err)
+{
+    if (reader.bad)
+        err << reader.message << '\n';
+    else if (reader.empty)
+        err << "Не все данные введены!" << '\n';
+    return reader.bad || reader.empty;
+}

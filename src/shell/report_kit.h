@@ -27,6 +27,11 @@ public:
     std::string message; // the bad edits' messages in order, lines joined by "\n"
 };
 
+// A page's reading stops on a bad text (its messages, as the edits showed
+// them) or an empty one ("Не все данные введены!"): true after the message
+// on err.
+bool ReadingStopped(const ReportReader& reader, std::ostream& err);
+
 // 17 significant digits with ".", whatever the C library's locale.
 std::string StateNumber(double value);
 

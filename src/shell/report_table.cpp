@@ -169,37 +169,46 @@ std::string DemoInUnit(const std::string& text, ReportQuantity quantity, int Mea
     return dotted(converted.value, converted.decimals);
 }
 
+ReportInput SwitchInput(const std::string& name, const std::string& meaning, std::vector<ReportChoice> choices,
+                        const std::string& byDefault, ReportCondition readWhen)
+{
+    ReportInput in{name, ReportKind::Switch, meaning};
+    in.choices = std::move(choices);
+    in.defaults = {{{}, byDefault}};
+    in.readWhen = std::move(readWhen);
+    return in;
+}
+
+ReportInput NumberInput(const std::string& name, ReportKind kind, const std::string& meaning, const std::string& unit,
+                        const std::string& demo, ReportCondition readWhen, std::vector<InputRange> ranges)
+{
+    ReportInput in{name, kind, meaning, unit};
+    in.defaults = {{{}, demo}};
+    in.readWhen = std::move(readWhen);
+    in.ranges = std::move(ranges);
+    return in;
+}
+
 ReportInput MotorSwitch(const std::string& byDefault)
 {
-    ReportInput in{"motor", ReportKind::Switch, "Двигатель"};
-    in.choices = {{"petrol", "Бензиновый"}, {"diesel", "Дизельный"}};
-    in.defaults = {{{}, byDefault}};
-    return in;
+    return SwitchInput("motor", "Двигатель", {{"petrol", "Бензиновый"}, {"diesel", "Дизельный"}}, byDefault);
 }
 
 ReportInput KameraSwitch()
 {
-    ReportInput in{"kamera", ReportKind::Switch, "Камера сгорания"};
-    in.choices = {{"0", "Неразделенная"}, {"1", "Разделенная"}};
-    in.defaults = {{{}, "0"}};
-    in.readWhen = {{"motor", "diesel"}};
-    return in;
+    return SwitchInput("kamera", "Камера сгорания", {{"0", "Неразделенная"}, {"1", "Разделенная"}}, "0",
+                       {{"motor", "diesel"}});
 }
 
 ReportInput MeasureSwitch()
 {
-    ReportInput in{"Measure", ReportKind::Switch, "Скорость движения, частота вращения"};
-    in.choices = {{"0", "v - км/ч, n - мин-¹"}, {"1", "v - м/с, ω - рад/с"}};
-    in.defaults = {{{}, "0"}};
-    return in;
+    return SwitchInput("Measure", "Скорость движения, частота вращения",
+                       {{"0", "v - км/ч, n - мин-¹"}, {"1", "v - м/с, ω - рад/с"}}, "0");
 }
 
 ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, const std::string& byDefault)
 {
-    ReportInput in{name, ReportKind::Switch, meaning};
-    in.choices = {{"0", "выключено"}, {"1", "включено"}};
-    in.defaults = {{{}, byDefault}};
-    return in;
+    return SwitchInput(name, meaning, {{"0", "выключено"}, {"1", "включено"}}, byDefault);
 }
 
 ReportInput ShowPointSwitch(const std::string& name, const std::string& graph)

@@ -121,6 +121,12 @@ ReportInput MotorSwitch(const std::string& byDefault); // motor=petrol|diesel
 ReportInput KameraSwitch();                            // kamera=0|1, read for a diesel
 ReportInput MeasureSwitch();                           // Measure=0|1
 
+// A switch with its values and default, read when `readWhen` holds.
+ReportInput SwitchInput(const std::string& name, const std::string& meaning, std::vector<ReportChoice> choices,
+                        const std::string& byDefault, ReportCondition readWhen = {});
+// A number with the demonstration's value, read when `readWhen` holds.
+ReportInput NumberInput(const std::string& name, ReportKind kind, const std::string& meaning, const std::string& unit,
+                        const std::string& demo, ReportCondition readWhen = {}, std::vector<InputRange> ranges = {});
 // A check box as a switch: 0 unchecked, 1 checked.
 ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, const std::string& byDefault);
 // A graph's "Показывать точки", checked at first; `graph` names the graph.

@@ -119,14 +119,8 @@ int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::os
     st.Deltareg = reader.real(values.text("Deltareg"));
     if (values.read("DelGtx"))
         st.DelGtx = reader.real(values.text("DelGtx"));
-    if (reader.bad) {
-        err << reader.message << '\n';
+    if (ReadingStopped(reader, err))
         return 2;
-    }
-    if (reader.empty) {
-        err << "Не все данные введены!" << '\n';
-        return 2;
-    }
 
     const SkorOutcome regime = CalcSkor(st);
     if (!regime.ok) {

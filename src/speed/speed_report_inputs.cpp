@@ -2,6 +2,7 @@
 
 #include "speed/speed_model.h"
 #include "speed/speed_report.h"
+#include "speed/tyre_data.h"
 
 #include <charconv>
 
@@ -69,4 +70,31 @@ const ReportTable& SpeedReportTable()
 ReportInput SpeedReportInput(const std::string& name)
 {
     return *SpeedReportTable().find(name);
+}
+
+ReportInput SpeedReportInput(const std::string& name, std::vector<ReportDefault> defaults,
+                             const ReportCondition& readWhen)
+{
+    ReportInput in = SpeedReportInput(name);
+    if (!defaults.empty())
+        in.defaults = std::move(defaults);
+    in.readWhen.insert(in.readWhen.end(), readWhen.begin(), readWhen.end());
+    return in;
+}
+
+std::vector<ReportInput> TyreInputs(const TyreDemo& demo, const ReportCondition& readWhen)
+{
+    const TyreRanges& r = TyreInputRanges();
+    return {
+        NumberInput("lamkol", ReportKind::Real, "Коэффициент деформации шины λд", "", demo.lamkol, readWhen,
+                    {r.lamkol}),
+        NumberInput("delkol", ReportKind::Real, "Отношение высоты шины к ширине δв", "", demo.delkol, readWhen,
+                    {r.delkol}),
+        SwitchInput("TyrB", "Ширина профиля шины", {{"0", "дюймы"}, {"1", "мм"}}, "0", readWhen),
+        NumberInput("bkol", ReportKind::Real, "Ширина профиля шины b", "дюйм. (мм при TyrB=1)", demo.bkol, readWhen,
+                    {r.bkol[0], When(r.bkol[1], {{"TyrB", "1"}})}),
+        SwitchInput("TyrD", "Диаметр обода", {{"0", "дюймы"}, {"1", "мм"}}, "0", readWhen),
+        NumberInput("dkol", ReportKind::Real, "Диаметр обода d", "дюйм. (мм при TyrD=1)", demo.dkol, readWhen,
+                    {r.dkol[0], When(r.dkol[1], {{"TyrD", "1"}})}),
+    };
 }

@@ -24,14 +24,8 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
     ReportReader reader;
     const ThermalInputs in =
         ReadThermalPage(kind, [&values](const ThermalInputField& field) { return values.text(field.name); }, reader);
-    if (reader.bad) {
-        err << reader.message << '\n';
+    if (ReadingStopped(reader, err))
         return 2;
-    }
-    if (reader.empty) {
-        err << "Не все данные введены!" << '\n';
-        return 2;
-    }
 
     SharedState st;
     const ThermalOutcome outcome = ProgCalc(in, switches, st);

@@ -96,19 +96,13 @@ ReportInput inputOf(const ThermalInputField& field)
 
 ReportInput nadduvSwitch()
 {
-    ReportInput in{"nadduv", ReportKind::Switch, "Турбонаддув"};
-    in.choices = {{"0", "выключен"}, {"1", "включен"}};
-    in.defaults = {{{}, "0"}};
-    return in;
+    return SwitchInput("nadduv", "Турбонаддув", {{"0", "выключен"}, {"1", "включен"}}, "0");
 }
 
 ReportInput ohlSwitch()
 {
-    ReportInput in{"ohl", ReportKind::Switch, "Промежуточное охлаждение"};
-    in.choices = {{"0", "выключено"}, {"1", "включено"}};
-    in.defaults = {{{}, "0"}};
-    in.readWhen = {{"nadduv", "1"}};
-    return in;
+    return SwitchInput("ohl", "Промежуточное охлаждение", {{"0", "выключено"}, {"1", "включено"}}, "0",
+                       {{"nadduv", "1"}});
 }
 
 bool fromWizard(const std::string& name)
@@ -138,6 +132,12 @@ const ReportTable& ThermalReportTable()
     return table;
 }
 
+ReportInput ThermalSwitch()
+{
+    return SwitchInput("thermal", "Вместе с тепловым расчетом ДВС (главное окно)",
+                       {{"0", "без теплового расчета"}, {"1", "с тепловым расчетом и динамикой двигателя"}}, "0");
+}
+
 std::vector<ReportInput> ThermalPageInputs()
 {
     std::vector<ReportInput> page;
@@ -145,7 +145,7 @@ std::vector<ReportInput> ThermalPageInputs()
         if (in.name == "nadduv" || in.name == "ohl" ||
             (in.kind != ReportKind::Switch && !fromWizard(in.name))) {
             ReportInput onPage = in;
-            onPage.readWhen.insert(onPage.readWhen.begin(), {"thermal", "1"});
+            onPage.readWhen.insert(onPage.readWhen.begin(), kWithThermal.begin(), kWithThermal.end());
             page.push_back(onPage);
         }
     }

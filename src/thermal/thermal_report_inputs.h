@@ -13,6 +13,10 @@
 
 const ReportTable& ThermalReportTable();
 
+// A wizard's switch of the thermal calculation, and what holds with it on.
+ReportInput ThermalSwitch();
+inline const ReportCondition kWithThermal = {{"thermal", "1"}};
+
 // What a wizard's thermal page adds to the wizard's own inputs: the
 // turbocharging switches and every input the wizard does not fill in
 // itself (all but Nen, i, E, SD, RL, Vp, nnMot), read with thermal=1.

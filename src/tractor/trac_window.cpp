@@ -846,46 +846,6 @@ void TfmTrac::bbtnInputForwardClick()
     enginePages_->forwardFromTask();
 }
 
-void TfmTrac::bbtnMotorBackClick()
-{
-    enginePages_->bbtnMotorBackClick();
-}
-
-void TfmTrac::bbtnMotorForwardClick()
-{
-    enginePages_->bbtnMotorForwardClick();
-}
-
-void TfmTrac::bbtnMotorPVBackClick()
-{
-    enginePages_->bbtnMotorPVBackClick();
-}
-
-void TfmTrac::bbtnMotorPVForwardClick()
-{
-    enginePages_->bbtnMotorPVForwardClick();
-}
-
-void TfmTrac::bbtnMotorTZBackClick()
-{
-    enginePages_->bbtnMotorTZBackClick();
-}
-
-void TfmTrac::bbtnMotorTZForwardClick()
-{
-    enginePages_->bbtnMotorTZForwardClick();
-}
-
-void TfmTrac::bbtnMotorTsumBackClick()
-{
-    enginePages_->bbtnMotorTsumBackClick();
-}
-
-void TfmTrac::bbtnMotorTsumForwardClick()
-{
-    enginePages_->bbtnMotorTsumForwardClick();
-}
-
 void TfmTrac::bbtnDataBackClick()
 {
     enginePages_->backFromData();
@@ -962,11 +922,6 @@ void TfmTrac::bbtnTagForwardClick()
 }
 
 // ---------------------------------------------------------------- shortcuts
-
-void TfmTrac::bbtnMotorClick()
-{
-    enginePages_->bbtnMotorClick();
-}
 
 void TfmTrac::bbtnSkorClick()
 {
@@ -1125,13 +1080,13 @@ bool TfmTrac::eKPDbExit()
 
 void TfmTrac::refuse(const std::string& message, const std::string& focus)
 {
-    Seam::message(Seam::MessageKind::Warning, QString::fromStdString(message), this);
-    if (QLineEdit* edit = taskEdit(focus))
-        FocusWholeText(edit);
+    RefuseWithFocus(QString::fromStdString(message), taskEdit(focus), this);
 }
 
 QLineEdit* TfmTrac::taskEdit(const std::string& name) const
 {
+    // The engine multipliers have an edit for each kind of engine.
+    const bool diesel = rgMotor->itemIndex() == 1;
     const std::pair<const char*, QLineEdit*> edits[] = {
         {"icil", eicil},   {"e", ee},       {"SD", eSD},       {"RL", eRL},         {"vp", evp},
         {"mFiPsi", emFiPsi}, {"mmp", emmp}, {"mms", emms},     {"mFiTeta", emFiTeta}, {"nn", enn},
@@ -1139,16 +1094,7 @@ QLineEdit* TfmTrac::taskEdit(const std::string& name) const
         {"vtrv", evtrv},   {"f", ef},       {"fi", efi},       {"lamk", elamk},     {"KPDtr", eKPDtr},
         {"Xe", eXe},       {"KPDb", eKPDb}, {"Pnp", ePnp},     {"EpsTag", eEpsTag}, {"lamkol", elamkol},
         {"delkol", edelkol}, {"bkol", ebkol}, {"dkol", edkol}, {"lgus", elgus},     {"zgus", ezgus},
-        {"DelGtx", eDelGtx},
+        {"DelGtx", eDelGtx}, {"Delno", diesel ? eDelnoDiz : eDelnoKarb}, {"Deltareg", diesel ? eDeltareg : eDelnx},
     };
-    for (const auto& [n, edit] : edits)
-        if (name == n)
-            return edit;
-    // The engine multipliers have an edit for each kind of engine.
-    const bool diesel = rgMotor->itemIndex() == 1;
-    if (name == "Delno")
-        return diesel ? eDelnoDiz : eDelnoKarb;
-    if (name == "Deltareg")
-        return diesel ? eDeltareg : eDelnx;
-    return nullptr;
+    return EditNamed(edits, name);
 }

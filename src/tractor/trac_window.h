@@ -22,7 +22,7 @@ class QVBoxLayout;
 class RadioGroup;
 class StringGrid;
 
-class TfmTrac : public QDialog, private EngineTaskSteps {
+class TfmTrac : public QDialog, private EngineTaskSteps, public EnginePagesOwner {
     Q_OBJECT
 public:
     explicit TfmTrac(QWidget* parent = nullptr);
@@ -72,14 +72,6 @@ public:
 
     // Page buttons.
     void bbtnInputForwardClick();
-    void bbtnMotorBackClick();
-    void bbtnMotorForwardClick();
-    void bbtnMotorPVBackClick();
-    void bbtnMotorPVForwardClick();
-    void bbtnMotorTZBackClick();
-    void bbtnMotorTZForwardClick();
-    void bbtnMotorTsumBackClick();
-    void bbtnMotorTsumForwardClick();
     void bbtnDataBackClick();
     void bbtnDataForwardClick();
     void bbtnSkorBackClick();
@@ -88,7 +80,6 @@ public:
     void bbtnCalcForwardClick();
     void bbtnTagBackClick();
     void bbtnTagForwardClick();
-    void bbtnMotorClick();
     void bbtnSkorClick();
     void bbtnTagClick();
 
@@ -135,7 +126,6 @@ private:
     QVBoxLayout* panelColumn_ = nullptr;
     void addForwardHooks();
     bool hooksAdded_ = false;
-    std::unique_ptr<EnginePages> enginePages_;
 };
 
 extern FormInstance<TfmTrac> fmTrac;

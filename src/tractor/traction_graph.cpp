@@ -1,6 +1,7 @@
 #include "tractor/traction_graph.h"
 
 #include "graphs/graph_toolkit.h"
+#include "graphs/palette.h"
 #include "shell/state.h"
 #include "tractor/traction_curves.h"
 #include "tractor/traction_table.h"
@@ -21,11 +22,9 @@ namespace {
 
 constexpr double kPortrait = 0.70721357850070721353; // width / height of an A sheet
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kGreen = qRgb(0x00, 0x80, 0x00);
 constexpr QRgb kTeal = qRgb(0x00, 0x80, 0x80);
 constexpr QRgb kMaroon = qRgb(0x80, 0x00, 0x00);
-constexpr QRgb kNavy = qRgb(0x00, 0x00, 0x80);
 constexpr QRgb kOlive = qRgb(0x80, 0x80, 0x00);
 
 int rnd(double v)

@@ -7,13 +7,13 @@
 #include "app/main_window.h"
 #include "app/variant_file.h"
 #include "automobile/auto_wizard.h"
-#include "gui_fixture.h"
 #include "pdf_reader.h"
 #include "shell/course_report.h"
 #include "automobile/econ_window.h"
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
 #include "tractor/trac_window.h"
+#include "wizard_fixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,23 +24,8 @@
 
 namespace {
 
-class CourseReportButton : public WindowTest {
+class CourseReportButton : public DemoWizardTest {
 protected:
-    QStringList arguments() const override { return {"tracauto", "d"}; }
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        Seam::setRecording(true);
-        onModal([](QDialog*) {}); // graphs open and close at once
-    }
-
-    void TearDown() override
-    {
-        Seam::setSaveFileHandler({});
-        WindowTest::TearDown();
-    }
-
     // The save dialog answers with the file; how often it was asked.
     int* answerSave(const QString& fileName)
     {

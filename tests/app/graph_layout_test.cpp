@@ -111,23 +111,10 @@ TEST_F(GraphLayout, EngineDynamics)
             Check(fmGrMotorTZ, QString("%1 item %2").arg(kind).arg(item));
         }
     }
-    struct Layout {
-        const char* name;
-        bool vee;
-        int cylinders;
-        bool only, alternate;
-    };
-    for (const Layout& l : {Layout{"inline4", false, 4, false, false}, Layout{"v8 alternate", true, 8, false, true},
-                            Layout{"v8 separate", true, 8, false, false}, Layout{"v8 only", true, 8, true, true},
-                            Layout{"v2", true, 2, false, false}, Layout{"inline2", false, 2, false, false}}) {
+    for (const TsumLayout& l : kTsumLayouts) {
         useEngine(false);
         computeAll();
-        state().bVobr = l.vee;
-        state().icil = l.cylinders;
-        ASSERT_TRUE(sgTsumFill(state()).ok);
-        fmGrMotorTsum->OnlySum = l.only;
-        fmGrMotorTsum->AlternateChecked = l.alternate;
-        fmGrMotorTsum->AlternateEnabled = !l.only;
+        ASSERT_NO_FATAL_FAILURE(useTsumLayout(l));
         for (int item = 0; item <= 5; ++item) {
             fmGrMotorTsum->Item = item;
             Check(fmGrMotorTsum, QString("%1 item %2").arg(l.name).arg(item));

@@ -67,29 +67,62 @@ protected:
         EXPECT_EQ(layout_check::ClippedCaptions(window), QStringList()) << where.toStdString();
     }
 
-    // The four engine pages, each before and after its calculation or graph.
-    void WalkEnginePages(QDialog* wizard, QPushButton* motorForward, QPushButton* pvForward,
-                         QPushButton* tzForward, QPushButton* tsumForward)
+    // A page before its graph and after it.
+    void LookAroundGraph(QWidget* window, QPushButton* graph)
     {
-        Look(wizard, "before the calculation");
-        fmMotor->bbtnDemo->click();
-        fmMotor->bbtnCalc->click();
-        ASSERT_TRUE(state().bMotor) << messageTexts().join("|").toStdString();
-        Look(wizard, "calculated");
-        motorForward->click();
-        Look(wizard, "before the graph");
-        fmMotorPV->bbtnGrMotorPV->click();
-        Look(wizard, "after the graph");
-        pvForward->click();
-        Look(wizard, "before the graph");
-        if (fmMotorTZ->bbtnGrMotorTZ->isVisible())
-            fmMotorTZ->bbtnGrMotorTZ->click();
-        Look(wizard, "after the graph");
-        tzForward->click();
-        Look(wizard, "before the graph");
-        fmMotorTsum->bbtnGrMotorTSum->click();
-        Look(wizard, "after the graph");
-        tsumForward->click();
+        Look(window, "before the graph");
+        graph->click();
+        Look(window, "after the graph");
+    }
+
+    // "Задание" left, with the thermal calculation through the four engine
+    // pages, each before and after its calculation or graph, to "Данные".
+    template <class Wizard>
+    void WalkToData(Wizard* w, bool thermal)
+    {
+        w->bbtnInputForward->click();
+        if (thermal) {
+            ASSERT_EQ(w->pcAT->currentWidget(), w->tsMotor) << messageTexts().join("|").toStdString();
+            Look(w, "before the calculation");
+            fmMotor->bbtnDemo->click();
+            fmMotor->bbtnCalc->click();
+            ASSERT_TRUE(state().bMotor) << messageTexts().join("|").toStdString();
+            Look(w, "calculated");
+            w->bbtnMotorForward->click();
+            LookAroundGraph(w, fmMotorPV->bbtnGrMotorPV);
+            w->bbtnMotorPVForward->click();
+            Look(w, "before the graph");
+            if (fmMotorTZ->bbtnGrMotorTZ->isVisible())
+                fmMotorTZ->bbtnGrMotorTZ->click();
+            Look(w, "after the graph");
+            w->bbtnMotorTZForward->click();
+            LookAroundGraph(w, fmMotorTsum->bbtnGrMotorTSum);
+            w->bbtnMotorTsumForward->click();
+        }
+        ASSERT_EQ(w->pcAT->currentWidget(), w->tsData) << messageTexts().join("|").toStdString();
+        Look(w, "as opened");
+    }
+
+    // "Данные" left, the speed characteristic with its graph, on to "Расчет".
+    template <class Wizard>
+    void WalkSkor(Wizard* w)
+    {
+        w->bbtnDataForward->click();
+        ASSERT_EQ(w->pcAT->currentWidget(), w->tsSkor) << messageTexts().join("|").toStdString();
+        LookAroundGraph(w, fmSkor->bbtnGrSkor);
+        w->bbtnSkorForward->click();
+        ASSERT_EQ(w->pcAT->currentWidget(), w->tsCalc);
+        Look(w, "calculated");
+    }
+
+    // The walk in both themes.
+    void InBothThemes(const std::function<void()>& walk)
+    {
+        for (const QString theme : {"Light3D", "Windows"}) {
+            theme_ = theme;
+            ASSERT_TRUE(SetAppStyle(theme));
+            walk();
+        }
     }
 
     void WalkAuto(const AutoRun& run)
@@ -116,41 +149,23 @@ protected:
             w->cbOhl->setChecked(!run.vEngine);
         }
         Look(w, "switched");
-        w->bbtnInputForward->click();
-        if (run.thermal) {
-            ASSERT_EQ(w->pcAT->currentWidget(), w->tsMotor) << messageTexts().join("|").toStdString();
-            WalkEnginePages(w, w->bbtnMotorForward, w->bbtnMotorPVForward, w->bbtnMotorTZForward,
-                            w->bbtnMotorTsumForward);
-        }
-        ASSERT_EQ(w->pcAT->currentWidget(), w->tsData) << messageTexts().join("|").toStdString();
-        Look(w, "as opened");
+        ASSERT_NO_FATAL_FAILURE(WalkToData(w, run.thermal));
         w->rgTyrB->setItemIndex(1);
         w->rgTyrD->setItemIndex(1);
         Look(w, "tyres in mm");
         w->rgTyrB->setItemIndex(0);
         w->rgTyrD->setItemIndex(0);
-        w->bbtnDataForward->click();
-        ASSERT_EQ(w->pcAT->currentWidget(), w->tsSkor) << messageTexts().join("|").toStdString();
-        Look(w, "before the graph");
-        fmSkor->bbtnGrSkor->click();
-        Look(w, "after the graph");
-        w->bbtnSkorForward->click();
-        ASSERT_EQ(w->pcAT->currentWidget(), w->tsCalc);
-        Look(w, "calculated");
+        ASSERT_NO_FATAL_FAILURE(WalkSkor(w));
         w->rgLinEcon->setItemIndex(run.oneLine ? 0 : 1);
         w->cbUniversDin->setChecked(!run.oneLine);
         w->rgGruzDin->setItemIndex(run.oneLine);
         Look(w, "switched");
         w->bbtnCalcForward->click();
         ASSERT_EQ(w->pcAT->currentWidget(), w->tsDin) << messageTexts().join("|").toStdString();
-        Look(w, "before the graph");
-        fmDin->bbtnGrDin->click();
-        Look(w, "after the graph");
+        LookAroundGraph(w, fmDin->bbtnGrDin);
         w->bbtnDinForward->click();
         ASSERT_EQ(w->pcAT->currentWidget(), w->tsEcon);
-        Look(w, "before the graph");
-        fmEcon->bbtnGrEcon->click();
-        Look(w, "after the graph");
+        LookAroundGraph(w, fmEcon->bbtnGrEcon);
         w->bbtnEconForward->click();
         EXPECT_FALSE(w->isVisible());
     }
@@ -179,28 +194,14 @@ protected:
             w->cbOhl->setChecked(run.turbo);
         }
         Look(w, "switched");
-        w->bbtnInputForward->click();
-        if (run.thermal) {
-            ASSERT_EQ(w->pcAT->currentWidget(), w->tsMotor) << messageTexts().join("|").toStdString();
-            WalkEnginePages(w, w->bbtnMotorForward, w->bbtnMotorPVForward, w->bbtnMotorTZForward,
-                            w->bbtnMotorTsumForward);
-        }
-        ASSERT_EQ(w->pcAT->currentWidget(), w->tsData) << messageTexts().join("|").toStdString();
-        Look(w, "as opened");
+        ASSERT_NO_FATAL_FAILURE(WalkToData(w, run.thermal));
         w->rgDelTag->setItemIndex(run.rangeTaken);
         w->rgTyrB->setItemIndex(run.tyresMm);
         w->rgTyrD->setItemIndex(run.tyresMm);
         Look(w, "switched");
         w->rgTyrB->setItemIndex(0);
         w->rgTyrD->setItemIndex(0);
-        w->bbtnDataForward->click();
-        ASSERT_EQ(w->pcAT->currentWidget(), w->tsSkor) << messageTexts().join("|").toStdString();
-        Look(w, "before the graph");
-        fmSkor->bbtnGrSkor->click();
-        Look(w, "after the graph");
-        w->bbtnSkorForward->click();
-        ASSERT_EQ(w->pcAT->currentWidget(), w->tsCalc);
-        Look(w, "calculated");
+        ASSERT_NO_FATAL_FAILURE(WalkSkor(w));
         w->bbtnCalcForward->click();
         ASSERT_EQ(w->pcAT->currentWidget(), w->tsTag) << messageTexts().join("|").toStdString();
         Look(w, "before the graph");
@@ -236,32 +237,26 @@ const TracRun kTracRuns[] = {
 
 TEST_F(EveryPageState, AutomobileWizardInBothThemes)
 {
-    for (const QString theme : {"Light3D", "Windows"}) {
-        theme_ = theme;
-        ASSERT_TRUE(SetAppStyle(theme));
+    InBothThemes([this] {
         for (const AutoRun& run : kAutoRuns)
             WalkAuto(run);
-    }
+    });
 }
 
 TEST_F(EveryPageState, TractorWizardInBothThemes)
 {
-    for (const QString theme : {"Light3D", "Windows"}) {
-        theme_ = theme;
-        ASSERT_TRUE(SetAppStyle(theme));
+    InBothThemes([this] {
         for (const TracRun& run : kTracRuns)
             WalkTrac(run);
-    }
+    });
 }
 
 TEST_F(EveryPageStateDeveloper, BothWizardsWithTheirShortcuts)
 {
-    for (const QString theme : {"Light3D", "Windows"}) {
-        theme_ = theme;
-        ASSERT_TRUE(SetAppStyle(theme));
+    InBothThemes([this] {
         WalkAuto(kAutoRuns[2]);
         WalkTrac(kTracRuns[2]);
-    }
+    });
 }
 
 // Where every edit of a page stands, in window coordinates.

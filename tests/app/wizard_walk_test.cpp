@@ -7,7 +7,6 @@
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
-#include "gui_fixture.h"
 #include "shell/detail_forms.h"
 #include "shell/radio_group.h"
 #include "shell/up_down.h"
@@ -15,6 +14,7 @@
 #include "thermal/motor_window.h"
 #include "tractor/tag_window.h"
 #include "tractor/trac_window.h"
+#include "wizard_fixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,12 +27,7 @@
 
 namespace {
 
-enum class Kind { Tractor, Automobile };
-
-void PrintTo(Kind kind, std::ostream* os)
-{
-    *os << (kind == Kind::Tractor ? "Tractor" : "Automobile");
-}
+using Kind = WizardKind;
 
 // A page as the student meets it: its buttons, the window embedded in it and
 // the window's graph button.
@@ -83,23 +78,8 @@ Wizard wizard(Kind kind)
 
 const char* const kNoThermal = "Не выполнен тепловой расчет двигателя!";
 
-class WizardWalk : public WindowTest {
+class WizardWalk : public DemoWizardTest {
 protected:
-    QStringList arguments() const override { return {"tracauto", "d"}; }
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        Seam::setRecording(true);
-        onModal([](QDialog*) {}); // graphs open and close at once
-    }
-
-    void TearDown() override
-    {
-        Seam::setRecording(false);
-        WindowTest::TearDown();
-    }
-
     Wizard open(Kind kind, bool thermal, bool noZ = false)
     {
         state().bCalcMotor = thermal;
@@ -322,6 +302,6 @@ TEST_P(EmbeddedWindows, StayOnTheirPagesOnEscAndClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, EmbeddedWindows, ::testing::Values(Kind::Tractor, Kind::Automobile),
-                         [](const ::testing::TestParamInfo<Kind>& info) { return ::testing::PrintToString(info.param); });
+                         WizardKindName);
 
 } // namespace

@@ -10,8 +10,6 @@
 
 namespace {
 
-using hostile::Ran;
-
 TEST(AutomobileHostileInput, EveryEntryAtEveryEdgeOfItsRange)
 {
     const int runs = hostile::EveryEntryAtEveryEdge(
@@ -29,15 +27,11 @@ TEST(AutomobileHostileInput, RandomAutomobilesInsideAndBeyondTheLimits)
 
 TEST(AutomobileHostileInput, FoundFaultsNameTheirInputAndRange)
 {
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
     const char* const Gmax = "Максимальный коэффициент нагрузки Гmax должен быть больше 1 и не больше 10!";
     const char* const nn = "Номинальная частота вращения коленчатого вала nн должна быть больше нуля и не больше "
                            "30000 мин-¹!";
     const char* const vmax = "Расчетная скорость Vmax должна быть больше 0 и не больше 500 км/ч!";
-    const Case cases[] = {
+    hostile::ExpectRefusals(AutomobileReport, {
         {{"Gmax=1e20"}, Gmax},
         {{"Gmax=1e8"}, Gmax},
         {{"nn=1e12"}, nn},
@@ -57,12 +51,7 @@ TEST(AutomobileHostileInput, FoundFaultsNameTheirInputAndRange)
          "Передаточное число ускоряющей передачи должно быть не меньше 0,1 и не больше 1!"},
         {{"z=2147483647"}, "Число передач не может быть больше 30!"},
         {{"ro=0"}, "Плотность топлива ρ должна быть больше 0 и не больше 2 кг/л!"},
-    };
-    for (const Case& c : cases) {
-        const Ran ran = hostile::TimedRun(AutomobileReport, c.args);
-        EXPECT_EQ(ran.status, 2) << c.args.back();
-        EXPECT_EQ(ran.err, std::string(c.message) + "\n") << c.args.back();
-    }
+    });
 }
 
 } // namespace

@@ -175,22 +175,9 @@ TEST_F(DynamicsGraphs, Gallery)
         fmGrMotorTZ->Item = 0;
         EXPECT_TRUE(SaveToGallery("graph_tz_" + kind + "_black_plain", draw(fmGrMotorTZ)));
     }
-    struct Layout {
-        const char* name;
-        bool vee;
-        int cylinders;
-        bool only, alternate;
-    };
-    for (const Layout& l : {Layout{"inline4", false, 4, false, false}, Layout{"v8_alternate", true, 8, false, true},
-                            Layout{"v8_separate", true, 8, false, false}, Layout{"v8_only", true, 8, true, true},
-                            Layout{"v2", true, 2, false, false}, Layout{"inline2", false, 2, false, false}}) {
+    for (const TsumLayout& l : kTsumLayouts) {
         engine(false, true, true);
-        state().bVobr = l.vee;
-        state().icil = l.cylinders;
-        ASSERT_TRUE(sgTsumFill(state()).ok);
-        fmGrMotorTsum->OnlySum = l.only;
-        fmGrMotorTsum->AlternateChecked = l.alternate;
-        fmGrMotorTsum->AlternateEnabled = !l.only;
+        ASSERT_NO_FATAL_FAILURE(useTsumLayout(l));
         for (int item = 0; item <= 5; ++item) {
             fmGrMotorTsum->Item = item;
             EXPECT_TRUE(SaveToGallery(QString("graph_tsum_%1_item%2").arg(l.name).arg(item), draw(fmGrMotorTsum)));

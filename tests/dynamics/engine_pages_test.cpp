@@ -5,12 +5,12 @@
 #include "dynamics/motor_pv_window.h"
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
-#include "gui_fixture.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
 #include "shell/radio_group.h"
 #include "thermal/motor_window.h"
 #include "tractor/trac_window.h"
+#include "wizard_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,7 +26,7 @@
 
 namespace {
 
-enum class Kind { Tractor, Automobile };
+using Kind = WizardKind;
 
 // An engine page as the user meets it.
 struct Page {
@@ -81,34 +81,9 @@ Wizard wizard(Kind kind)
     return kind == Kind::Tractor ? viewOf(fmTrac) : viewOf(fmAuto);
 }
 
-void PrintTo(Kind kind, std::ostream* os)
-{
-    *os << (kind == Kind::Tractor ? "Tractor" : "Automobile");
-}
-
-std::string kindName(const ::testing::TestParamInfo<Kind>& info)
-{
-    return ::testing::PrintToString(info.param);
-}
-
 // Each wizard with the thermal calculation and the demonstration data.
-class EnginePagesOfWizard : public WindowTest, public ::testing::WithParamInterface<Kind> {
+class EnginePagesOfWizard : public DemoWizardTest, public ::testing::WithParamInterface<Kind> {
 protected:
-    QStringList arguments() const override { return {"tracauto", "d"}; }
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        Seam::setRecording(true);
-        onModal([](QDialog*) {}); // graphs open and close at once
-    }
-
-    void TearDown() override
-    {
-        Seam::setRecording(false);
-        WindowTest::TearDown();
-    }
-
     Wizard open(Kind kind)
     {
         state().bCalcMotor = true;
@@ -325,7 +300,7 @@ TEST_P(EnginePagesOfWizard, ThermalWindowOutlivesTheWizard)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, EnginePagesOfWizard, ::testing::Values(Kind::Tractor, Kind::Automobile),
-                         kindName);
+                         WizardKindName);
 
 class EnginePagesInDeveloperMode : public EnginePagesOfWizard {
 protected:
@@ -363,6 +338,6 @@ TEST_P(EnginePagesInDeveloperMode, ShortcutOpensTheThermalWindowOnTheTask)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, EnginePagesInDeveloperMode, ::testing::Values(Kind::Tractor, Kind::Automobile),
-                         kindName);
+                         WizardKindName);
 
 } // namespace

@@ -23,22 +23,13 @@ TEST(DynamicsHostileInput, RandomEnginesInsideAndBeyondTheLimits)
 
 TEST(DynamicsHostileInput, FoundFaultsNameTheirInputAndRange)
 {
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
-    const Case cases[] = {
+    hostile::ExpectRefusals(DynamicsReport, {
         {{"mms=1.7e308"}, "Масса шатуна mш должна быть не меньше нуля и не больше 5000 кг/м²!"},
         {{"mms=1.8e308"}, "1.8e308\nВыход за допустимые пределы"}, // beyond any double
         {{"mmp=-1"}, "Масса поршня mп должна быть не меньше нуля и не больше 5000 кг/м²!"},
         {{"mkDm=4.9e-324"}, "Коэффициент для расчета диаметра маховика должен быть не меньше 0,5 и не больше 10!"},
         {{"mDeln=1e-320"}, "Степень неравномерности вращения δн должна быть не меньше 0,001 и не больше 1!"},
-    };
-    for (const Case& c : cases) {
-        const hostile::Ran ran = hostile::TimedRun(DynamicsReport, c.args);
-        EXPECT_EQ(ran.status, 2) << c.args.back();
-        EXPECT_EQ(ran.err, std::string(c.message) + "\n");
-    }
+    });
 }
 
 } // namespace

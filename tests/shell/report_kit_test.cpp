@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 // Every bad edit shows its own box, in reading order.
 TEST(ReportKit, ReaderKeepsEveryFailureInOrderAndEmptiness)
@@ -27,6 +29,30 @@ TEST(ReportKit, ReaderKeepsEveryFailureInOrderAndEmptiness)
     ReportReader limits;
     limits.real("7", 1, 5);
     EXPECT_EQ(limits.message, "7\nВыход за допустимые пределы");
+    state().DecSep = "";
+}
+
+// A bad text outweighs an empty edit: its boxes are what the user saw.
+TEST(ReportKit, ReadingStopsOnABadOrEmptyText)
+{
+    state().DecSep = ",";
+    struct Case {
+        std::vector<std::string> texts;
+        bool stops;
+        const char* err;
+    } cases[] = {
+        {{"1", "2,5"}, false, ""},
+        {{"1", ""}, true, "Не все данные введены!\n"},
+        {{"", "12x"}, true, "12x\nОшибка в позиции 3\n"},
+    };
+    for (const Case& c : cases) {
+        ReportReader r;
+        for (const std::string& text : c.texts)
+            r.real(text);
+        std::ostringstream err;
+        EXPECT_EQ(ReadingStopped(r, err), c.stops) << c.err;
+        EXPECT_EQ(err.str(), c.err);
+    }
     state().DecSep = "";
 }
 

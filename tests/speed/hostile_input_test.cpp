@@ -23,11 +23,7 @@ TEST(SpeedHostileInput, RandomEnginesInsideAndBeyondTheLimits)
 
 TEST(SpeedHostileInput, UpperLimitsAreStatedInTheMessage)
 {
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
-    const Case cases[] = {
+    hostile::ExpectRefusals(SpeedReport, {
         {{"Nen=10001"}, "Номинальная мощность двигателя Nен должна быть больше нуля и не больше 10000 кВт!"},
         {{"Measure=1", "nn=5000.5"},
          "Номинальная угловая скорость коленчатого вала ωн должна быть больше нуля и не больше 5000 рад/с!"},
@@ -35,12 +31,7 @@ TEST(SpeedHostileInput, UpperLimitsAreStatedInTheMessage)
         {{"motor=petrol", "Deltareg=1.7"}, "Множитель для nх должен быть больше 1 и не больше 1,6!"},
         {{"Deltareg=2"}, "Степень неравномерности регулятора δр должна быть больше нуля и не больше 1!"},
         {{"DelGtx=1.5"}, "Множитель для Gтх должен быть не меньше нуля и не больше 1!"},
-    };
-    for (const Case& c : cases) {
-        const hostile::Ran ran = hostile::TimedRun(SpeedReport, c.args);
-        EXPECT_EQ(ran.status, 2) << c.args.back();
-        EXPECT_EQ(ran.err, std::string(c.message) + "\n");
-    }
+    });
 }
 
 } // namespace

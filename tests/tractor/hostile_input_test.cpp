@@ -32,11 +32,7 @@ TEST(TractorHostileInput, RandomTractorsInsideAndBeyondTheLimits)
 
 TEST(TractorHostileInput, FoundFaultsNameTheirInputAndRange)
 {
-    struct Case {
-        std::vector<std::string> args;
-        const char* message;
-    };
-    const Case cases[] = {
+    hostile::ExpectRefusals(TractorReport, {
         {{"z=2147483647"}, "Число основных передач не может быть больше 30!"},
         {{"zt=2147483647"}, "Число транспортных передач не может быть больше 30!"},
         {{"z=1000000"}, "Число основных передач не может быть больше 30!"},
@@ -52,12 +48,7 @@ TEST(TractorHostileInput, FoundFaultsNameTheirInputAndRange)
         {{"Pn1=1000", "vn1=100"},
          "Номинальная мощность двигателя Nен = 55342.9 кВт получается вне пределов от 0 до 10000 кВт:\n"
          "проверьте Pн1, Vн1, f, ηтр, ηб и χэ!"},
-    };
-    for (const Case& c : cases) {
-        const Ran ran = RunTractor(c.args);
-        EXPECT_EQ(ran.status, 2) << c.args[0];
-        EXPECT_EQ(ran.err, std::string(c.message) + "\n") << c.args[0];
-    }
+    });
 }
 
 // In the highest gears of a strong tractor the nominal driving force is
