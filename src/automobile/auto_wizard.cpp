@@ -83,6 +83,7 @@ public:
 TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Тяговый расчет автомобиля");
+    KeepOpenOnEscape(this);
     MainMenu = NewVariantMenuBar(this);
     pcAT = new FittingTabWidget(this);
     placePages();

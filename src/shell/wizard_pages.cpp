@@ -3,6 +3,7 @@
 #include "shell/detail_forms.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -16,6 +17,19 @@ void stepShownPage(QTabWidget* pages, int direction)
             return;
         }
 }
+
+class IgnoreEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -41,4 +55,9 @@ void ReleasePageForms(QTabWidget* pages)
     for (int i = 0; i < pages->count(); ++i)
         for (QDialog* form : pages->widget(i)->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
             unSetActiveDetailForm(form, nullptr);
+}
+
+void KeepOpenOnEscape(QWidget* wizard)
+{
+    wizard->installEventFilter(new IgnoreEscape(wizard));
 }

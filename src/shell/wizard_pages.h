@@ -14,6 +14,10 @@ void ShowPreviousPage(QTabWidget* pages);
 // front: they would be hidden under the window.
 void EmbedInPage(QWidget* form, QWidget* page);
 
+// Esc does not close the wizard: a second Esc after a message box would
+// throw the student out at the last page. The close box still closes it.
+void KeepOpenOnEscape(QWidget* wizard);
+
 // Every window still embedded in one of the pages taken out, so that it
 // outlives the wizard.
 void ReleasePageForms(QTabWidget* pages);

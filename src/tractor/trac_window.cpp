@@ -151,6 +151,7 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     setWindowTitle("Тяговый расчет трактора");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    KeepOpenOnEscape(this);
     MainMenu = NewVariantMenuBar(this);
     pcAT = new FittingTabWidget(this);
     pcAT->setObjectName("pcAT");

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -299,6 +300,32 @@ TEST_P(EmbeddedWindows, StayOnTheirPagesOnEscAndClose)
     });
     EXPECT_EQ(at(w) + 1, static_cast<int>(w.steps.size())) << messageTexts().join("|").toStdString();
     EXPECT_EQ(met.size(), GetParam() == Kind::Tractor ? 6 : 7);
+}
+
+// Esc pressed on the wizard's own controls (a button, the tabs, the window)
+// leaves the student on the page; only the close box closes the wizard.
+TEST_P(EmbeddedWindows, TheWizardStaysOpenOnEsc)
+{
+    const Wizard w = open(GetParam(), true);
+    w.steps[0].forward->click();
+    fmMotor->bbtnDemoClick();
+    int pages = 0;
+    forwardToTheLast(w, [&](const Step& s) {
+        ++pages;
+        const int page = at(w);
+        QWidget* const targets[] = {w.dialog, w.pcAT->tabBar(), s.back ? s.back : s.forward};
+        for (QWidget* target : targets) {
+            SCOPED_TRACE(s.sheet->objectName().toStdString() + ": Esc on " +
+                         target->metaObject()->className());
+            QTest::keyClick(target, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_TRUE(w.dialog->isVisible());
+            EXPECT_EQ(at(w), page);
+        }
+    });
+    EXPECT_GE(pages, 8);
+    EXPECT_TRUE(w.dialog->close());
+    EXPECT_FALSE(w.dialog->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, EmbeddedWindows, ::testing::Values(Kind::Tractor, Kind::Automobile),
