@@ -1,12 +1,37 @@
 #include "shell/styles.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
+
+// A standard icon looked up when it is first drawn.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (!loaded_ && style_) {
+            icon_ = style_->standardIcon(which_);
+            loaded_ = true;
+        }
+        icon_.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style_, which_); }
+
+private:
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool loaded_ = false;
+};
 
 // A light, slightly raised look built on Fusion.
 class Light3DStyle : public QProxyStyle {
@@ -28,6 +53,16 @@ public:
         p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
         p.setColor(QPalette::ToolTipText, Qt::black);
         return p;
+    }
+
+    // Every menu bar makes an overflow button whose icon Fusion looks up in
+    // the icon themes on the spot; ours never overflow, so the start should
+    // not pay for it.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -50,6 +55,30 @@ TEST(Styles, SwitchingRepolishesOnlyWhenTheStyleChanges)
     }
     EXPECT_EQ(QApplication::palette().color(QPalette::Window),
               QApplication::style()->standardPalette().color(QPalette::Window));
+}
+
+QImage drawn(const QIcon& icon)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, image.rect());
+    return image;
+}
+
+// The overflow arrows of menu bars and tool bars, looked up only when drawn,
+// are still Fusion's own.
+TEST(Styles, OverflowArrowsDrawnAsFusionDrawsThem)
+{
+    ASSERT_TRUE(SetAppStyle("Light3D"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(which);
+        const QImage expected = drawn(fusion->standardIcon(which));
+        ASSERT_NE(expected, drawn(QIcon()));
+        EXPECT_EQ(drawn(QApplication::style()->standardIcon(which)), expected);
+    }
 }
 
 } // namespace
