@@ -1,10 +1,9 @@
 #include "app/class_list.h"
 
+#include "shell/file_bytes.h"
 #include "shell/variant_text.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -242,37 +241,15 @@ ClassListRead ParseClassList(std::string_view bytes, const std::string& report)
 
 ClassListRead ReadClassList(const std::string& path, const std::string& report)
 {
-    namespace fs = std::filesystem;
-    ClassListRead read;
-    std::error_code ec;
-    const fs::file_status status = fs::status(fs::u8path(path), ec);
-    if (!fs::exists(status)) {
-        read.error = "Файл не найден.";
+    const FileBytes file = ReadFileUpTo(path, kClassListMaxBytes);
+    if (!file.error.empty() || file.tooLarge) {
+        ClassListRead read;
+        read.error = file.tooLarge ? "Файл больше " + std::to_string(kClassListMaxBytes / (1024 * 1024)) +
+                                         " МБ: это не список класса."
+                                   : file.error;
         return read;
     }
-    if (fs::is_directory(status)) {
-        read.error = "Это папка, а не файл.";
-        return read;
-    }
-    std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in) {
-        read.error = "Файл не читается: нет прав на чтение.";
-        return read;
-    }
-    // One byte past the limit tells a larger file without reading it all.
-    std::string bytes(kClassListMaxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        read.error = "Файл не читается.";
-        return read;
-    }
-    if (bytes.size() > kClassListMaxBytes) {
-        read.error = "Файл больше " + std::to_string(kClassListMaxBytes / (1024 * 1024)) +
-                     " МБ: это не список класса.";
-        return read;
-    }
-    return ParseClassList(bytes, report);
+    return ParseClassList(file.bytes, report);
 }
 
 RowVariant RowAsVariant(const ClassList& list, const CsvRow& row, const std::string& report)

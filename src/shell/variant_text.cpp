@@ -1,11 +1,10 @@
 #include "shell/variant_text.h"
 
+#include "shell/file_bytes.h"
 #include "shell/numeric_text.h"
 #include "shell/utf8_text.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -144,35 +143,10 @@ VariantLines ParseVariantText(std::string_view text)
 
 VariantBytes ReadVariantBytes(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    VariantBytes result;
-    std::error_code ec;
-    const fs::file_status status = fs::status(fs::u8path(path), ec);
-    if (!fs::exists(status)) {
-        result.error = "Файл не найден.";
-        return result;
-    }
-    if (fs::is_directory(status)) {
-        result.error = "Это папка, а не файл.";
-        return result;
-    }
-    std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in) {
-        result.error = "Файл не читается: нет прав на чтение.";
-        return result;
-    }
-    // One byte past the limit tells a larger file without reading it all.
-    result.bytes.resize(kVariantMaxBytes + 1);
-    in.read(result.bytes.data(), static_cast<std::streamsize>(result.bytes.size()));
-    result.bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        result.error = "Файл не читается.";
-        result.bytes.clear();
-    } else if (result.bytes.size() > kVariantMaxBytes) {
-        result.error = "Файл больше " + sizeText(kVariantMaxBytes) + ": это не вариант курсовой работы.";
-        result.bytes.clear();
-    }
-    return result;
+    FileBytes read = ReadFileUpTo(path, kVariantMaxBytes);
+    if (read.tooLarge)
+        read.error = "Файл больше " + sizeText(kVariantMaxBytes) + ": это не вариант курсовой работы.";
+    return {std::move(read.bytes), std::move(read.error)};
 }
 
 std::string VariantValueRefusal(const ReportTable& table, const std::string& name, const std::string& value,

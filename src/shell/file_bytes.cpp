@@ -1,0 +1,35 @@
+#include "shell/file_bytes.h"
+
+#include <filesystem>
+#include <fstream>
+
+FileBytes ReadFileUpTo(const std::string& path, std::size_t maxBytes)
+{
+    namespace fs = std::filesystem;
+    FileBytes result;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::u8path(path), ec);
+    if (!fs::exists(status)) {
+        result.error = "Файл не найден.";
+        return result;
+    }
+    if (fs::is_directory(status)) {
+        result.error = "Это папка, а не файл.";
+        return result;
+    }
+    std::ifstream in(fs::u8path(path), std::ios::binary);
+    if (!in) {
+        result.error = "Файл не читается: нет прав на чтение.";
+        return result;
+    }
+    result.bytes.resize(maxBytes + 1);
+    in.read(result.bytes.data(), static_cast<std::streamsize>(result.bytes.size()));
+    result.bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        result.error = "Файл не читается.";
+    else if (result.bytes.size() > maxBytes)
+        result.tooLarge = true;
+    if (!result.error.empty() || result.tooLarge)
+        result.bytes.clear();
+    return result;
+}
