@@ -6,6 +6,7 @@
 #include "shell/state.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,16 @@ void pointAt(QLineEdit* edit, int position)
     edit->setSelection(position - 1, 1);
 }
 
+// The empty edit that raised the flag in this pass of reading: the one the
+// student is sent to by "Не все данные введены!".
+QPointer<QLineEdit> firstEmpty;
+
 double read(QLineEdit* edit, const double* min, const double* max)
 {
     const ParsedNumber n = readEdit(edit);
     if (n.empty) {
+        if (!state().bEmptyInput)
+            firstEmpty = edit;
         state().bEmptyInput = true;
         return -1.0;
     }
@@ -88,10 +95,17 @@ bool InputRefused(QWidget* parent)
     if (st.bBadInput)
         return true;
     if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+        WarnEmptyInput(parent);
         return true;
     }
     return false;
+}
+
+void WarnEmptyInput(QWidget* parent)
+{
+    Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+    if (firstEmpty && firstEmpty->isVisible())
+        FocusWholeText(firstEmpty);
 }
 
 bool EditIsFloat(QLineEdit* edit)
