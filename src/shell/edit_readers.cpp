@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -43,16 +44,32 @@ void pointAt(QLineEdit* edit, int position)
     edit->setSelection(position - 1, 1);
 }
 
-// The empty edit that raised the flag in this pass of reading: the one the
-// student is sent to by "Не все данные введены!".
-QPointer<QLineEdit> firstEmpty;
+// The edits found empty in this pass of reading; "Не все данные введены!"
+// sends the student to the first of them in the window's tab order.
+std::vector<QPointer<QLineEdit>> emptyEdits;
+
+QLineEdit* firstInTabOrder(QWidget* window)
+{
+    const auto empty = [](QWidget* w) {
+        return std::find(emptyEdits.begin(), emptyEdits.end(), w) != emptyEdits.end() && w->isVisible();
+    };
+    if (window)
+        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+            if (empty(w))
+                return static_cast<QLineEdit*>(w);
+    for (const QPointer<QLineEdit>& e : emptyEdits)
+        if (e && e->isVisible())
+            return e;
+    return nullptr;
+}
 
 double read(QLineEdit* edit, const double* min, const double* max)
 {
     const ParsedNumber n = readEdit(edit);
     if (n.empty) {
         if (!state().bEmptyInput)
-            firstEmpty = edit;
+            emptyEdits.clear();
+        emptyEdits.emplace_back(edit);
         state().bEmptyInput = true;
         return -1.0;
     }
@@ -104,8 +121,8 @@ bool InputRefused(QWidget* parent)
 void WarnEmptyInput(QWidget* parent)
 {
     Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
-    if (firstEmpty && firstEmpty->isVisible())
-        FocusWholeText(firstEmpty);
+    if (QLineEdit* edit = firstInTabOrder(parent ? parent->window() : nullptr))
+        FocusWholeText(edit);
 }
 
 bool EditIsFloat(QLineEdit* edit)

@@ -153,8 +153,9 @@ TEST_F(EditReaders, StepStopsOnAFailedReading)
     }
 }
 
-// "Не все данные введены!" sends the student to the first edit left empty in
-// that pass of reading, not to one filled in since.
+// "Не все данные введены!" sends the student to the empty edit that comes
+// first in the window's tab order, whatever order the step read them in,
+// and not to one filled in since.
 TEST_F(EditReaders, EmptyInputFocusesTheFirstEmptyEdit)
 {
     QLineEdit* edits[] = {edit, new QLineEdit(&window), new QLineEdit(&window), new QLineEdit(&window)};
@@ -169,7 +170,7 @@ TEST_F(EditReaders, EmptyInputFocusesTheFirstEmptyEdit)
         other->setFocus();
         Seam::clearMessages();
         state().bEmptyInput = state().bBadInput = false;
-        for (QLineEdit* e : edits)
+        for (QLineEdit* e : {edits[3], edits[2], edits[1], edits[0]}) // read from the bottom up
             EditToFloat(e);
         EXPECT_TRUE(InputRefused(&window));
         ASSERT_EQ(Seam::messages().size(), 1u);
