@@ -6,9 +6,11 @@
 #include "shell/state.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,10 +44,32 @@ void pointAt(QLineEdit* edit, int position)
     edit->setSelection(position - 1, 1);
 }
 
+// The edits found empty in this pass of reading; "Не все данные введены!"
+// sends the student to the first of them in the window's tab order.
+std::vector<QPointer<QLineEdit>> emptyEdits;
+
+QLineEdit* firstInTabOrder(QWidget* window)
+{
+    const auto empty = [](QWidget* w) {
+        return std::find(emptyEdits.begin(), emptyEdits.end(), w) != emptyEdits.end() && w->isVisible();
+    };
+    if (window)
+        for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+            if (empty(w))
+                return static_cast<QLineEdit*>(w);
+    for (const QPointer<QLineEdit>& e : emptyEdits)
+        if (e && e->isVisible())
+            return e;
+    return nullptr;
+}
+
 double read(QLineEdit* edit, const double* min, const double* max)
 {
     const ParsedNumber n = readEdit(edit);
     if (n.empty) {
+        if (!state().bEmptyInput)
+            emptyEdits.clear();
+        emptyEdits.emplace_back(edit);
         state().bEmptyInput = true;
         return -1.0;
     }
@@ -88,10 +112,17 @@ bool InputRefused(QWidget* parent)
     if (st.bBadInput)
         return true;
     if (st.bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+        WarnEmptyInput(parent);
         return true;
     }
     return false;
+}
+
+void WarnEmptyInput(QWidget* parent)
+{
+    Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+    if (QLineEdit* edit = firstInTabOrder(parent ? parent->window() : nullptr))
+        FocusWholeText(edit);
 }
 
 bool EditIsFloat(QLineEdit* edit)

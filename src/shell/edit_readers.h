@@ -31,6 +31,10 @@ double EditToFloatRange(QLineEdit* edit, double min, double max);
 // "Не все данные введены!".
 bool InputRefused(QWidget* parent);
 
+// "Не все данные введены!", then the focus into the edit found empty in this
+// pass of reading that comes first in the window's tab order.
+void WarnEmptyInput(QWidget* parent);
+
 // Checks without reading: empty passes; a bad text gets a plain message box.
 // Touches no flag.
 bool EditIsFloat(QLineEdit* edit);

@@ -54,7 +54,7 @@ bool readingPassed(QWidget* parent)
     if (state().bBadInput)
         return false;
     if (state().bEmptyInput) {
-        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+        WarnEmptyInput(parent);
         return false;
     }
     return true;

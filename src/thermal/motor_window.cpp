@@ -603,7 +603,7 @@ bool TfmMotor::bbtnCalcClick()
             ProgOutput();
     }
     if (st.bEmptyInput && !st.bBadInput)
-        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", this);
+        WarnEmptyInput(this);
     if (calculated && st.bCalcMotor)
         MarkDone(st, &SharedState::bMotor, InputsBasis());
     return calculated;

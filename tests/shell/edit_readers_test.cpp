@@ -153,6 +153,33 @@ TEST_F(EditReaders, StepStopsOnAFailedReading)
     }
 }
 
+// "Не все данные введены!" sends the student to the empty edit that comes
+// first in the window's tab order, whatever order the step read them in,
+// and not to one filled in since.
+TEST_F(EditReaders, EmptyInputFocusesTheFirstEmptyEdit)
+{
+    QLineEdit* edits[] = {edit, new QLineEdit(&window), new QLineEdit(&window), new QLineEdit(&window)};
+    for (QLineEdit* e : edits)
+        e->show();
+    edits[0]->setText("1");
+    edits[3]->setText("2");
+    QLineEdit* other = new QLineEdit(&window);
+    other->show();
+    for (QLineEdit* expected : {edits[1], edits[2]}) {
+        SCOPED_TRACE(expected == edits[1] ? "second" : "third");
+        other->setFocus();
+        Seam::clearMessages();
+        state().bEmptyInput = state().bBadInput = false;
+        for (QLineEdit* e : {edits[3], edits[2], edits[1], edits[0]}) // read from the bottom up
+            EditToFloat(e);
+        EXPECT_TRUE(InputRefused(&window));
+        ASSERT_EQ(Seam::messages().size(), 1u);
+        EXPECT_EQ(Seam::messages()[0].text, "Не все данные введены!");
+        EXPECT_EQ(window.focusWidget(), expected);
+        edits[1]->setText("3"); // the next pass finds the third one empty
+    }
+}
+
 TEST(RadioGroupQuiet, SelectsWithoutTheClickHandler)
 {
     RadioGroup group("Двигатель", {"Бензиновый", "Дизельный"});
