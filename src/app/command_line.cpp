@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <utility>
 
 #ifndef TRACAUTO_VERSION
 #define TRACAUTO_VERSION "0"
@@ -61,6 +62,16 @@ bool DisplayAvailable()
     return false;
 }
 
+namespace {
+
+// Done on the command line: the program exits with the status.
+CommandLineOutcome Finished(int status)
+{
+    return {true, status, std::nullopt};
+}
+
+} // namespace
+
 CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool hasDisplay, std::ostream& out,
                                   std::ostream& err)
 {
@@ -68,45 +79,45 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
     if (first == "--report") {
         const std::vector<std::string> report(args.begin() + 1, args.end());
         if (!AsksForCoursePdf(report))
-            return {true, RunReport(report, out, err)};
+            return Finished(RunReport(report, out, err));
         CoursePdfRequest request;
         if (const std::string error = ParseCoursePdf(report, request); !error.empty()) {
             err << error << '\n';
-            return {true, 2};
+            return Finished(2);
         }
         if (request.help) {
             PrintReportHelp(out, *VariantTable(CalculationName(request.work)));
-            return {true, 0};
+            return Finished(0);
         }
-        return {false, 0, request};
+        return {false, 0, std::move(request)};
     }
     if (first == "--batch")
-        return {true, RunBatchCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err)};
+        return Finished(RunBatchCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err));
     if (first == "--help" || first == "-h") {
         out << Usage();
-        return {true, 0};
+        return Finished(0);
     }
     if (first == "--version") {
         out << "tracauto " << TRACAUTO_VERSION << '\n';
-        return {true, 0};
+        return Finished(0);
     }
     for (const std::string& arg : args)
         if (arg.rfind("--", 0) == 0) {
             err << "tracauto: unknown option '" << arg << "' (see tracauto --help)" << '\n';
-            return {true, 2};
+            return Finished(2);
         }
     int variants = 0;
     for (const std::string& arg : args)
         variants += IsVariantArgument(arg) ? 1 : 0;
     if (variants > 1) {
         err << "tracauto: one variant at a time (see tracauto --help)" << '\n';
-        return {true, 2};
+        return Finished(2);
     }
     if (!hasDisplay) {
         err << "tracauto: the windows need a display (DISPLAY or WAYLAND_DISPLAY is not set); "
                "tracauto --report NAME works without one, see tracauto --help"
             << '\n';
-        return {true, 2};
+        return Finished(2);
     }
     return {};
 }
