@@ -426,11 +426,7 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     outcome.refusal = IndicatorRefusal(st);
     if (!outcome.refusal.empty())
         return outcome;
-    // Computed on a copy so that a refusal leaves every value as it was; the
-    // graphs' pixel matrix is no part of it and is not copied.
-    TPixmap pixmap = std::move(st.Pixmap);
-    SharedState next = st;
-    st.Pixmap = std::move(pixmap);
+    SharedState next = CopyForStep(st);
     FillAngles(next);
     IndicatorTexts& t = outcome.texts;
     t.sgPoint = sgPointFill(next);
@@ -456,8 +452,7 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
         outcome.texts = {};
         return outcome;
     }
-    next.Pixmap = std::move(st.Pixmap);
-    st = std::move(next);
+    StoreStep(st, std::move(next));
     outcome.ok = true;
     return outcome;
 }

@@ -239,11 +239,8 @@ TsumOutcome sgTsumFill(SharedState& st)
     outcome.refusal = TsumRefusal(st);
     if (!outcome.refusal.empty())
         return outcome;
-    // Computed aside and checked as a whole: a refusal leaves every value as
-    // it was. The graphs' pixel matrix is no part of it and is not copied.
-    TPixmap pixmap = std::move(st.Pixmap);
-    SharedState next = st;
-    st.Pixmap = std::move(pixmap);
+    // Computed aside and checked as a whole before it is stored.
+    SharedState next = CopyForStep(st);
     outcome = computeTsum(next);
     const TsumTexts& t = outcome.texts;
     ShownCheck shown;
@@ -258,8 +255,7 @@ TsumOutcome sgTsumFill(SharedState& st)
         shown.field(symbol, *text);
     if (!shown.grid(t.sgTsum).grid(t.sgVobr).ok())
         return {false, shown.refusal(), {}};
-    next.Pixmap = std::move(st.Pixmap);
-    st = std::move(next);
+    StoreStep(st, std::move(next));
     return outcome;
 }
 

@@ -112,18 +112,14 @@ bool InputRefused(QWidget* parent)
     if (st.bBadInput)
         return true;
     if (st.bEmptyInput) {
-        WarnEmptyInput(parent);
+        Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
+        if (QLineEdit* edit = firstInTabOrder(parent ? parent->window() : nullptr))
+            FocusWholeText(edit);
         return true;
     }
     return false;
 }
 
-void WarnEmptyInput(QWidget* parent)
-{
-    Seam::message(Seam::MessageKind::Warning, "Не все данные введены!", parent);
-    if (QLineEdit* edit = firstInTabOrder(parent ? parent->window() : nullptr))
-        FocusWholeText(edit);
-}
 
 bool EditIsFloat(QLineEdit* edit)
 {

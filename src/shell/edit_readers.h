@@ -28,12 +28,9 @@ double EditToFloatRange(QLineEdit* edit, double min, double max);
 
 // After the edits of a step have been read: true when the step must stop.
 // A bad text has already been reported; an empty edit is reported now with
-// "Не все данные введены!".
+// "Не все данные введены!", and the focus goes to the empty edit that comes
+// first in the window's tab order.
 bool InputRefused(QWidget* parent);
-
-// "Не все данные введены!", then the focus into the edit found empty in this
-// pass of reading that comes first in the window's tab order.
-void WarnEmptyInput(QWidget* parent);
 
 // Checks without reading: empty passes; a bad text gets a plain message box.
 // Touches no flag.

@@ -276,3 +276,8 @@ struct SharedState {
 
 // The one instance, alive for the whole run.
 SharedState& state();
+
+// A step computed aside and stored whole, so that a refusal leaves every
+// value as it was; the graphs' pixel matrix is neither copied nor replaced.
+SharedState CopyForStep(SharedState& st);
+void StoreStep(SharedState& st, SharedState&& next);

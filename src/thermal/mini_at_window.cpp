@@ -47,19 +47,6 @@ QGridLayout* newForm(QWidget* page)
     return grid;
 }
 
-// After the edits of a tab were read: false, and the warning for empty
-// edits, when the reading failed (bad edits have told the user themselves).
-bool readingPassed(QWidget* parent)
-{
-    if (state().bBadInput)
-        return false;
-    if (state().bEmptyInput) {
-        WarnEmptyInput(parent);
-        return false;
-    }
-    return true;
-}
-
 bool estimateAccepted(const PowerEstimate& e, QWidget* parent)
 {
     if (!e.ok)
@@ -176,12 +163,10 @@ bool TfmMiniAT::estimateTractor(double& Ne)
     d.KPDtr = EditToFloat(eKPDtrtrac);
     d.Xe = EditToFloat(eXe);
     d.KPDb = EditToFloat(eKPDb);
-    if (!readingPassed(this))
+    if (InputRefused(this))
         return false;
     if (d.KPDb < 0.5 || d.KPDb > 1) {
-        Seam::message(Seam::MessageKind::Warning, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп", this);
-        eKPDb->setFocus();
-        eKPDb->selectAll();
+        RefuseWithFocus("Неверно введен КПД буксования ηб!\nηб = 1 - δдоп", eKPDb, this);
         return false;
     }
     const bool diesel = fmMotor->rgMotor->itemIndex() == 1;
@@ -202,7 +187,7 @@ bool TfmMiniAT::estimateAutomobile(double& Ne)
     d.K = EditToFloat(eK);
     d.B = EditToFloat(eB);
     d.H = EditToFloat(eH);
-    if (!readingPassed(this))
+    if (InputRefused(this))
         return false;
     const PowerEstimate e = EstimateAutoPower(d);
     Ne = e.Ne;

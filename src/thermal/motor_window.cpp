@@ -597,13 +597,11 @@ bool TfmMotor::bbtnCalcClick()
     if (!st.bBadInput)
         ProgInput();
     bool calculated = false;
-    if (!st.bEmptyInput && !st.bBadInput) {
+    if (!InputRefused(this)) {
         calculated = ProgCalc();
         if (calculated)
             ProgOutput();
     }
-    if (st.bEmptyInput && !st.bBadInput)
-        WarnEmptyInput(this);
     if (calculated && st.bCalcMotor)
         MarkDone(st, &SharedState::bMotor, InputsBasis());
     return calculated;
