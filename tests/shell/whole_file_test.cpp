@@ -1,5 +1,7 @@
 #include "shell/whole_file.h"
 
+#include "failing_write.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,53 +116,7 @@ TEST_F(WholeFiles, AWriteFailingHalfWayLeavesTheOldFile)
 
 namespace {
 
-// One step of the writer fails with the error given; the others are the
-// system's own.
-struct FailingStep {
-    const char* step;
-    int error;
-    std::string says;
-};
-
-void PrintTo(const FailingStep& f, std::ostream* os)
-{
-    *os << f.step;
-}
-
-int failWith = 0;
-
-class StepFailure : public WholeFiles, public ::testing::WithParamInterface<FailingStep> {
-protected:
-    void SetUp() override
-    {
-        WholeFiles::SetUp();
-        saved = WholeFileSystemCalls();
-        failWith = GetParam().error;
-        WholeFileCalls& calls = WholeFileSystemCalls();
-        const std::string step = GetParam().step;
-        if (step == "create")
-            calls.create = [](const char*, int, mode_t) { return errno = failWith, -1; };
-        if (step == "write")
-            calls.write = [](int, const void*, size_t) -> ssize_t { return errno = failWith, -1; };
-        if (step == "short write") // a part written, then the disk is full
-            calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
-                return count > 10 ? ::write(fd, bytes, 10) : (errno = failWith, -1);
-            };
-        if (step == "fsync")
-            calls.fsync = [](int) { return errno = failWith, -1; };
-        if (step == "close")
-            calls.close = [](int fd) { return ::close(fd), errno = failWith, -1; };
-        if (step == "rename")
-            calls.rename = [](const char*, const char*) { return errno = failWith, -1; };
-    }
-    void TearDown() override
-    {
-        WholeFileSystemCalls() = saved;
-        WholeFiles::TearDown();
-    }
-
-    WholeFileCalls saved{};
-};
+class StepFailure : public WholeFiles, public ::testing::WithParamInterface<FailingWrite> {};
 
 } // namespace
 
@@ -168,6 +124,7 @@ protected:
 // told and no temporary file is left.
 TEST_P(StepFailure, LeavesTheOldFileAndNoTemporaryFile)
 {
+    const FailingStep failing(GetParam());
     const fs::path target = dir / "вариант.tav";
     const std::string old("old\r\nbytes\0kept", 15);
     std::ofstream(target, std::ios::binary) << old;
@@ -181,22 +138,12 @@ TEST_P(StepFailure, LeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(entries(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStep, StepFailure,
-    ::testing::Values(FailingStep{"create", EACCES, "нет прав на запись в папку «"},
-                      FailingStep{"create", EROFS, "диск только для чтения"},
-                      FailingStep{"write", ENOSPC, "нет места на диске"},
-                      FailingStep{"short write", ENOSPC, "нет места на диске"},
-                      FailingStep{"write", EIO, "ошибка ввода-вывода"},
-                      FailingStep{"fsync", EIO, "ошибка ввода-вывода"},
-                      FailingStep{"close", EDQUOT, "нет места на диске"},
-                      FailingStep{"rename", EXDEV, "ошибка системы № " + std::to_string(EXDEV)}),
-    [](const ::testing::TestParamInfo<FailingStep>& info) {
-        std::string name = std::string(info.param.step) + "_" + std::to_string(info.param.error);
-        for (char& c : name)
-            c = c == ' ' ? '_' : c;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryStep, StepFailure, ::testing::ValuesIn(kFailingWrites),
+                         [](const ::testing::TestParamInfo<FailingWrite>& info) {
+                             std::string name = std::string(info.param.step) + "_" + std::to_string(info.param.error);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 // A file replaced keeps its permissions; a new one gets the user's umask;
 // the temporary file is closed in every program this one starts.
