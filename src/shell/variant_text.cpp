@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,18 @@ std::string lineCharacters(std::string_view line)
         at += length;
     }
     return {};
+}
+
+// The lines of the text: a line ends with LF, CR LF or CR alone.
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
 }
 
 bool isName(std::string_view name)
@@ -205,24 +218,25 @@ VariantLines ParseVariantText(std::string_view text)
         result.error = "Файл пуст.";
         return result;
     }
+    // One of the program's files that lost its end: whatever its last line
+    // holds, it was cut there.
+    const std::vector<std::string_view> lines = splitLines(text);
+    const bool written = trimmed(lines.front()) == kVariantFirstLine;
+    if (written && std::none_of(lines.begin(), lines.end(),
+                                [](std::string_view line) { return trimmed(line) == kVariantLastLine; })) {
+        result.error = "Файл оборван: в нем нет последней строки «" + std::string(kVariantLastLine) +
+                       "». Вариант записан не целиком (например, на переполненный диск).";
+        return result;
+    }
     std::map<std::string, int> seen;
-    bool written = false, ended = false;
     int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        // A line ends with LF, CR LF or CR alone.
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    for (std::string_view line : lines) {
         ++number;
         if (std::string wrong = lineCharacters(line); !wrong.empty()) {
             result.error = AtLine(number, wrong + ".");
             return result;
         }
         line = trimmed(line);
-        if (number == 1 && line == kVariantFirstLine)
-            written = true;
-        if (line == kVariantLastLine)
-            ended = true;
         if (line.empty() || line.front() == '#')
             continue;
         const std::size_t eq = line.find('=');
@@ -254,11 +268,6 @@ VariantLines ParseVariantText(std::string_view text)
             }
         }
         result.lines.push_back({number, std::string(name), std::move(value)});
-    }
-    if (written && !ended) {
-        result.error = "Файл оборван: в нем нет последней строки «" + std::string(kVariantLastLine) +
-                       "». Вариант записан не целиком (например, на переполненный диск).";
-        return result;
     }
     if (result.lines.empty())
         result.error = "В файле нет ни одной строки ИМЯ=ЗНАЧЕНИЕ.";
