@@ -361,6 +361,47 @@ TEST_F(Keeping, AFailedWriteKeepsTheOldVariantAndReport)
     }
 }
 
+// As a student met it: a variant on a disk with no room left. Saving says
+// so, the file stays whole and the changes stay marked.
+TEST_F(Keeping, AFullDiskLeavesTheVariantWhole)
+{
+    const fs::path disk = dir / "disk";
+    fs::create_directory(disk);
+    if (std::system(("mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs may be mounted here (needs root outside a restricted container)";
+    struct Unmount {
+        fs::path disk;
+        ~Unmount() { std::system(("umount '" + disk.string() + "'").c_str()); }
+    } unmount{disk};
+    const QString file = QString::fromStdString((disk / "вариант.tav").string());
+    const std::string old = VariantText(demoVariant("tractor", {}));
+    std::ofstream(file.toStdString(), std::ios::binary) << old;
+    openFromMain(file);
+    std::ofstream(disk / "filler", std::ios::binary) << std::string(16384, 'f'); // as much as fits
+    fmTrac->ePn1->setText("31");
+    command(fmMain, "Сохранить вариант")->trigger();
+    EXPECT_EQ(messageTexts(),
+              QStringList{"Вариант не сохранен в «" + file + "»: нет места на диске.\nПрежний файл не изменен."});
+    EXPECT_EQ(readFile(file.toStdString()), old);
+    EXPECT_TRUE(session().modified());
+    for (const auto& entry : fs::directory_iterator(disk))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// The course work's PDF is proposed beside the variant, named after it.
+TEST_F(Keeping, TheReportIsProposedBesideTheVariant)
+{
+    openFromMain(write("Иванов, двигатель.tav", VariantText(demoVariant("thermal", {}))));
+    QString proposed;
+    Seam::setSaveFileHandler([&](const Seam::SaveFileRequest& request) {
+        proposed = request.proposedPath;
+        return Seam::SaveFileAnswer{};
+    });
+    fmMotor->show();
+    fmMotor->bbtnReport->click();
+    EXPECT_EQ(proposed, path("Иванов, двигатель.pdf"));
+}
+
 // The same for the files the program writes without windows: the course
 // PDF (--pdf), a variant (--save-variant), a class's result sheet.
 TEST(HeadlessWriting, AFailedWriteKeepsTheOldFile)
