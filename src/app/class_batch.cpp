@@ -139,8 +139,8 @@ bool writeVariants(const std::string& dir, const std::vector<RowVariant>& varian
             continue;
         const std::string pdf = CoursePdfName(r + 1, variants.size(), variants[r].variant.student);
         const std::string name = pdf.substr(0, pdf.size() - 4) + kVariantSuffix;
-        if (const std::string why = WriteVariantFile((fs::u8path(dir) / fs::u8path(name)).string(), variants[r].variant);
-            !why.empty()) {
+        const std::string path = (fs::u8path(dir) / fs::u8path(name)).string();
+        if (const std::string why = WriteVariantFile(path, variants[r].variant); !why.empty()) {
             std::string& status = outcomes[r].status;
             status += (status.empty() ? "" : "; ") + std::string("вариант не записан: ") + why;
             err << "tracauto: " << name << ": вариант не записан: " << why << '\n';

@@ -1,6 +1,7 @@
 #include "app/variant_file.h"
 
 #include "automobile/auto_report_inputs.h"
+#include "shell/shown_path.h"
 #include "shell/utf8_text.h"
 #include "shell/variant_text.h"
 #include "thermal/thermal_report_inputs.h"
@@ -217,11 +218,12 @@ VariantArguments VariantReportArguments(const std::string& report, const std::st
     VariantArguments result;
     const VariantRead read = ReadVariant(path);
     if (!read.error.empty()) {
-        result.error = "tracauto: " + path + ": " + read.error;
+        result.error = "tracauto: " + ShownPath(path) + ": " + read.error;
         return result;
     }
     if (!report.empty() && read.variant.calculation != report) {
-        result.error = "tracauto: " + path + " — вариант расчета " + read.variant.calculation + ", а не " + report;
+        result.error =
+            "tracauto: " + ShownPath(path) + " — вариант расчета " + read.variant.calculation + ", а не " + report;
         return result;
     }
     result.variant = read.variant;

@@ -22,7 +22,8 @@ std::string WriteBytes(const QString& path, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return "не удалось составить его содержимое";
-    return WriteWholeFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return WriteWholeFile(path.toStdString(), view);
 }
 
 bool SaveBytes(const QString& path, const QByteArray& bytes, const QString& what, QWidget* parent)

@@ -523,7 +523,8 @@ void TfmMotor::setSteppersFromEdits()
         const ParsedNumber typed = ParseNumber(edits_[param.name]->text().toStdString());
         if (!stepper || typed.empty || typed.badPosition || typed.outOfRange || !std::isfinite(typed.value))
             continue;
-        const double position = std::clamp(typed.value * param.scale + 0.01, double(stepper->min()), double(stepper->max()));
+        const double position =
+            std::clamp(typed.value * param.scale + 0.01, double(stepper->min()), double(stepper->max()));
         stepper->setPosition(static_cast<int>(std::lround(position)));
     }
 }
