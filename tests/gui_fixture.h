@@ -54,6 +54,7 @@ protected:
         Seam::setOpenFileHandler({});
         Seam::setSaveFileHandler({});
         Seam::setSaveChangesHandler({});
+        Seam::setAskHandler({});
         DestroyForms();
         ActiveDetailForm = nullptr; // the windows embedded last are gone with the others
         state() = SharedState{};

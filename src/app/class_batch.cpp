@@ -3,6 +3,7 @@
 #include "app/child_runs.h"
 #include "app/class_list.h"
 #include "app/class_results.h"
+#include "app/variant_command.h"
 #include "shell/state.h"
 #include "shell/utf8_text.h"
 #include "shell/whole_file.h"
@@ -126,6 +127,29 @@ void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings,
     progress.finish(failed);
 }
 
+// Every row whose values are good as a variant file, named as its PDF
+// would be; a file not written is told in the row's status. True when one
+// was not written.
+bool writeVariants(const std::string& dir, const std::vector<RowVariant>& variants, std::vector<RowOutcome>& outcomes,
+                   std::ostream& err)
+{
+    bool failed = false;
+    for (std::size_t r = 0; r < variants.size(); ++r) {
+        if (!variants[r].refusal.empty())
+            continue;
+        const std::string pdf = CoursePdfName(r + 1, variants.size(), variants[r].variant.student);
+        const std::string name = pdf.substr(0, pdf.size() - 4) + kVariantSuffix;
+        const std::string path = (fs::u8path(dir) / fs::u8path(name)).string();
+        if (const std::string why = WriteVariantFile(path, variants[r].variant); !why.empty()) {
+            std::string& status = outcomes[r].status;
+            status += (status.empty() ? "" : "; ") + std::string("вариант не записан: ") + why;
+            err << "tracauto: " << name << ": вариант не записан: " << why << '\n';
+            failed = true;
+        }
+    }
+    return failed;
+}
+
 // A letter or digit of any script, or "-": what a file name keeps of a
 // student's name. Signs, blanks and controls are left out.
 bool fileNameLetter(char32_t code)
@@ -156,7 +180,8 @@ std::string pdfFolder(const std::string& dir)
 
 std::string BatchHelp()
 {
-    return "Использование: tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--report ИМЯ]\n"
+    return "Использование: tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА]\n"
+           "                       [--variants ПАПКА] [--report ИМЯ]\n"
            "\n"
            "Варианты всего класса за один запуск, без окон. СПИСОК — таблица учителя,\n"
            "сохраненная из электронной таблицы как CSV: в первой строке имена столбцов,\n"
@@ -203,6 +228,10 @@ std::string BatchHelp()
            "              в PDF: ПАПКА/03_Иванов_И_И.pdf (номер ученика в списке и его\n"
            "              имя). PDF делаются одновременно на всех ядрах; ход работы — в\n"
            "              stderr. Неудавшийся PDF отмечается в status его строки.\n"
+           "--variants ПАПКА  для каждой строки с верными значениями еще и файл\n"
+           "              варианта: ПАПКА/03_Иванов_И_И.tav — все исходные данные расчета,\n"
+           "              не заданные — по умолчанию; ученик откроет его в окнах.\n"
+           "              Незаписанный файл отмечается в status строки, код выхода 1.\n"
            "--report ИМЯ  один расчет (thermal, tractor, automobile) для всех строк.\n"
            "--help, -h    этот текст.\n"
            "\n"
@@ -245,8 +274,11 @@ std::string ParseBatchArguments(const std::vector<std::string>& args, BatchReque
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        std::string* value = a == "--out" ? &request.out : a == "--pdf" ? &request.pdfDir
-                                                          : a == "--report" ? &request.report : nullptr;
+        std::string* value = a == "--out"        ? &request.out
+                             : a == "--pdf"      ? &request.pdfDir
+                             : a == "--variants" ? &request.variantsDir
+                             : a == "--report"   ? &request.report
+                                                 : nullptr;
         if (value) {
             if (i + 1 == args.size() || args[i + 1].empty())
                 return "tracauto: " + a + " needs a value (see tracauto --batch --help)";
@@ -296,15 +328,17 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
             return 2;
         }
     }
-    if (!request.pdfDir.empty())
-        if (const std::string error = pdfFolder(request.pdfDir); !error.empty()) {
-            err << "tracauto: " << error << '\n';
-            return 2;
-        }
+    for (const std::string* dir : {&request.pdfDir, &request.variantsDir})
+        if (!dir->empty())
+            if (const std::string error = pdfFolder(*dir); !error.empty()) {
+                err << "tracauto: " << error << '\n';
+                return 2;
+            }
 
     std::vector<RowVariant> variants;
     std::vector<RowOutcome> outcomes;
     std::string sheet;
+    bool variantsFailed = false;
     {
         const DecimalMark mark(list.decimalMark);
         for (const CsvRow& row : list.rows) {
@@ -313,6 +347,8 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
         }
         if (!request.pdfDir.empty())
             writeCoursePdfs(request, settings, list, variants, outcomes, err);
+        if (!request.variantsDir.empty())
+            variantsFailed = writeVariants(request.variantsDir, variants, outcomes, err);
         sheet = CsvText(ResultSheet(list, outcomes, !request.pdfDir.empty()), list.format);
     }
     if (!request.out.empty()) {
@@ -320,7 +356,7 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
             err << "tracauto: " << error << '\n';
             return 2;
         }
-        return 0;
+        return variantsFailed ? 1 : 0;
     }
     out.write(sheet.data(), static_cast<std::streamsize>(sheet.size()));
     out.flush();
@@ -328,7 +364,7 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
         err << "tracauto: the result sheet could not be written to the standard output" << '\n';
         return 2;
     }
-    return 0;
+    return variantsFailed ? 1 : 0;
 }
 
 int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -1,10 +1,12 @@
-// `tracauto --batch CLASS.csv [--out RESULTS.csv] [--pdf DIR] [--report NAME]`:
+// `tracauto --batch CLASS.csv [--out RESULTS.csv] [--pdf DIR] [--variants DIR] [--report NAME]`:
 // a teacher's whole class in one run, without windows. Every row of the
 // class list is a variant, calculated by its report in this process; the
 // result sheet repeats the list with each row's results and status, in the
 // list's own separator, decimal mark and encoding. With --pdf every
 // calculated row's course work is also written as a PDF, by one run of the
-// program per row, as many at once as there are cores.
+// program per row, as many at once as there are cores. With --variants
+// every row whose values are good is also written as a variant file, for
+// the teacher to hand out.
 #pragma once
 
 #include <iosfwd>
@@ -17,6 +19,7 @@ struct BatchRequest {
     std::string pdfDir; // "" for no PDFs
     std::string report; // the calculation of every row; "" for the column calculation
     bool help = false;
+    std::string variantsDir; // "" for no variant files
 };
 
 // The arguments after "--batch"; an error line ("tracauto: …") or "".

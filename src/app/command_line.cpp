@@ -3,6 +3,7 @@
 #include "app/class_batch.h"
 #include "app/course_request.h"
 #include "app/report.h"
+#include "app/variant_command.h"
 #include "app/variant_file.h"
 
 #include <cstdlib>
@@ -20,8 +21,11 @@ std::string Usage()
            "               tracauto --report ИМЯ --variant ФАЙЛ.tav [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
            "               tracauto --report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --pdf ФАЙЛ.pdf\n"
            "                        [student=…] [group=…]\n"
+           "               tracauto --report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...]\n"
+           "                        --save-variant НОВЫЙ.tav [student=…] [group=…]\n"
            "               tracauto --report ИМЯ --help\n"
-           "               tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--report ИМЯ]\n"
+           "               tracauto --batch СПИСОК.csv [--out ИТОГИ.csv] [--pdf ПАПКА] [--variants ПАПКА]\n"
+           "                        [--report ИМЯ]\n"
            "               tracauto --help | -h | --version\n"
            "\n"
            "Курсовая работа по тракторам и автомобилям: тепловой расчет ДВС,\n"
@@ -45,6 +49,9 @@ std::string Usage()
            "             одним документом PDF: титульный лист, исходные данные, страницы\n"
            "             расчета с таблицами и графики; студент и группа титульного листа —\n"
            "             из варианта или student= и group=. Дисплей не нужен.\n"
+           "--save-variant ФАЙЛ  вместо печати (или вместе с --pdf) — файл варианта, такой,\n"
+           "             какой сохранили бы окна: все исходные данные расчета, не заданные —\n"
+           "             по умолчанию. Значения проверяются, как их проверяет отчет.\n"
            "--batch      варианты всего класса из таблицы CSV за один запуск: итоги каждого\n"
            "             ученика для сверки с его работой, по желанию и PDF курсовых работ;\n"
            "             столбцы и ключи: tracauto --batch --help. Дисплей не нужен.\n"
@@ -78,7 +85,7 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
     const std::string first = args.empty() ? std::string() : args[0];
     if (first == "--report") {
         const std::vector<std::string> report(args.begin() + 1, args.end());
-        if (!AsksForCoursePdf(report))
+        if (!AsksForCoursePdf(report) && !AsksForSavedVariant(report))
             return Finished(RunReport(report, out, err));
         CoursePdfRequest request;
         if (const std::string error = ParseCoursePdf(report, request); !error.empty()) {
@@ -89,6 +96,9 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
             PrintReportHelp(out, *VariantTable(CalculationName(request.work)));
             return Finished(0);
         }
+        if (!request.variantFile.empty())
+            if (const int status = SaveRequestedVariant(request, err); status != 0 || request.file.empty())
+                return Finished(status);
         return {false, 0, std::move(request)};
     }
     if (first == "--batch")

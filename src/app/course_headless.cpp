@@ -5,8 +5,10 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "app/variant_windows.h"
+#include "shell/file_saving.h"
 #include "shell/fonts.h"
 #include "shell/modal_seam.h"
+#include "shell/shown_path.h"
 #include "shell/state.h"
 #include "thermal/motor_window.h"
 
@@ -86,8 +88,9 @@ int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
         CourseDocument document = CourseFromWindows(request.work);
         document.student = QString::fromStdString(request.student);
         document.group = QString::fromStdString(request.group);
-        if (!WriteCoursePdf(document, QString::fromStdString(request.file))) {
-            err << "tracauto: cannot write " << request.file << '\n';
+        if (const std::string why = WriteBytes(QString::fromStdString(request.file), CoursePdfBytes(document));
+            !why.empty()) {
+            err << "tracauto: отчет не записан в «" << ShownPath(request.file) << "»: " << why << '\n';
             status = 1;
         }
     }

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -342,7 +341,7 @@ QList<QStringList> Rows(const QList<FieldRow>& fields)
 
 } // namespace
 
-bool WriteCoursePdf(const CourseDocument& document, const QString& fileName)
+QByteArray CoursePdfBytes(const CourseDocument& document)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -383,11 +382,10 @@ bool WriteCoursePdf(const CourseDocument& document, const QString& fileName)
                 c.graphPage(g);
         }
         if (!Paint(writer, c.pages))
-            return false;
+            return {};
     }
     QByteArray bytes = pdf.data();
     if (!document.student.isEmpty())
         bytes = WithPdfAuthor(bytes, document.student);
-    QFile file(fileName);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    return bytes;
 }

@@ -7,7 +7,7 @@
 
 #include "app/course_document.h"
 
-#include <QString>
+#include <QByteArray>
 
-// False when the file could not be written.
-bool WriteCoursePdf(const CourseDocument& document, const QString& fileName);
+// The PDF's bytes, made in memory; empty when it could not be drawn.
+QByteArray CoursePdfBytes(const CourseDocument& document);

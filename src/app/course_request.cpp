@@ -24,6 +24,11 @@ bool AsksForCoursePdf(const std::vector<std::string>& args)
     return std::find(args.begin(), args.end(), "--pdf") != args.end();
 }
 
+bool AsksForSavedVariant(const std::vector<std::string>& args)
+{
+    return std::find(args.begin(), args.end(), "--save-variant") != args.end();
+}
+
 std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfRequest& r)
 {
     // Without a name the variant's own calculation.
@@ -33,12 +38,12 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
     bool withVariant = false, studentGiven = false, groupGiven = false;
     for (std::size_t i = named ? 1 : 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--pdf" || a == "--variant") {
+        if (a == "--pdf" || a == "--variant" || a == "--save-variant") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 return "tracauto: " + a + " needs a file";
             if (a == "--variant" && withVariant)
                 return "tracauto: one --variant at a time";
-            (a == "--pdf" ? r.file : variantPath) = args[++i];
+            (a == "--pdf" ? r.file : a == "--save-variant" ? r.variantFile : variantPath) = args[++i];
             withVariant = withVariant || a == "--variant";
         } else if (a.rfind("student=", 0) == 0) {
             r.student = a.substr(8);
@@ -67,7 +72,8 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
     const auto work =
         std::find_if(std::begin(kWorks), std::end(kWorks), [&](const auto& w) { return calculation == w.first; });
     if (work == std::end(kWorks))
-        return "tracauto: --pdf makes the course work of thermal, tractor or automobile";
+        return r.file.empty() ? "tracauto: --save-variant пишет вариант расчета thermal, tractor или automobile"
+                              : "tracauto: --pdf makes the course work of thermal, tractor or automobile";
     r.work = work->second;
 
     const ReportTable& table = *VariantTable(calculation);

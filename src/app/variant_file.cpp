@@ -1,6 +1,8 @@
 #include "app/variant_file.h"
 
 #include "automobile/auto_report_inputs.h"
+#include "shell/shown_path.h"
+#include "shell/utf8_text.h"
 #include "shell/variant_text.h"
 #include "thermal/thermal_report_inputs.h"
 #include "tractor/tractor_report_inputs.h"
@@ -37,16 +39,36 @@ bool ownLine(const std::string& name)
     return name == "calculation" || name == "student" || name == "group";
 }
 
-// A free text kept on one line of the file.
-std::string oneLine(std::string text)
+int measureOf(const Variant& variant)
 {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    for (const auto& [name, value] : variant.values)
+        if (name == "Measure")
+            return value == "1" ? 1 : 0;
+    return 0;
+}
+
+// The lines of the file and the name each NAME=VALUE line is of ("" for a
+// comment).
+std::vector<std::pair<std::string, std::string>> variantLines(const Variant& variant)
+{
+    const ReportTable* table = VariantTable(variant.calculation);
+    std::vector<std::pair<std::string, std::string>> lines = {
+        {"", std::string(kVariantFirstLine)},
+        {"", "# " + CalculationTitle(variant.calculation) + ". Строки ИМЯ=ЗНАЧЕНИЕ, \"#\" — примечание."},
+        {"calculation", "calculation=" + variant.calculation},
+        {"student", "student=" + VariantValueText(variant.student)},
+        {"group", "group=" + VariantValueText(variant.group)},
+    };
+    const int Measure = measureOf(variant);
+    for (const auto& [name, value] : variant.values) {
+        if (const ReportInput* in = table ? table->find(name) : nullptr) {
+            const std::string unit = UnitOf(*in, Measure);
+            lines.emplace_back("", "# " + MeaningOf(*in, Measure) + (unit.empty() ? "" : ", " + unit));
+        }
+        lines.emplace_back(name, name + "=" + VariantValueText(value));
+    }
+    lines.emplace_back("", std::string(kVariantLastLine));
+    return lines;
 }
 
 } // namespace
@@ -76,7 +98,15 @@ bool HeldByVariant(const ReportInput& input)
     return !input.reportOnly;
 }
 
-VariantRead ParseVariant(std::string_view text)
+bool ReadUnder(const ReportTable& table, const std::map<std::string, std::string>& values, const std::string& name)
+{
+    ReportValues read(table);
+    for (const auto& [other, text] : values)
+        read.set(other, text);
+    return read.read(name);
+}
+
+VariantRead ParseVariant(std::string_view text, VariantCheck check)
 {
     VariantRead result;
     const VariantLines parsed = ParseVariantText(text);
@@ -117,7 +147,10 @@ VariantRead ParseVariant(std::string_view text)
                                                    calculation->title + "».");
             return result;
         }
-        if (std::string refusal = CheckVariantValue(table, line, values); !refusal.empty()) {
+        // The windows take an edit's text as typed.
+        const bool checked = check == VariantCheck::Report ? ReadUnder(table, values, line.name)
+                                                           : in->kind == ReportKind::Switch;
+        if (std::string refusal = checked ? CheckVariantValue(table, line, values) : std::string(); !refusal.empty()) {
             result.error = refusal;
             return result;
         }
@@ -126,7 +159,7 @@ VariantRead ParseVariant(std::string_view text)
     return result;
 }
 
-VariantRead ReadVariant(const std::string& path)
+VariantRead ReadVariant(const std::string& path, VariantCheck check)
 {
     const VariantBytes bytes = ReadVariantBytes(path);
     if (!bytes.error.empty()) {
@@ -134,29 +167,49 @@ VariantRead ReadVariant(const std::string& path)
         result.error = bytes.error;
         return result;
     }
-    return ParseVariant(bytes.bytes);
+    return ParseVariant(bytes.bytes, check);
 }
 
 std::string VariantText(const Variant& variant)
 {
-    const ReportTable* table = VariantTable(variant.calculation);
-    std::string text = "# tracauto: вариант курсовой работы по тракторам и автомобилям\n"
-                       "# " + CalculationTitle(variant.calculation) + ". Строки ИМЯ=ЗНАЧЕНИЕ, \"#\" — примечание.\n"
-                       "calculation=" + variant.calculation + "\n"
-                       "student=" + oneLine(variant.student) + "\n"
-                       "group=" + oneLine(variant.group) + "\n";
-    int Measure = 0;
-    for (const auto& [name, value] : variant.values)
-        if (name == "Measure" && value == "1")
-            Measure = 1;
-    for (const auto& [name, value] : variant.values) {
-        if (const ReportInput* in = table ? table->find(name) : nullptr) {
-            const std::string unit = UnitOf(*in, Measure);
-            text += "# " + MeaningOf(*in, Measure) + (unit.empty() ? "" : ", " + unit) + "\n";
-        }
-        text += name + "=" + oneLine(value) + "\n";
-    }
+    std::string text;
+    for (const auto& [name, line] : variantLines(variant))
+        text += line + "\n";
     return text;
+}
+
+std::string VariantWriteRefusal(const Variant& variant)
+{
+    const ReportTable* table = VariantTable(variant.calculation);
+    for (const auto& [name, line] : variantLines(variant)) {
+        const bool tooLong = line.size() > kVariantMaxLineBytes;
+        if (!tooLong && IsUtf8(line))
+            continue;
+        const ReportInput* in = table ? table->find(name) : nullptr;
+        const std::string field = name == "student" ? "Студент" : name == "group" ? "Группа"
+                                  : in                ? MeaningOf(*in, measureOf(variant))
+                                                      : name;
+        return "текст поля «" + field + "» " +
+               (tooLong ? "длиннее, чем вмещает строка файла (" + std::to_string(kVariantMaxLineBytes) + " байт)"
+                        : std::string("не в кодировке UTF-8"));
+    }
+    return {};
+}
+
+Variant WithEveryInput(const Variant& given)
+{
+    Variant full = given;
+    full.values.clear();
+    const ReportTable* table = VariantTable(given.calculation);
+    if (!table)
+        return full;
+    ReportValues values(*table);
+    for (const auto& [name, value] : given.values)
+        values.set(name, value);
+    for (const ReportInput& in : table->inputs)
+        if (HeldByVariant(in))
+            full.values.emplace_back(in.name, values.text(in.name));
+    return full;
 }
 
 VariantArguments VariantReportArguments(const std::string& report, const std::string& path,
@@ -165,11 +218,12 @@ VariantArguments VariantReportArguments(const std::string& report, const std::st
     VariantArguments result;
     const VariantRead read = ReadVariant(path);
     if (!read.error.empty()) {
-        result.error = "tracauto: " + path + ": " + read.error;
+        result.error = "tracauto: " + ShownPath(path) + ": " + read.error;
         return result;
     }
     if (!report.empty() && read.variant.calculation != report) {
-        result.error = "tracauto: " + path + " — вариант расчета " + read.variant.calculation + ", а не " + report;
+        result.error =
+            "tracauto: " + ShownPath(path) + " — вариант расчета " + read.variant.calculation + ", а не " + report;
         return result;
     }
     result.variant = read.variant;

@@ -7,6 +7,7 @@
 
 #include "shell/report_table.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,15 +38,33 @@ std::string CalculationsText();
 // report's own switches left out.
 bool HeldByVariant(const ReportInput& input);
 
-// The whole text checked before anything is taken from it: the lines, the
-// calculation, every name and every value as its window would check it.
-VariantRead ParseVariant(std::string_view text);
-VariantRead ReadVariant(const std::string& path);
+// How far the values are checked: as the report reads them (every value
+// the calculation reads under the variant's switches as its window would
+// check it), or as the windows take them (a switch must be one of its
+// values; an edit's text is restored as typed and refused where its page
+// reads it, as if typed).
+enum class VariantCheck { Report, Windows };
 
-// The text of the file: a comment line that tells the program's files,
-// calculation, student, group, then every value under a comment with its
-// meaning.
+// The calculation reads the input under the variant's values: the report
+// checks its value. One it does not read is no report's business.
+bool ReadUnder(const ReportTable& table, const std::map<std::string, std::string>& values, const std::string& name);
+
+// The whole text checked before anything is taken from it: the lines, the
+// calculation, every name and the values.
+VariantRead ParseVariant(std::string_view text, VariantCheck check = VariantCheck::Report);
+VariantRead ReadVariant(const std::string& path, VariantCheck check = VariantCheck::Report);
+
+// The text of the file: the program's first line, calculation, student,
+// group, then every value under a comment with its meaning, and the
+// program's last line (variant_text.h).
 std::string VariantText(const Variant& variant);
+// Why the text of the variant could not be read back as it is (a text too
+// long for a line of the file), naming the edit; "" when it can be saved.
+std::string VariantWriteRefusal(const Variant& variant);
+
+// The variant with every input of its calculation: those given, the others
+// with their default under the switches given, in the table's order.
+Variant WithEveryInput(const Variant& given);
 
 // `tracauto --report REPORT --variant FILE NAME=VALUE …`: the report's
 // arguments, the file's values first so that the command line's own win.

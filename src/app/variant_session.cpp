@@ -5,7 +5,11 @@
 #include "app/variant_windows.h"
 #include "automobile/auto_wizard.h"
 #include "shell/modal_seam.h"
+#include "shell/file_bytes.h"
+#include "shell/file_saving.h"
 #include "shell/numeric_text.h"
+#include "shell/save_folder.h"
+#include "shell/variant_text.h"
 #include "thermal/motor_window.h"
 #include "tractor/trac_window.h"
 
@@ -17,7 +21,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -55,30 +58,6 @@ QString buttonName(const std::string& calculation)
     if (calculation == "tractor")
         return "Трактор";
     return calculation == "automobile" ? "Автомобиль" : "Двигатель";
-}
-
-// Why a file could not be written there, in words a student can act on.
-QString saveFailure(const QString& path, const QSaveFile& file)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return "на месте файла — папка с тем же именем";
-    if (!folder.exists())
-        return "папки «" + QDir::toNativeSeparators(folder.filePath()) + "» нет";
-    if (!folder.isDir())
-        return "«" + QDir::toNativeSeparators(folder.filePath()) + "» — файл, а не папка";
-    if (!folder.isWritable())
-        return "нет прав на запись в папку «" + QDir::toNativeSeparators(folder.filePath()) + "»";
-    if (target.exists() && !target.isWritable())
-        return "файл защищен от записи";
-    switch (file.error()) {
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return "запись не удалась: нет места на диске? (" + file.errorString() + ")";
-    default:
-        return "файл не записан (" + file.errorString() + ")";
-    }
 }
 
 // The same value however it is written: the windows write the numbers they
@@ -128,6 +107,9 @@ bool VariantSession::enter(const std::string& calculation, QWidget* parent)
         return false;
     calculation_ = calculation;
     path_.clear();
+    disk_.clear();
+    lock_.release();
+    SetExportVariant({});
     saved_ = current();
     refreshTitles();
     return true;
@@ -136,13 +118,22 @@ bool VariantSession::enter(const std::string& calculation, QWidget* parent)
 bool VariantSession::open(const QString& path, QWidget* parent)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const VariantRead read = ReadVariant(absolute.toStdString());
+    const VariantBytes bytes = ReadVariantBytes(absolute.toStdString());
+    const VariantRead read = bytes.error.empty() ? ParseVariant(bytes.bytes, VariantCheck::Windows)
+                                                 : VariantRead{{}, bytes.error};
     if (!read.error.empty()) {
         if (!QFileInfo::exists(absolute))
             forget(absolute);
-        Seam::message(Seam::MessageKind::Error,
-                      "Вариант не открыт: «" + QDir::toNativeSeparators(absolute) + "».\n" + qs(read.error), parent);
+        Seam::message(Seam::MessageKind::Error, "Вариант не открыт: «" + ShownPath(absolute) + "».\n" + qs(read.error),
+                      parent);
         return false;
+    }
+    if (const std::string holder = VariantLock::holder(absolute.toStdString()); !holder.empty()) {
+        const QString question =
+            "Вариант «" + QFileInfo(absolute).fileName() + "» уже открыт в другой копии программы (" + qs(holder) +
+            ").\nЕсли открыть его и здесь, то, что сохранит одна копия, заменит сохраненное другой.";
+        if (Seam::ask(question, {"Открыть все равно", "Отмена"}, parent) != 0)
+            return false;
     }
     if (!mayLeave(parent))
         return false;
@@ -150,6 +141,7 @@ bool VariantSession::open(const QString& path, QWidget* parent)
     calculation_ = read.variant.calculation;
     student_ = read.variant.student;
     group_ = read.variant.group;
+    disk_ = bytes.bytes;
     taken(absolute);
     return true;
 }
@@ -184,32 +176,47 @@ bool VariantSession::saveAs(QWidget* parent)
     if (calculation_.empty())
         return save(parent);
     const QString proposed = path_.isEmpty() ? QDir(folder()).filePath(buttonName(calculation_) + kVariantSuffix) : path_;
-    QString chosen = Seam::askSaveFileName({"Сохранить вариант", proposed, {kFilter}}, parent).fileName;
+    const QString chosen = Seam::askSaveFileName({"Сохранить вариант", proposed, {kFilter}}, parent).fileName;
     if (chosen.isEmpty())
         return false;
-    if (!chosen.endsWith(kVariantSuffix, Qt::CaseInsensitive))
-        chosen += kVariantSuffix;
     return write(QFileInfo(chosen).absoluteFilePath(), parent);
+}
+
+// The file holds something else than this copy opened or saved there last:
+// another copy of the program, or another program, saved it since.
+bool VariantSession::changedOnDisk() const
+{
+    if (path_.isEmpty() || !QFileInfo::exists(path_))
+        return false;
+    const VariantBytes now = ReadVariantBytes(path_.toStdString());
+    return !now.error.empty() || now.bytes != disk_;
 }
 
 bool VariantSession::write(const QString& path, QWidget* parent)
 {
     const Variant variant = current();
-    const std::string text = VariantText(variant);
-    // The old file stays until the new one is written whole.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) {
-        const QString why = saveFailure(path, file);
-        file.cancelWriting();
+    if (const std::string refusal = VariantWriteRefusal(variant); !refusal.empty()) {
         Seam::message(Seam::MessageKind::Error,
-                      "Вариант не сохранен в «" + QDir::toNativeSeparators(path) + "»: " + why +
-                          ".\nПрежний файл не изменен.",
-                      parent);
+                      NotSavedMessage("Вариант", path, qs(refusal), QFileInfo(path).isFile()), parent);
         return false;
     }
+    if (path == path_ && changedOnDisk()) {
+        const QString question = "Файл «" + QFileInfo(path).fileName() +
+                                 "» изменен после того, как вы его открыли или сохранили: его сохранила другая "
+                                 "копия программы или другая программа.\nЗаменить его вашим вариантом?";
+        switch (Seam::ask(question, {"Заменить", "Сохранить как…", "Отмена"}, parent)) {
+        case 0:
+            break;
+        case 1:
+            return saveAs(parent);
+        default:
+            return false;
+        }
+    }
+    const std::string text = VariantText(variant);
+    if (!SaveBytes(path, QByteArray::fromStdString(text), "Вариант", parent))
+        return false;
+    disk_ = text;
     taken(path);
     return true;
 }
@@ -218,6 +225,8 @@ void VariantSession::taken(const QString& path)
 {
     path_ = path;
     saved_ = current();
+    lock_.take(path.toStdString());
+    SetExportVariant(path);
     remember(path);
     ProgramSettings().setValue(kFolderKey, QFileInfo(path).absolutePath());
     refreshTitles();

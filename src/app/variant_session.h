@@ -1,10 +1,13 @@
 // The variant the windows hold: its calculation, its file and whether it
 // has changed since it was opened or saved. Saving replaces a file only
-// when the new one is written whole; a variant with changes is never left
-// without asking.
+// when the new one is written whole, and asks before it replaces what
+// another copy of the program (or another program) saved there meanwhile;
+// a variant with changes is never left without asking. An open variant has
+// a lock file beside it, so that another copy opening it can say so.
 #pragma once
 
 #include "app/variant_file.h"
+#include "app/variant_lock.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +60,7 @@ private:
     Variant current() const;
     QString folder() const; // where the file dialogs start
     bool write(const QString& path, QWidget* parent);
+    bool changedOnDisk() const;
     void remember(const QString& path);
     void forget(const QString& path);
     void taken(const QString& path); // the windows hold the file's variant now
@@ -65,5 +69,7 @@ private:
     QString path_;
     std::string student_, group_;
     Variant saved_; // what the file holds (or the calculation held when chosen)
+    std::string disk_; // the file's bytes as this copy opened or saved them
+    VariantLock lock_;
     bool refreshQueued_ = false;
 };

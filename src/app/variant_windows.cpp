@@ -227,16 +227,9 @@ Variant CollectVariant(const std::string& calculation)
     const ReportTable* table = VariantTable(calculation);
     if (!table)
         return variant;
-    // A switch is read before the inputs it decides about.
-    ReportValues read(*table);
-    for (const ReportInput& in : table->inputs) {
-        const VariantField* field = FindVariantField(calculation, in.name);
-        if (!HeldByVariant(in) || !field || !read.read(in.name))
-            continue;
-        const std::string value = field->get();
-        read.set(in.name, value);
-        variant.values.emplace_back(in.name, value);
-    }
+    for (const ReportInput& in : table->inputs)
+        if (const VariantField* field = FindVariantField(calculation, in.name); field && HeldByVariant(in))
+            variant.values.emplace_back(in.name, field->get());
     return variant;
 }
 
@@ -248,9 +241,10 @@ void ApplyVariant(const Variant& variant)
     ReportValues values(*table);
     for (const auto& [name, value] : variant.values)
         values.set(name, value);
+    // In the table's order: a switch before the inputs it shows or hides.
     for (const ReportInput& in : table->inputs) {
         const VariantField* field = FindVariantField(variant.calculation, in.name);
-        if (!HeldByVariant(in) || !field || !values.read(in.name))
+        if (!HeldByVariant(in) || !field)
             continue;
         std::string text = values.text(in.name);
         // A default number is typed as the student would type it.
@@ -259,4 +253,7 @@ void ApplyVariant(const Variant& variant)
                 text.replace(at, 1, DecSepOrDot());
         field->set(text);
     }
+    // The thermal steppers go on from the values opened.
+    if (fmMotor.exists())
+        fmMotor->setSteppersFromEdits();
 }

@@ -23,10 +23,11 @@ struct VariantField {
 const std::vector<VariantField>& VariantFields(const std::string& calculation);
 const VariantField* FindVariantField(const std::string& calculation, const std::string& name);
 
-// The values the calculation reads now under the switches the windows
-// hold, in the table's order: what a saved variant holds.
+// What every input of the calculation holds now, on hidden panels too, in
+// the table's order: what a saved variant holds.
 Variant CollectVariant(const std::string& calculation);
 
-// Fills the windows with the variant: every value it gives, the table's
-// default for the others the calculation reads under its switches.
+// Fills the windows with the variant: every value it gives as it gives it,
+// the table's default (under the variant's switches) for every other
+// input, so that nothing of the variant held before stays.
 void ApplyVariant(const Variant& variant);

@@ -120,8 +120,10 @@ private:
     void DrawShown();
     void FitScrollContents();
     void CreateGraphMenu();
-    bool WritePdf(const QString& fileName);
-    bool WriteSvg(const QString& fileName);
+    QString NamePrinted(QPrinter& printer) const;
+    // The file's bytes, made in memory; empty when nothing could be drawn.
+    QByteArray PdfBytes(const QPageLayout& layout);
+    QByteArray SvgBytes();
     // The size of the sheet the graph lays itself out on in an area of
     // this many pixels at 300 dpi; nothing is drawn.
     QSize SheetFor(QSize area);

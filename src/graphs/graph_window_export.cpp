@@ -4,17 +4,19 @@
 // text, which stay sharp at any zoom and whose text can be selected.
 #include "graphs/graph_window.h"
 
+#include "shell/file_saving.h"
 #include "shell/modal_seam.h"
 #include "shell/save_folder.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -51,22 +53,19 @@ const QStringList& SaveFilters()
     return filters;
 }
 
-// The extension typed decides between PNG, PDF and SVG; without one, the
-// filter decides and gives it.
-GraphWindow::GraphFile KindFor(QString& fileName, int filterIndex)
+// The extension decides between PNG, PDF and SVG (the save dialog gives
+// one); the filter between the two PNGs.
+GraphWindow::GraphFile KindFor(const QString& fileName, int filterIndex)
 {
     using GraphFile = GraphWindow::GraphFile;
-    auto kind = static_cast<GraphFile>(std::clamp(filterIndex, 0, 3));
+    const auto kind = static_cast<GraphFile>(std::clamp(filterIndex, 0, 3));
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == "pdf")
         return GraphFile::Pdf;
     if (suffix == "svg")
         return GraphFile::Svg;
     const bool png = kind == GraphFile::PngWindowSize || kind == GraphFile::PngPrintQuality;
-    if (suffix == "png")
-        return png ? kind : GraphFile::PngPrintQuality;
-    fileName += kind == GraphFile::Pdf ? ".pdf" : kind == GraphFile::Svg ? ".svg" : ".png";
-    return kind;
+    return suffix != "png" || png ? kind : GraphFile::PngPrintQuality;
 }
 
 // An A4 page in pixels at the resolution, in the orientation.
@@ -78,6 +77,13 @@ QSize A4Pixels(int dotsPerInch, QPageLayout::Orientation orientation)
     if (orientation == QPageLayout::Landscape)
         page.transpose();
     return page;
+}
+
+QByteArray PngBytes(const QImage& image)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    return !image.isNull() && image.save(&png, "PNG") ? png.data() : QByteArray();
 }
 
 int MarginPixels(int dotsPerInch)
@@ -190,32 +196,38 @@ bool GraphWindow::PaintOnPage(QPainter& painter, const QPagedPaintDevice& page)
     return PaintGraph(painter, target);
 }
 
-bool GraphWindow::WritePdf(const QString& fileName)
+QByteArray GraphWindow::PdfBytes(const QPageLayout& layout)
 {
-    QPdfWriter writer(fileName);
-    writer.setResolution(kPrintDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), GraphOrientation(),
-                                     QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(windowTitle());
-    writer.setCreator(QGuiApplication::applicationDisplayName());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    const bool painted = PaintOnPage(painter, writer);
-    return painter.end() && painted;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(kPrintDpi);
+        writer.setPageLayout(layout);
+        writer.setTitle(windowTitle());
+        writer.setCreator(QGuiApplication::applicationDisplayName());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        const bool painted = PaintOnPage(painter, writer);
+        if (!painter.end() || !painted)
+            return {};
+    }
+    return pdf.data();
 }
 
 // The picture of the graph as laid out for an A4 page, at its own size.
-bool GraphWindow::WriteSvg(const QString& fileName)
+QByteArray GraphWindow::SvgBytes()
 {
     const int margin = MarginPixels(kPrintDpi);
     const QSize area = A4Pixels(kPrintDpi, GraphOrientation()) - 2 * QSize(margin, margin);
     const QSize sheet = SheetFor(area);
     if (sheet.isEmpty())
-        return false;
+        return {};
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(fileName);
+    svg.setOutputDevice(&bytes);
     svg.setSize(sheet);
     svg.setViewBox(QRect(QPoint(), sheet));
     svg.setResolution(kPrintDpi);
@@ -223,40 +235,43 @@ bool GraphWindow::WriteSvg(const QString& fileName)
     svg.setDescription(QGuiApplication::applicationDisplayName());
     QPainter painter;
     if (!painter.begin(&svg))
-        return false;
+        return {};
     // The area placed so that the sheet centred in it lands at the origin.
     const QPointF corner(-(area.width() - sheet.width()) / 2.0, -(area.height() - sheet.height()) / 2.0);
     PaintLaidOut(painter, QRectF(corner, QSizeF(area)), area);
-    return painter.end();
+    return painter.end() ? bytes.data() : QByteArray();
 }
 
 bool GraphWindow::SaveGraph(const QString& fileName, GraphFile kind)
 {
-    bool saved = false;
+    QByteArray bytes;
     switch (kind) {
     case GraphFile::PngWindowSize:
-        saved = imgGr->canvas().image.save(fileName, "PNG");
+        bytes = PngBytes(imgGr->canvas().image);
         break;
     case GraphFile::PngPrintQuality:
-        saved = PrintQualityImage().save(fileName, "PNG");
+        bytes = PngBytes(PrintQualityImage());
         break;
     case GraphFile::Pdf:
-        saved = WritePdf(fileName);
+        bytes = PdfBytes(QPageLayout(QPageSize(QPageSize::A4), GraphOrientation(),
+                                     QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                                     QPageLayout::Millimeter));
         break;
     case GraphFile::Svg:
-        saved = WriteSvg(fileName);
+        bytes = SvgBytes();
         break;
     }
-    if (!saved)
-        Seam::message(Seam::MessageKind::Warning,
-                      QStringLiteral("Не удалось сохранить график в файл") + "\r" +
-                          QDir::toNativeSeparators(fileName),
-                      this);
-    return saved;
+    return SaveBytes(fileName, bytes, QStringLiteral("График"), this);
 }
 
 bool GraphWindow::PrintGraph(QPrinter& printer)
 {
+    // "Печать в файл": the PDF is made in memory and written as every file,
+    // so that a full disk is told and leaves the old file. A preview's
+    // pages are no file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+        printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf)
+        return SaveBytes(printer.outputFileName(), PdfBytes(printer.pageLayout()), QStringLiteral("График"), this);
     QPainter painter;
     if (painter.begin(&printer) && PaintOnPage(painter, printer) && painter.end())
         return true;
@@ -272,22 +287,34 @@ void GraphWindow::miCopyClick()
 
 void GraphWindow::miSaveAsClick()
 {
-    const QString proposed = QDir(GraphFolder().start()).filePath(BaseNameFrom(windowTitle()) + ".png");
     const Seam::SaveFileAnswer answer = Seam::askSaveFileName(
-        {QStringLiteral("Сохранить график"), proposed, SaveFilters()}, this);
+        {QStringLiteral("Сохранить график"), GraphFolder().proposal(BaseNameFrom(windowTitle()), windowTitle(), ".png"),
+         SaveFilters()},
+        this);
     if (answer.fileName.isEmpty())
         return;
-    QString fileName = answer.fileName;
-    const GraphFile kind = KindFor(fileName, answer.filterIndex);
-    if (SaveGraph(fileName, kind))
-        GraphFolder().remember(fileName);
+    if (SaveGraph(answer.fileName, KindFor(answer.fileName, answer.filterIndex)))
+        GraphFolder().remember(answer.fileName);
+}
+
+// The printer's document is named as a saved PDF would be, and that is the
+// file a print to a file proposes; the printer's file is what a print to a
+// file chose.
+QString GraphWindow::NamePrinted(QPrinter& printer) const
+{
+    const QString proposed = GraphFolder().proposal(BaseNameFrom(windowTitle()), windowTitle(), ".pdf");
+    printer.setPageOrientation(GraphOrientation());
+    printer.setDocName(QFileInfo(proposed).completeBaseName());
+    return proposed;
 }
 
 void GraphWindow::miPrintClick()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(GraphOrientation());
-    printer.setDocName(BaseNameFrom(windowTitle()));
+    const QString proposed = NamePrinted(printer);
+    // Without a printer, the PDF file is what Qt prints to.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(proposed);
     if (Seam::askPrint(printer, this))
         PrintGraph(printer);
 }
@@ -295,7 +322,6 @@ void GraphWindow::miPrintClick()
 void GraphWindow::miPreviewClick()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(GraphOrientation());
-    printer.setDocName(BaseNameFrom(windowTitle()));
+    NamePrinted(printer);
     Seam::showPrintPreview(printer, [this](QPrinter& pages) { PrintGraph(pages); }, this);
 }

@@ -1,5 +1,6 @@
 #include "shell/file_bytes.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +11,10 @@ FileBytes ReadFileUpTo(const std::string& path, std::size_t maxBytes)
     std::error_code ec;
     const fs::file_status status = fs::status(fs::u8path(path), ec);
     if (!fs::exists(status)) {
-        result.error = "Файл не найден.";
+        result.error = ec == std::errc::filename_too_long
+                           ? "Путь к файлу длиннее, чем система позволяет открыть (" + std::to_string(PATH_MAX) +
+                                 " байт): перенесите файл в папку ближе к началу диска."
+                           : "Файл не найден.";
         return result;
     }
     if (fs::is_directory(status)) {

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ SaveFileHandler saveFileHandler;
 PrintHandler printHandler;
 OpenFileHandler openFileHandler;
 SaveChangesHandler saveChangesHandler;
+AskHandler askHandler;
 PrintPreviewHandler printPreviewHandler;
 
 // A test without a stand-in for the user of a dialog of Qt's own: the
@@ -28,6 +30,47 @@ PrintPreviewHandler printPreviewHandler;
 bool noUserForQtDialog()
 {
     return recording && !modalHandler;
+}
+
+// "tav" of "Вариант курсовой работы (*.tav)"; "" for "Все файлы (*)".
+QString filterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s);]+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The name as typed when it ends with the extension of a filter, else with
+// the chosen filter's.
+QString withFilterSuffix(const QString& name, const QStringList& filters, int chosen)
+{
+    const QString typed = QFileInfo(name).suffix();
+    for (const QString& filter : filters)
+        if (!typed.isEmpty() && typed.compare(filterSuffix(filter), Qt::CaseInsensitive) == 0)
+            return name;
+    const QString suffix = filterSuffix(filters.value(chosen));
+    return suffix.isEmpty() ? name : name + "." + suffix;
+}
+
+SaveFileAnswer askInDialog(const SaveFileRequest& request, QWidget* parent)
+{
+    QFileDialog dialog(parent, request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(request.filters);
+    dialog.selectNameFilter(request.filters.value(0));
+    // The dialog adds the extension before it asks about replacing a file.
+    dialog.setDefaultSuffix(filterSuffix(request.filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); });
+    const QFileInfo proposed(request.proposedPath);
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    SaveFileAnswer answer;
+    answer.fileName = dialog.selectedFiles().constFirst();
+    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
+    return answer;
 }
 
 } // namespace
@@ -63,22 +106,19 @@ int showModal(QDialog* form)
 
 SaveFileAnswer askSaveFileName(const SaveFileRequest& request, QWidget* parent)
 {
-    if (saveFileHandler)
-        return saveFileHandler(request);
-    if (noUserForQtDialog())
+    if (!saveFileHandler && noUserForQtDialog())
         return {};
-    QFileDialog dialog(parent, request.caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(request.filters);
-    dialog.selectNameFilter(request.filters.value(0));
-    const QFileInfo proposed(request.proposedPath);
-    dialog.setDirectory(proposed.absolutePath());
-    dialog.selectFile(proposed.fileName());
-    if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SaveFileAnswer answer = saveFileHandler ? saveFileHandler(request) : askInDialog(request, parent);
+    if (answer.fileName.isEmpty())
         return {};
-    SaveFileAnswer answer;
-    answer.fileName = dialog.selectedFiles().constFirst();
-    answer.filterIndex = std::max(0, static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())));
+    const QString typed = answer.fileName;
+    answer.fileName = withFilterSuffix(typed, request.filters, answer.filterIndex);
+    // A name the dialog took as typed ("Иванов И.И.") and that names a file
+    // once the extension is added: that file is not replaced unasked.
+    if (answer.fileName != typed && QFileInfo::exists(answer.fileName) &&
+        ask("Файл «" + QFileInfo(answer.fileName).fileName() + "» уже есть.\nЗаменить его?",
+            {QStringLiteral("Заменить"), QStringLiteral("Отмена")}, parent) != 0)
+        return {};
     return answer;
 }
 
@@ -95,6 +135,23 @@ QString askOpenFileName(const OpenFileRequest& request, QWidget* parent)
     if (showModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+int ask(const QString& text, const QStringList& buttons, QWidget* parent)
+{
+    if (askHandler)
+        return askHandler(text, buttons);
+    if (recording)
+        return static_cast<int>(buttons.size()) - 1;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос"), text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> pushed;
+    for (const QString& b : buttons)
+        pushed << box.addButton(b, pushed.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    box.setDefaultButton(pushed.value(0));
+    box.setEscapeButton(pushed.value(pushed.size() - 1));
+    box.exec();
+    const int index = static_cast<int>(pushed.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return index < 0 ? static_cast<int>(buttons.size()) - 1 : index;
 }
 
 SaveChangesAnswer askSaveChanges(const QString& text, QWidget* parent)
@@ -176,6 +233,11 @@ void setOpenFileHandler(OpenFileHandler handler)
 void setSaveChangesHandler(SaveChangesHandler handler)
 {
     saveChangesHandler = std::move(handler);
+}
+
+void setAskHandler(AskHandler handler)
+{
+    askHandler = std::move(handler);
 }
 
 void setPrintPreviewHandler(PrintPreviewHandler handler)

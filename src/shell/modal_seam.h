@@ -24,7 +24,10 @@ void message(MessageKind kind, const QString& text, QWidget* parent = nullptr);
 int showModal(QDialog* form);
 
 // A save file dialog: the caption, the file name proposed, the filters
-// ("Изображение PNG (*.png)"...) with the one chosen first.
+// ("Изображение PNG (*.png)"...) with the one chosen first. A name typed
+// without the extension of any filter gets the chosen filter's, and a file
+// of that name is replaced only when the user says so: the dialog asks, or
+// (for a name the dialog took as it was, "Иванов И.И.") the question below.
 struct SaveFileRequest {
     QString caption;
     QString proposedPath;
@@ -45,6 +48,10 @@ struct OpenFileRequest {
 };
 // The file chosen, or "" when cancelled.
 QString askOpenFileName(const OpenFileRequest& request, QWidget* parent = nullptr);
+
+// A question with the buttons given, the first the default; the index of
+// the one pressed. Closed without one: the last, which changes nothing.
+int ask(const QString& text, const QStringList& buttons, QWidget* parent = nullptr);
 
 // A question with the buttons "Сохранить", "Не сохранять" and "Отмена".
 enum class SaveChangesAnswer { Save, Discard, Cancel };
@@ -87,6 +94,10 @@ void setPrintHandler(PrintHandler handler);
 using OpenFileHandler = std::function<QString(const OpenFileRequest&)>;
 void setOpenFileHandler(OpenFileHandler handler);
 using SaveChangesHandler = std::function<SaveChangesAnswer(const QString& text)>;
+// The question of `ask`; while recording without a stand-in it is answered
+// with the last button.
+using AskHandler = std::function<int(const QString& text, const QStringList& buttons)>;
+void setAskHandler(AskHandler handler);
 void setSaveChangesHandler(SaveChangesHandler handler);
 using PrintPreviewHandler = std::function<void(QPrinter&, const PaintPages&)>;
 void setPrintPreviewHandler(PrintPreviewHandler handler);

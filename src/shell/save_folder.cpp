@@ -4,6 +4,21 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+QString& exportVariant()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+void SetExportVariant(const QString& variantPath)
+{
+    exportVariant() = variantPath;
+}
+
 QString SaveFolder::start() const
 {
     if (!last_.isEmpty())
@@ -15,6 +30,16 @@ QString SaveFolder::start() const
 void SaveFolder::remember(const QString& fileName)
 {
     last_ = QFileInfo(fileName).absolutePath();
+}
+
+QString SaveFolder::proposal(const QString& title, const QString& part, const QString& suffix) const
+{
+    const QFileInfo variant(exportVariant());
+    if (!exportVariant().isEmpty() && variant.dir().exists()) {
+        const QString name = variant.completeBaseName() + (part.isEmpty() ? QString() : ". " + FileNameOfTitle(part));
+        return variant.dir().filePath(name + suffix);
+    }
+    return QDir(start()).filePath(FileNameOfTitle(title) + suffix);
 }
 
 QString FileNameOfTitle(const QString& title)

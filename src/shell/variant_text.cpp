@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,18 @@ std::string lineCharacters(std::string_view line)
     return {};
 }
 
+// The lines of the text: a line ends with LF, CR LF or CR alone.
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
 bool isName(std::string_view name)
 {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
@@ -65,6 +78,72 @@ std::string inQuotes(std::string_view text)
     return "«" + std::string(text.substr(0, cut)) + "…»";
 }
 
+bool control(char32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The text of a quoted value (quotes included), or why it does not read.
+std::string unquoted(std::string_view quoted, std::string& text)
+{
+    text.clear();
+    for (std::size_t at = 1; at < quoted.size(); ++at) {
+        const char c = quoted[at];
+        if (c == '"') {
+            if (at + 1 != quoted.size())
+                return "после закрывающей кавычки еще текст";
+            return {};
+        }
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        const char next = at + 1 < quoted.size() ? quoted[++at] : '\0';
+        switch (next) {
+        case '\\':
+        case '"':
+            text += next;
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case 't':
+            text += '\t';
+            break;
+        case 'u': {
+            char32_t code = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int digit = at + 1 < quoted.size() ? hexDigit(quoted[++at]) : -1;
+                if (digit < 0)
+                    return "после \\u нужны четыре шестнадцатеричные цифры";
+                code = code * 16 + static_cast<char32_t>(digit);
+            }
+            if (code >= 0xD800 && code <= 0xDFFF)
+                return "\\u" + std::string(quoted.substr(at - 3, 4)) + " — не символ";
+            AppendUtf8(text, code);
+            break;
+        }
+        default:
+            return "в кавычках после \"\\\" допустимы \\\\, \\\", \\n, \\r, \\t и \\uXXXX";
+        }
+    }
+    return "нет закрывающей кавычки";
+}
+
 std::string sizeText(std::size_t bytes)
 {
     return std::to_string(bytes / (1024 * 1024)) + " МБ";
@@ -79,6 +158,47 @@ std::string choicesText(const ReportInput& in)
 }
 
 } // namespace
+
+std::string VariantValueText(std::string_view value)
+{
+    bool quote = !value.empty() && (blank(value.front()) || blank(value.back()) || value.front() == '"');
+    for (std::size_t at = 0; at < value.size() && !quote;) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Sequence(value, at, code);
+        quote = length == 0 || control(code);
+        at += length ? length : 1;
+    }
+    if (!quote)
+        return std::string(value);
+    std::string text = "\"";
+    for (std::size_t at = 0; at < value.size();) {
+        char32_t code = 0;
+        std::size_t length = Utf8Sequence(value, at, code);
+        if (length == 0) { // not UTF-8: the reader refuses the line
+            text += value[at++];
+            continue;
+        }
+        if (code == '\\' || code == '"') {
+            text += '\\';
+            text += static_cast<char>(code);
+        } else if (code == '\n') {
+            text += "\\n";
+        } else if (code == '\r') {
+            text += "\\r";
+        } else if (code == '\t') {
+            text += "\\t";
+        } else if (control(code)) {
+            constexpr char digits[] = "0123456789ABCDEF";
+            text += "\\u00";
+            text += digits[code >> 4];
+            text += digits[code & 0xF];
+        } else {
+            text.append(value, at, length);
+        }
+        at += length;
+    }
+    return text + "\"";
+}
 
 std::string AtLine(int number, const std::string& text)
 {
@@ -98,15 +218,20 @@ VariantLines ParseVariantText(std::string_view text)
         result.error = "Файл пуст.";
         return result;
     }
+    // One of the program's files that lost its end: whatever its last line
+    // holds, it was cut there.
+    const std::vector<std::string_view> lines = splitLines(text);
+    const bool written = trimmed(lines.front()) == kVariantFirstLine;
+    if (written && std::none_of(lines.begin(), lines.end(),
+                                [](std::string_view line) { return trimmed(line) == kVariantLastLine; })) {
+        result.error = "Файл оборван: в нем нет последней строки «" + std::string(kVariantLastLine) +
+                       "». Вариант записан не целиком (например, на переполненный диск).";
+        return result;
+    }
     std::map<std::string, int> seen;
     int number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (std::string_view line : lines) {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1); // a CR LF line end
         if (std::string wrong = lineCharacters(line); !wrong.empty()) {
             result.error = AtLine(number, wrong + ".");
             return result;
@@ -134,7 +259,15 @@ VariantLines ParseVariantText(std::string_view text)
                                               std::to_string(first->second) + ".");
             return result;
         }
-        result.lines.push_back({number, std::string(name), std::string(trimmed(line.substr(eq + 1)))});
+        std::string value(trimmed(line.substr(eq + 1)));
+        if (written && !value.empty() && value.front() == '"') {
+            const std::string quoted = value;
+            if (std::string wrong = unquoted(quoted, value); !wrong.empty()) {
+                result.error = AtLine(number, "значение в кавычках не читается: " + wrong + ".");
+                return result;
+            }
+        }
+        result.lines.push_back({number, std::string(name), std::move(value)});
     }
     if (result.lines.empty())
         result.error = "В файле нет ни одной строки ИМЯ=ЗНАЧЕНИЕ.";

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -513,6 +514,19 @@ void TfmMotor::setSteppersFromValues()
     for (const CycleParameter& param : kCycle)
         if (UpDown* stepper = cycle_[param.name].stepper)
             stepper->setPosition(stepperLimit(values_.*FindThermalInput(param.name)->member, param.scale));
+}
+
+void TfmMotor::setSteppersFromEdits()
+{
+    for (const CycleParameter& param : kCycle) {
+        UpDown* stepper = cycle_[param.name].stepper;
+        const ParsedNumber typed = ParseNumber(edits_[param.name]->text().toStdString());
+        if (!stepper || typed.empty || typed.badPosition || typed.outOfRange || !std::isfinite(typed.value))
+            continue;
+        const double position =
+            std::clamp(typed.value * param.scale + 0.01, double(stepper->min()), double(stepper->max()));
+        stepper->setPosition(static_cast<int>(std::lround(position)));
+    }
 }
 
 void TfmMotor::ProgInput()

@@ -59,6 +59,9 @@ public:
     void bbtnDemoClick();
     void bbtnResetClick();
     void bbtnMiniATClick();
+    // Each stepper at the number its edit holds (a text that is no number
+    // leaves it): after a variant is opened, a step goes on from there.
+    void setSteppersFromEdits();
 
 protected:
     void showEvent(QShowEvent* event) override; // FormShow

@@ -10,6 +10,7 @@
 #include "app/variant_file.h"
 #include "gallery.h"
 #include "pdf_reader.h"
+#include "shell/file_saving.h"
 #include "shell/numeric_text.h"
 
 #include <QDir>
@@ -185,7 +186,7 @@ TEST(CoursePdf, LongTableGoesOnWithItsHeader)
     d.sections.append(s);
     QTemporaryDir folder;
     const QString pdf = folder.filePath("long.pdf");
-    ASSERT_TRUE(WriteCoursePdf(d, pdf));
+    ASSERT_EQ(WriteBytes(pdf, CoursePdfBytes(d)), "");
 
     const QStringList pages = pdf_reader::PageTexts(pdf);
     ASSERT_GE(pages.size(), 6);
@@ -234,7 +235,7 @@ TEST(CoursePdf, TitlePageAndAuthor)
         d.date = QDate(2024, 5, 17);
         QTemporaryDir folder;
         const QString pdf = folder.filePath("title.pdf");
-        ASSERT_TRUE(WriteCoursePdf(d, pdf));
+        ASSERT_EQ(WriteBytes(pdf, CoursePdfBytes(d)), "");
         EXPECT_EQ(pdf_reader::Info(pdf, "Author"), c.author);
         EXPECT_EQ(pdf_reader::Info(pdf, "Title"), QString(kCourseTitle) + ". Тяговый расчет трактора");
         const QString title = pdf_reader::PageTexts(pdf).value(0);

@@ -193,7 +193,8 @@ TEST_F(CourseReportButton, CancelledOrNotWritten)
     const QString nowhere = folder.filePath("no/such/folder/course");
     answerSave(nowhere);
     fmMotor->bbtnReport->click();
-    EXPECT_EQ(messageTexts(), QStringList{"Не удалось сохранить отчет в файл\r" + QDir::toNativeSeparators(nowhere + ".pdf")});
+    EXPECT_EQ(messageTexts(), QStringList{"Отчет не сохранен в «" + nowhere + ".pdf»: нет такой папки «" +
+                                          folder.filePath("no/such/folder") + "»."});
 }
 
 } // namespace

@@ -188,12 +188,15 @@ TEST(VariantText, FreeTextsStayOnTheirLineAndValuesHaveTheirMeaning)
     v.group = "ТТ-31\r";
     const std::string text = VariantText(v);
     EXPECT_EQ(text.rfind("# tracauto", 0), 0u);
-    EXPECT_NE(text.find("\nstudent=Петров П. П.\ngroup=ТТ-31\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nstudent=\" Петров\\nП. П.\\t\"\ngroup=\"ТТ-31\\r\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n# Номинальная сила тяги на первой передаче Pн1, кН\nPn1=14.5\n"), std::string::npos);
     Variant radians = demoVariant("tractor", {{"Measure", "1"}});
     EXPECT_NE(VariantText(radians).find("\n# Номинальная угловая скорость коленчатого вала ωн, рад/с\nnn="),
               std::string::npos);
-    EXPECT_EQ(ParseVariant(text).variant.student, "Петров П. П.");
+    EXPECT_EQ(ParseVariant(text).variant.student, v.student);
+    EXPECT_EQ(ParseVariant(text).variant.group, v.group);
+    const std::string last = "# конец варианта\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
 TEST_F(VariantFiles, AFirstArgumentOpensAFileOrChoosesAMode)

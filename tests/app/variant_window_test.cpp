@@ -13,6 +13,7 @@
 #include "dynamics/motor_tz_window.h"
 #include "gallery.h"
 #include "gui_fixture.h"
+#include "variant_fixture.h"
 #include "shell/radio_group.h"
 #include "shell/styles.h"
 #include "speed/speed_window.h"
@@ -42,67 +43,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-const char* const kCalculations[] = {"thermal", "tractor", "automobile"};
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> argsOf(const Variant& v)
-{
-    std::vector<std::string> args{v.calculation};
-    for (const auto& [name, value] : v.values)
-        args.push_back(name + "=" + value);
-    return args;
-}
-
-struct Ran {
-    int status;
-    std::string out, err;
-    bool operator==(const Ran& o) const { return status == o.status && out == o.out && err == o.err; }
-};
-
-void PrintTo(const Ran& r, std::ostream* os)
-{
-    *os << "status " << r.status << "\n" << r.out << r.err;
-}
-
-Ran report(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = RunReport(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-// The demonstration of a calculation under the switches given.
-Variant demoVariant(const std::string& calculation, const std::vector<std::pair<std::string, std::string>>& changes)
-{
-    const ReportTable& table = *VariantTable(calculation);
-    ReportValues values(table);
-    for (const auto& [name, value] : changes)
-        values.set(name, value);
-    Variant v{calculation, "Сидоров С. С.", "АТ-22", {}};
-    for (const ReportInput& in : table.inputs)
-        if (HeldByVariant(in) && values.read(in.name))
-            v.values.emplace_back(in.name, values.text(in.name));
-    return v;
-}
-
-// A menu command of a window by its text, without its "&".
-QAction* command(QWidget* window, const QString& text)
-{
-    for (QAction* a : window->findChildren<QAction*>())
-        if (QString(a->text()).remove('&') == text)
-            return a;
-    ADD_FAILURE() << "no command " << text.toStdString();
-    static QAction none;
-    return &none;
-}
 
 // The shown texts of a report's window block: NAME → text.
 std::map<std::string, std::string> reportFields(const std::string& out, const std::string& window)
@@ -119,65 +60,6 @@ std::map<std::string, std::string> reportFields(const std::string& out, const st
     }
     return fields;
 }
-
-class Variants : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("variant_window_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-
-    void TearDown() override
-    {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-        WindowTest::TearDown();
-    }
-
-    // The program ends and starts again with the command line given.
-    void restart(const QStringList& arguments = {"tracauto"})
-    {
-        Seam::setModalHandler({});
-        DestroyForms();
-        ActiveDetailForm = nullptr;
-        state() = SharedState{};
-        CreateForms(arguments);
-    }
-
-    QString path(const std::string& name) const { return QString::fromStdString((dir / name).string()); }
-
-    QString write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return path(name);
-    }
-
-    static VariantSession& session() { return *fmMain->Variants; }
-
-    // The save dialog answers with the file given.
-    static void saveAs(const QString& file)
-    {
-        Seam::setSaveFileHandler([file](const Seam::SaveFileRequest&) { return Seam::SaveFileAnswer{file, 0}; });
-    }
-
-    // The file is opened from the main window; the calculation's window is
-    // shown to `user` and closed again.
-    void openFromMain(const QString& file, std::function<void(QDialog*)> user = {})
-    {
-        onModal([user](QDialog* d) {
-            if (user)
-                user(d);
-        });
-        fmMain->openVariant(file, fmMain);
-    }
-
-    fs::path dir;
-};
 
 // ------------------------------------------------------------ the names
 
@@ -506,9 +388,9 @@ TEST_F(Variants, AFailedSaveSaysWhyAndKeepsTheOldFile)
         QString target;
         QString why;
     } cases[] = {
-        {path("notes.txt") + "/v.tav", "«" + path("notes.txt") + "» — файл, а не папка"},
-        {path("taken.tav"), "на месте файла — папка с тем же именем"},
-        {path("none") + "/v.tav", "папки «" + path("none") + "» нет"},
+        {path("notes.txt") + "/v.tav", "в пути к папке «" + path("notes.txt") + "» есть файл, а не папка"},
+        {path("taken.tav"), "это папка, а не файл"},
+        {path("none") + "/v.tav", "нет такой папки «" + path("none") + "»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
@@ -519,8 +401,8 @@ TEST_F(Variants, AFailedSaveSaysWhyAndKeepsTheOldFile)
         Seam::clearMessages();
         saveAs(c.target);
         command(fmMain, "Сохранить вариант как…")->trigger();
-        EXPECT_EQ(messageTexts(), QStringList{"Вариант не сохранен в «" + c.target + "»: " + c.why +
-                                              ".\nПрежний файл не изменен."});
+        // No old file there to keep.
+        EXPECT_EQ(messageTexts(), QStringList{"Вариант не сохранен в «" + c.target + "»: " + c.why + "."});
         std::set<fs::path> after;
         for (const auto& entry : fs::recursive_directory_iterator(dir))
             after.insert(entry.path());
@@ -568,7 +450,11 @@ TEST_F(Variants, SavingReplacesTheFileWhole)
     EXPECT_FALSE(session().modified());
     const Variant saved = ParseVariant(readFile(file.toStdString())).variant;
     EXPECT_EQ(saved.values, CollectVariant("tractor").values);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    // The variant and the lock file of the open variant.
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"v.tav", ".~lock.v.tav#"}));
 }
 
 TEST_F(Variants, StudentAndGroupGoIntoTheFile)
@@ -650,8 +536,6 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"UnknownName", "calculation=tractor\nnn=2200\nspeed=5\n",
                 "Строка 3: имя «speed» не из исходных данных расчета «Тяговый расчет трактора»."},
         Hostile{"RepeatedName", "calculation=tractor\nnn=2200\n\nnn=2100\n", "Строка 4: имя «nn» уже было в строке 2."},
-        Hostile{"RefusedValue", "calculation=tractor\nKPDb=1.5\n",
-                "Строка 2: «KPDb=1.5» —\nНеверно введен КПД буксования ηб!\nηб = 1 - δдоп"},
         Hostile{"RefusedSwitch", "calculation=tractor\nTrac=2\n", "Строка 2: «Trac=2»: допустимо 0 (колесный), 1 (гусеничный)."},
         Hostile{"NoEqualsSign", "calculation=tractor\nnn\n", "Строка 2: нет знака \"=\": ожидается ИМЯ=ЗНАЧЕНИЕ."},
         Hostile{"DesktopEntry", "[Desktop Entry]\nType=Application\n", "Строка 1: нет знака \"=\": ожидается ИМЯ=ЗНАЧЕНИЕ."},

@@ -3,17 +3,20 @@
 // lines and text, printing.
 // Files go to a temporary folder; the dialogs are stood in for by the seam.
 #include "canvas_fixture.h"
+#include "failing_write.h"
 #include "gallery.h"
 #include "graphs/graph_toolkit.h"
 #include "graphs/graph_window.h"
 #include "pdf_reader.h"
 #include "shell/modal_seam.h"
+#include "shell/save_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -277,6 +280,33 @@ TEST_F(GraphExportTest, SaveDialogProposesTheTitleAsAFileName)
     EXPECT_TRUE(asked.proposedPath.startsWith(folder.path() + "/")) << asked.proposedPath.toStdString();
 }
 
+// With a variant file open, the graph's file is proposed in the variant's
+// folder and named after it, for saving and for printing to a file alike.
+TEST_F(GraphExportTest, WithAVariantTheFileIsProposedBesideIt)
+{
+    Open();
+    QTemporaryDir work;
+    SetExportVariant(work.filePath("Иванов, вариант 3.tav"));
+    AnswerSave({}, 0);
+    window.miSaveAsClick();
+    EXPECT_EQ(asked.proposedPath, work.filePath("Иванов, вариант 3. Скоростная характеристика_ опыт_1.png"));
+    QString printedTo, document;
+    Seam::setPrintHandler([&](QPrinter& printer) {
+        printedTo = printer.outputFileName();
+        document = printer.docName();
+        return false;
+    });
+    window.miPrintClick();
+    EXPECT_EQ(document, "Иванов, вариант 3. Скоростная характеристика_ опыт_1");
+    // Without a printer Qt prints to a PDF file: it is proposed there too.
+    QPrinter plain;
+    if (plain.outputFormat() == QPrinter::PdfFormat)
+        EXPECT_EQ(printedTo, work.filePath("Иванов, вариант 3. Скоростная характеристика_ опыт_1.pdf"));
+    SetExportVariant({});
+    window.miSaveAsClick();
+    EXPECT_TRUE(asked.proposedPath.endsWith("/Скоростная характеристика_ опыт_1.png")) << asked.proposedPath.toStdString();
+}
+
 TEST_F(GraphExportTest, PngAtTheWindowSizeIsThePictureShown)
 {
     Open();
@@ -437,11 +467,55 @@ TEST_F(GraphExportTest, AFileThatCannotBeWrittenIsToldAndNothingElseHappens)
         AnswerSave(name, 1);
         window.miSaveAsClick();
         ASSERT_EQ(Messages().size(), 1u) << name.toStdString();
-        EXPECT_EQ(Seam::messages()[0].kind, Seam::MessageKind::Warning);
-        EXPECT_EQ(Messages()[0], "Не удалось сохранить график в файл\r" +
-                                     QDir::toNativeSeparators(folder.filePath(name)));
+        EXPECT_EQ(Seam::messages()[0].kind, Seam::MessageKind::Error);
+        EXPECT_EQ(Messages()[0], "График не сохранен в «" + folder.filePath(name) + "»: нет такой папки «" +
+                                     folder.filePath("missing") + "».");
     }
     EXPECT_EQ(window.imgGr->size(), QSize(899, 636));
+}
+
+// Whatever step of writing fails, for every kind of file a graph is saved
+// as (a print to a file too): the old file stays byte for byte, the user is
+// told why, no temporary file is left.
+TEST_F(GraphExportTest, AWriteFailingAtAnyStepKeepsTheOldFile)
+{
+    Open();
+    struct Kind {
+        QString name;
+        int filter; // -1: printed to a file
+    } kinds[] = {{"shown.png", 0}, {"page.png", 1}, {"page.pdf", 2}, {"picture.svg", 3}, {"printed.pdf", -1}};
+    for (const FailingWrite& failing : kFailingWrites)
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.name.toStdString() + " " + failing.step);
+            const QString path = folder.filePath(kind.name);
+            const QByteArray old("old\0bytes", 9);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+            file.close();
+            Seam::clearMessages();
+            {
+                const FailingStep step(failing);
+                if (kind.filter >= 0) {
+                    AnswerSave(kind.name, kind.filter);
+                    window.miSaveAsClick();
+                } else {
+                    Seam::setPrintHandler([&](QPrinter& printer) {
+                        printer.setOutputFormat(QPrinter::PdfFormat);
+                        printer.setOutputFileName(path);
+                        return true;
+                    });
+                    window.miPrintClick();
+                }
+            }
+            EXPECT_EQ(ReadAll(path), old);
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_TRUE(Messages()[0].startsWith("График не сохранен в «" + path + "»: ")) << Messages()[0].toStdString();
+            EXPECT_TRUE(Messages()[0].contains(QString::fromStdString(failing.says))) << Messages()[0].toStdString();
+            EXPECT_TRUE(Messages()[0].endsWith(".\nПрежний файл не изменен.")) << Messages()[0].toStdString();
+            const QStringList temporary = QDir(folder.path()).entryList({".*"}, QDir::Files | QDir::Hidden);
+            EXPECT_TRUE(temporary.isEmpty()) << temporary.join(" ").toStdString();
+        }
 }
 
 TEST_F(GraphExportTest, PrintsOnePageFittedToAPdfPrinter)

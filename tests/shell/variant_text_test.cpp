@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"a truncated character", "group=\xD0", "Строка 1: текст не в кодировке UTF-8."},
         Refused{"an overlong slash", "group=\xC0\xAF", "Строка 1: текст не в кодировке UTF-8."},
         Refused{"a surrogate", "group=\xED\xA0\x80", "Строка 1: текст не в кодировке UTF-8."},
-        Refused{"a lone carriage return", "nn=22\r00\n", "Строка 1: управляющий символ с кодом 13."},
+        Refused{"a carriage return ends a line", "nn=22\r00\n", "Строка 2: нет знака \"=\""},
         Refused{"an escape", "a=1\nb=\x1b[31m\n", "Строка 2: управляющий символ с кодом 27."},
         Refused{"a C1 control", "a=\xC2\x85", "Строка 1: управляющий символ с кодом 133."},
         Refused{"a long line", "a=1\nstudent=" + std::string(5000, 'x'), "Строка 2: строка длиннее 4096 байт."},
@@ -78,6 +78,52 @@ TEST(VariantText, ByteOrderMarkCrLfBlanksAndCommentsAreTaken)
         EXPECT_EQ(parsed.lines[k].number, expected[k].number) << k;
         EXPECT_EQ(parsed.lines[k].name, expected[k].name) << k;
         EXPECT_EQ(parsed.lines[k].value, expected[k].value) << k;
+    }
+}
+
+// Written on an old Mac: CR alone ends each line, as in a class list.
+TEST(VariantText, CarriageReturnsAloneEndLines)
+{
+    const VariantLines parsed = ParseVariantText("calculation=tractor\rnn=2200\r\r# x\rz=8");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.lines.size(), 3u);
+    EXPECT_EQ(parsed.lines[1].value, "2200");
+    EXPECT_EQ(parsed.lines[2].number, 5);
+}
+
+// What the program writes reads back as it was, whatever the text; a file
+// of the program's own that lost its end is refused.
+TEST(VariantText, QuotedValuesReadBackAndACutFileIsRefused)
+{
+    const std::string texts[] = {"", "12,5", " 16,5 кН ", "\"в кавычках\"", "a\\b", "\\u0041", "line\nbreak\r\n",
+                                 "\t", "#", "=", "NEL\xC2\x85", "\x1b[31m", "\x7f", "\"", "a\"", "😀 e\u0301"};
+    std::string file = std::string(kVariantFirstLine) + "\n";
+    for (std::size_t k = 0; k < std::size(texts); ++k)
+        file += "v" + std::to_string(k) + "=" + VariantValueText(texts[k]) + "\n";
+    const VariantLines whole = ParseVariantText(file + std::string(kVariantLastLine) + "\n");
+    ASSERT_EQ(whole.error, "");
+    ASSERT_EQ(whole.lines.size(), std::size(texts));
+    for (std::size_t k = 0; k < std::size(texts); ++k)
+        EXPECT_EQ(whole.lines[k].value, texts[k]) << k;
+    // Plain texts stay as they are, for a person reading the file.
+    EXPECT_EQ(VariantValueText("16,5 кН"), "16,5 кН");
+    EXPECT_EQ(VariantValueText(" x"), "\" x\"");
+
+    EXPECT_EQ(ParseVariantText(file).error.rfind("Файл оборван: в нем нет последней строки «# конец варианта».", 0), 0u);
+    // Without the program's first line a file is read as written by hand.
+    EXPECT_EQ(ParseVariantText("a=\"x\"").lines.at(0).value, "\"x\"");
+    const std::pair<std::string, std::string> bad[] = {
+        {"a=\"open", "нет закрывающей кавычки"},
+        {"a=\"x\"y", "после закрывающей кавычки еще текст"},
+        {"a=\"\\q\"", "допустимы"},
+        {"a=\"\\u12\"", "четыре шестнадцатеричные цифры"},
+        {"a=\"\\uD800\"", "не символ"},
+    };
+    for (const auto& [line, says] : bad) {
+        const std::string error =
+            ParseVariantText(std::string(kVariantFirstLine) + "\n" + line + "\n" + std::string(kVariantLastLine)).error;
+        EXPECT_EQ(error.rfind("Строка 2: значение в кавычках не читается: ", 0), 0u) << error;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
     }
 }
 
