@@ -225,21 +225,74 @@ TEST_F(BatchFolder, ChildRunsInheritOnlyTheStandardDescriptors)
 {
     const int opened = ::open(write("open", "x").c_str(), O_RDONLY);
     ASSERT_GE(opened, 0);
-    constexpr int kLeaked = 57;
-    ASSERT_EQ(::dup2(opened, kLeaked), kLeaked); // without close-on-exec
-    const std::string program =
-        script(dir / "fds.sh", "#!/bin/sh\n"
-                               "[ -e /proc/$$/fd/$1 ] && echo \"inherited $1\" >&2\n"
-                               "sleep 0.2\n" // the others run meanwhile, each with its stderr file
-                               "echo \"$(ls -l /proc/$$/fd | grep -c memfd) stderr\" >&2\n");
-    const std::vector<ChildRun> runs(3, ChildRun{{std::to_string(kLeaked)}, {}, ""});
+    ASSERT_EQ(::dup2(opened, 57), 57); // without close-on-exec
+    // Each lists what it holds while the others run, each with its stderr file.
+    const std::string program = script(dir / "fds.sh", "#!/bin/sh\nsleep 0.2\nexec ls -l /proc/self/fd >&2\n");
+    const std::vector<ChildRun> runs(3, ChildRun{{}, {}, ""});
     std::map<std::size_t, ChildEnd> ends;
     RunChildren(program, runs, 3, [&](std::size_t k, const ChildEnd& end) { ends[k] = end; });
-    ::close(kLeaked);
+    ::close(57);
     ::close(opened);
     ASSERT_EQ(ends.size(), 3u);
-    for (const auto& [k, end] : ends)
-        EXPECT_EQ(end.errors, "1 stderr\n") << k;
+    for (const auto& [k, end] : ends) {
+        std::size_t standard = 0;
+        for (const std::string& line : linesOf(end.errors)) {
+            const std::size_t arrow = line.find(" -> ");
+            if (arrow == std::string::npos)
+                continue;
+            const std::string fd = line.substr(line.rfind(' ', arrow - 1) + 1, arrow - line.rfind(' ', arrow - 1) - 1);
+            const std::string target = line.substr(arrow + 4);
+            if (fd == "0" || fd == "1" || fd == "2")
+                ++standard;
+            else
+                EXPECT_EQ(target.rfind("/proc/", 0), 0u) << "inherited: " << line; // ls's own listing
+        }
+        EXPECT_EQ(standard, 3u) << end.errors;
+    }
+}
+
+namespace {
+
+// The process is there and has not ended (a zombie has).
+bool running(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+} // namespace
+
+// The runs end with the process that started them, even one killed by
+// SIGKILL: none is left a second later.
+TEST_F(BatchFolder, ChildRunsEndWithTheirParent)
+{
+    const fs::path started = dir / "started";
+    fs::create_directories(started);
+    const std::string program = script(dir / "long.sh", "#!/bin/sh\ntouch '" + started.string() + "'/$$\nexec sleep 30\n");
+    const pid_t parent = ::fork();
+    ASSERT_GE(parent, 0);
+    if (parent == 0) {
+        RunChildren(program, std::vector<ChildRun>(3), 3, [](std::size_t, const ChildEnd&) {});
+        ::_exit(0);
+    }
+    const auto runs = [&] {
+        std::vector<pid_t> pids;
+        for (const auto& entry : fs::directory_iterator(started))
+            pids.push_back(std::stoi(entry.path().filename().string()));
+        return pids;
+    };
+    for (int k = 0; k < 500 && runs().size() < 3; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::kill(parent, SIGKILL);
+    ASSERT_EQ(::waitpid(parent, nullptr, 0), parent);
+    ASSERT_EQ(runs().size(), 3u);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const pid_t pid : runs()) {
+        EXPECT_FALSE(running(pid)) << pid;
+        ::kill(pid, SIGKILL); // should it have outlived its parent
+    }
 }
 
 namespace {
@@ -255,11 +308,7 @@ std::set<pid_t> runsWriting(const fs::path& folder)
             continue;
         std::ifstream in(entry.path() / "cmdline", std::ios::binary);
         const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::ifstream stat(entry.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        const std::size_t close = text.rfind(')');
-        const bool zombie = close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
-        if (!zombie && line.find("--report") != std::string::npos &&
+        if (running(std::stoi(name)) && line.find("--report") != std::string::npos &&
             line.find(folder.string()) != std::string::npos)
             runs.insert(std::stoi(name));
     }
@@ -320,6 +369,7 @@ TEST_F(BatchFolder, TheProgramsPdfRunEndsCleanHoweverItEnds)
             for (int k = 0; k < 2000 && runsWriting(pdfs).empty(); ++k)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             ASSERT_FALSE(runsWriting(pdfs).empty()) << "no PDF was being made";
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the runs well under way
             ::kill(c.toGroup ? -pid : pid, c.signal);
         }
         int status = 0;
