@@ -89,7 +89,7 @@ std::vector<std::size_t> writeCoursePdfs(const BatchRequest& request, const Batc
     const std::string locale = list.decimalMark == "," ? "LC_ALL=ru_RU.UTF-8" : "LC_ALL=C.UTF-8";
     for (std::size_t r = 0; r < outcomes.size(); ++r) {
         if (variants[r].blank || !outcomes[r].status.empty())
-            continue; // a refused variant has no course work
+            continue; // a blank row or a refused variant has no course work
         const Variant& v = variants[r].variant;
         const std::string name = CoursePdfName(r + 1, outcomes.size(), v.student);
         ChildRun run;
@@ -191,8 +191,8 @@ std::string BatchHelp()
            "запятой, кодировка UTF-8 (с BOM или без) или Windows-1251 — одна на всю\n"
            "таблицу, ячейки в кавычках, первая строка sep=; по желанию — так, как\n"
            "сохраняют Excel и LibreOffice Calc. Файл самой электронной таблицы (.xlsx,\n"
-           ".ods, .xls) не читается: его нужно сохранить как CSV. В списке не больше\n"
-           "" + std::to_string(kClassListMaxRows) + " строк.\n"
+           ".ods, .xls) не читается: его нужно сохранить как CSV. В списке не больше\n" +
+           std::to_string(kClassListMaxRows) + " строк.\n"
            "\n"
            "Столбцы:\n"
            "  calculation  расчет строки: thermal (тепловой расчет ДВС), tractor (тяговый\n"

@@ -441,8 +441,11 @@ TEST(ClassBatch, Help)
     EXPECT_TRUE(o.done);
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(err.str(), "");
-    for (const char* text : {"calculation", "student", "group", "status", "--out", "--pdf", "--report", "Windows-1251",
-                             "sgTrans.iтр.1", "sgDin.Dmax.1", "txtNen", "Код выхода"})
+    for (const std::string& text :
+         {std::string("calculation"), std::string("student"), std::string("group"), std::string("status"),
+          std::string("--out"), std::string("--pdf"), std::string("--report"), std::string("Windows-1251"),
+          std::string("sgTrans.iтр.1"), std::string("sgDin.Dmax.1"), std::string("txtNen"), std::string("Код выхода"),
+          "не больше\n" + std::to_string(kClassListMaxRows) + " строк"})
         EXPECT_NE(out.str().find(text), std::string::npos) << text;
     std::ostringstream usage, none;
     RunCommandLine({"--help"}, false, usage, none);
