@@ -79,7 +79,8 @@ inline void ExpectReadsItsTable(const ReportTable& table, const Report& report)
     const Ran unknown = Run(report, {"NoSuchInput=1"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "tracauto: unknown input 'NoSuchInput'\n");
+    EXPECT_EQ(unknown.err, "tracauto: неизвестное исходное данное «NoSuchInput» (все имена: tracauto --report " +
+                               table.name + " --help)\n");
 }
 
 // Every input has its line in the help, with its meaning and its default.

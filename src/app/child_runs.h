@@ -24,5 +24,9 @@ int AvailableCores();
 // Runs the program once per run, at most `jobs` at a time, in the order
 // given; `ended` hears of each run as it ends (in the caller's thread),
 // with its index. A run that cannot start ends with status 127 and why.
+// Each run is waited for by its own process id, whatever SIGCHLD's
+// disposition and whatever other children the process has; it inherits
+// no descriptor but its standard three, and it is sent SIGTERM when the
+// calling thread ends, the program killed included.
 void RunChildren(const std::string& program, const std::vector<ChildRun>& runs, int jobs,
                  const std::function<void(std::size_t, const ChildEnd&)>& ended);

@@ -5,9 +5,12 @@
 #include "app/class_results.h"
 #include "app/variant_command.h"
 #include "shell/state.h"
+#include "shell/system_error.h"
 #include "shell/utf8_text.h"
 #include "shell/whole_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <unistd.h>
@@ -73,9 +76,11 @@ std::string lastLines(std::string text)
 }
 
 // The course work of every calculated row, written beside each other: each
-// PDF under a hidden name first, renamed once its run ended well.
-void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings, const ClassList& list,
-                     const std::vector<RowVariant>& variants, std::vector<RowOutcome>& outcomes, std::ostream& err)
+// PDF under a hidden name first, renamed once its run ended well. The rows
+// whose PDF failed, by their index.
+std::vector<std::size_t> writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings,
+                                         const ClassList& list, const std::vector<RowVariant>& variants,
+                                         std::vector<RowOutcome>& outcomes, std::ostream& err)
 {
     const fs::path dir = fs::u8path(request.pdfDir);
     std::vector<ChildRun> runs;
@@ -84,8 +89,8 @@ void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings,
     // The PDF's numbers as the sheet's: a Russian locale writes ",".
     const std::string locale = list.decimalMark == "," ? "LC_ALL=ru_RU.UTF-8" : "LC_ALL=C.UTF-8";
     for (std::size_t r = 0; r < outcomes.size(); ++r) {
-        if (!outcomes[r].status.empty())
-            continue; // a refused variant has no course work
+        if (variants[r].blank || !outcomes[r].status.empty())
+            continue; // a blank row or a refused variant has no course work
         const Variant& v = variants[r].variant;
         const std::string name = CoursePdfName(r + 1, outcomes.size(), v.student);
         ChildRun run;
@@ -100,10 +105,11 @@ void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings,
         rowOf.push_back(r);
         names.push_back(name);
     }
+    std::vector<std::size_t> failed;
     if (runs.empty())
-        return;
+        return failed;
     Progress progress(err, runs.size(), settings.progressBar);
-    std::size_t done = 0, failed = 0;
+    std::size_t done = 0;
     RunChildren(settings.program, runs, settings.jobs, [&](std::size_t k, const ChildEnd& end) {
         RowOutcome& o = outcomes[rowOf[k]];
         std::error_code ec;
@@ -112,7 +118,7 @@ void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings,
             if (!ec)
                 o.pdf = names[k];
             else
-                o.status = "PDF не записан: " + ec.message();
+                o.status = "PDF не записан: " + SystemErrorText(ec.value());
         } else {
             const std::string why = lastLines(end.errors);
             o.status = "PDF не записан" + (why.empty() ? " (код выхода " + std::to_string(end.status) + ")"
@@ -120,11 +126,32 @@ void writeCoursePdfs(const BatchRequest& request, const BatchSettings& settings,
         }
         if (o.pdf.empty()) {
             fs::remove(fs::u8path(runs[k].temporaryFile), ec);
-            ++failed;
+            failed.push_back(rowOf[k]);
         }
         progress.step(++done);
     });
-    progress.finish(failed);
+    progress.finish(failed.size());
+    std::sort(failed.begin(), failed.end());
+    return failed;
+}
+
+// "tracauto: PDF не записан для 2 строк из 30: 6 (Сбой Б. Б.), 9 (…)", the
+// rows as the spreadsheet numbers them; the reason is in each row's status.
+std::string failedPdfsText(const ClassList& list, const std::vector<RowVariant>& variants,
+                           const std::vector<std::size_t>& failed, std::size_t made)
+{
+    constexpr std::size_t kNamed = 10;
+    const std::size_t n = failed.size();
+    const char* rows = n % 10 == 1 && n % 100 != 11 ? " строки из " : " строк из ";
+    std::string text = "tracauto: PDF не записан для " + std::to_string(n) + rows + std::to_string(made) + ":";
+    for (std::size_t k = 0; k < failed.size() && k < kNamed; ++k) {
+        const std::string& student = variants[failed[k]].variant.student;
+        text += (k ? ", " : " ") + std::to_string(list.rows[failed[k]].row) +
+                (student.empty() ? "" : " (" + oneLine(student) + ")");
+    }
+    if (failed.size() > kNamed)
+        text += " и еще " + std::to_string(failed.size() - kNamed);
+    return text + "; почему — в столбце status.";
 }
 
 // Every row whose values are good as a variant file, named as its PDF
@@ -170,7 +197,7 @@ std::string pdfFolder(const std::string& dir)
         return "«" + dir + "» — файл, а не папка";
     fs::create_directories(path, ec);
     if (ec || !fs::is_directory(path, ec))
-        return "папку «" + dir + "» не создать: " + ec.message();
+        return "папку «" + dir + "» не создать: " + SystemErrorText(ec ? ec.value() : ENOTDIR);
     if (::access(path.c_str(), W_OK | X_OK) != 0)
         return "в папку «" + dir + "» не записать: нет прав на запись";
     return {};
@@ -186,8 +213,11 @@ std::string BatchHelp()
            "Варианты всего класса за один запуск, без окон. СПИСОК — таблица учителя,\n"
            "сохраненная из электронной таблицы как CSV: в первой строке имена столбцов,\n"
            "дальше по строке на ученика. Разделитель \",\" или \";\", числа с точкой или\n"
-           "запятой, кодировка UTF-8 (с BOM или без) или Windows-1251, ячейки в кавычках,\n"
-           "первая строка sep=; по желанию — так, как сохраняют Excel и LibreOffice Calc.\n"
+           "запятой, кодировка UTF-8 (с BOM или без) или Windows-1251 — одна на всю\n"
+           "таблицу, ячейки в кавычках, первая строка sep=; по желанию — так, как\n"
+           "сохраняют Excel и LibreOffice Calc. Файл самой электронной таблицы (.xlsx,\n"
+           ".ods, .xls) не читается: его нужно сохранить как CSV. В списке не больше\n" +
+           std::to_string(kClassListMaxRows) + " строк.\n"
            "\n"
            "Столбцы:\n"
            "  calculation  расчет строки: thermal (тепловой расчет ДВС), tractor (тяговый\n"
@@ -196,17 +226,26 @@ std::string BatchHelp()
            "  student      ученик: в итогах, на титульном листе и в имени файла PDF.\n"
            "  group        группа: в итогах и на титульном листе PDF.\n"
            "  ИМЯ          исходное данное или переключатель расчета под именем отчета\n"
-           "               (Pn1, vn1, z, motor, Measure, thermal …; все имена и значения\n"
-           "               по умолчанию: tracauto --report ИМЯ --help). Пустая ячейка —\n"
+           "               (Pn1, vn1, z, motor, Measure, thermal …) или под подписью\n"
+           "               окна, с единицей или без (\"Номинальная сила тяги на первой\n"
+           "               передаче Pн1, кН\"); все имена, подписи и значения по\n"
+           "               умолчанию: tracauto --report ИМЯ --help. Пустая ячейка —\n"
            "               значение по умолчанию. Значения проверяются, как их проверили\n"
            "               бы окна.\n"
-           "Столбец с неизвестным именем или с именем, которое уже было, пустое имя\n"
-           "столбца, строка короче или длиннее заголовка, незакрытая кавычка, не текст —\n"
-           "отказ до расчета с номером строки и буквой столбца.\n"
+           "Столбец с неизвестным именем, столбец того же исходного данного, что уже\n"
+           "был, столбец без имени между столбцами с именами, непустая ячейка правее\n"
+           "последнего имени, строка короче заголовка, незакрытая кавычка, не текст —\n"
+           "отказ до расчета с номером строки и буквой столбца. Пустые столбцы без имени\n"
+           "правее последнего имени не читаются. Пустая строка списка дает пустую строку\n"
+           "итогов: строки итогов стоят рядом со строками списка.\n"
            "\n"
            "Итоги: столбцы списка как есть, status (пусто — вариант рассчитан, иначе\n"
-           "сообщение, которое показало бы окно), pdf (с --pdf: имя файла), затем\n"
-           "результаты, как их показывают окна и называет отчет:\n"
+           "сообщение, которое показало бы окно, для значения вне пределов — с\n"
+           "допустимыми пределами), pdf (с --pdf: имя файла), затем результаты, как их\n"
+           "показывают окна и называет отчет, всегда в одном порядке: thermal, tractor,\n"
+           "automobile, каждый в порядке своих страниц:\n"
+           "  thermal     главные результаты: Pa, Ta, Pc, Tc, Pz, Tz, Pb, Tb, Pii, Pe, KPDm,\n"
+           "              KPDi, KPDe, gi, geMot, GtMot, Vh, Vl, Nl, D, R\n"
            "  tractor     поля страницы \"Расчет\" (txtmt, txtNen, txtrk …), передаточные\n"
            "              числа и скорости передач: sgTrans.iтр.1, sgTrans.v.1 …,\n"
            "              транспортных — sgTrans.iтр.Т1, sgTrans.v.Т1 …\n"
@@ -216,11 +255,11 @@ std::string BatchHelp()
            "              (sgDin.Dmax.1 …, sgDin.vmax), для каждой линии экономической\n"
            "              характеристики ее ψ, наибольший расход и наибольшая скорость\n"
            "              (sgEcon.psi.1, sgEcon.Qsmax.1, sgEcon.vmax.1 …)\n"
-           "  thermal     главные результаты: Pa, Ta, Pc, Tc, Pz, Tz, Pb, Tb, Pii, Pe, KPDm,\n"
-           "              KPDi, KPDe, gi, geMot, GtMot, Vh, Vl, Nl, D, R\n"
            "Итоги пишутся с тем же разделителем, десятичным знаком и в той же кодировке,\n"
            "что и список, и открываются в той же электронной таблице (список только из\n"
            "латинских букв и цифр — в UTF-8 с BOM: так кириллицу итогов прочтет любая).\n"
+           "Если в числах списка не видно десятичного знака, берется знак языка системы;\n"
+           "число с запятой при разделителе \",\" пишется в кавычках.\n"
            "\n"
            "--out ФАЙЛ    итоги в файл (заменяется только целиком); без --out — в\n"
            "              стандартный вывод.\n"
@@ -236,8 +275,9 @@ std::string BatchHelp()
            "--help, -h    этот текст.\n"
            "\n"
            "Код выхода: 0 — список прочитан и итоги записаны (отказ в расчете варианта —\n"
-           "тоже итог); 2 — список не прочитать, ошибка в заголовке или итоги не\n"
-           "записать: тогда не пишется ничего.\n";
+           "тоже итог); 1 — итоги записаны, но не все PDF: строки без PDF названы в\n"
+           "stderr; 2 — список не прочитать, ошибка в заголовке или итоги не записать:\n"
+           "тогда не пишется ничего.\n";
 }
 
 std::string CoursePdfName(std::size_t number, std::size_t count, const std::string& student)
@@ -281,24 +321,24 @@ std::string ParseBatchArguments(const std::vector<std::string>& args, BatchReque
                                                  : nullptr;
         if (value) {
             if (i + 1 == args.size() || args[i + 1].empty())
-                return "tracauto: " + a + " needs a value (see tracauto --batch --help)";
+                return "tracauto: после " + a + " нужно значение (см. tracauto --batch --help)";
             if (!value->empty())
-                return "tracauto: " + a + " given twice";
+                return "tracauto: " + a + " задан дважды";
             *value = args[++i];
         } else if (a == "--help" || a == "-h") {
             request.help = true;
         } else if (a.rfind("--", 0) == 0) {
-            return "tracauto: unknown option '" + a + "' for --batch (see tracauto --batch --help)";
+            return "tracauto: неизвестный ключ «" + a + "» для --batch (см. tracauto --batch --help)";
         } else if (!request.list.empty()) {
-            return "tracauto: one class list at a time ('" + request.list + "' and '" + a + "')";
+            return "tracauto: список класса — только один, а не «" + request.list + "» и «" + a + "»";
         } else {
             request.list = a;
         }
     }
     if (request.list.empty() && !request.help)
-        return "tracauto: --batch needs a class list (see tracauto --batch --help)";
+        return "tracauto: для --batch нужен список класса (см. tracauto --batch --help)";
     if (!request.report.empty() && !VariantTable(request.report))
-        return "tracauto: --report for a class list is thermal, tractor or automobile, not '" + request.report + "'";
+        return "tracauto: --report для списка класса — thermal, tractor или automobile, а не «" + request.report + "»";
     return {};
 }
 
@@ -308,7 +348,7 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
         out << BatchHelp();
         return 0;
     }
-    const ClassListRead read = ReadClassList(request.list, request.report);
+    const ClassListRead read = ReadClassList(request.list, request.report, state().DecSep);
     if (!read.error.empty()) {
         err << "tracauto: " << request.list << ": " << read.error << '\n';
         return 2;
@@ -320,7 +360,7 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
     if (!request.out.empty()) {
         std::error_code ec;
         if (fs::equivalent(fs::u8path(request.out), fs::u8path(request.list), ec)) {
-            err << "tracauto: --out " << request.out << " would replace the class list itself" << '\n';
+            err << "tracauto: --out «" << request.out << "» заменил бы сам список класса" << '\n';
             return 2;
         }
         if (const std::string error = sheetFile.open(request.out); !error.empty()) {
@@ -337,6 +377,7 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
 
     std::vector<RowVariant> variants;
     std::vector<RowOutcome> outcomes;
+    std::vector<std::size_t> failedPdfs;
     std::string sheet;
     bool variantsFailed = false;
     {
@@ -346,7 +387,7 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
             outcomes.push_back(CalculateRow(variants.back()));
         }
         if (!request.pdfDir.empty())
-            writeCoursePdfs(request, settings, list, variants, outcomes, err);
+            failedPdfs = writeCoursePdfs(request, settings, list, variants, outcomes, err);
         if (!request.variantsDir.empty())
             variantsFailed = writeVariants(request.variantsDir, variants, outcomes, err);
         sheet = CsvText(ResultSheet(list, outcomes, !request.pdfDir.empty()), list.format);
@@ -356,15 +397,20 @@ int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::os
             err << "tracauto: " << error << '\n';
             return 2;
         }
+    } else {
+        out.write(sheet.data(), static_cast<std::streamsize>(sheet.size()));
+        out.flush();
+        if (!out) {
+            err << "tracauto: итоги не записать в стандартный вывод" << '\n';
+            return 2;
+        }
+    }
+    if (failedPdfs.empty())
         return variantsFailed ? 1 : 0;
-    }
-    out.write(sheet.data(), static_cast<std::streamsize>(sheet.size()));
-    out.flush();
-    if (!out) {
-        err << "tracauto: the result sheet could not be written to the standard output" << '\n';
-        return 2;
-    }
-    return variantsFailed ? 1 : 0;
+    const std::size_t made = static_cast<std::size_t>(std::count_if(
+        outcomes.begin(), outcomes.end(), [](const RowOutcome& o) { return !o.pdf.empty(); }));
+    err << failedPdfsText(list, variants, failedPdfs, made + failedPdfs.size()) << '\n';
+    return 1;
 }
 
 int RunBatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -32,8 +32,9 @@ struct BatchSettings {
 };
 
 // Exit status 0 when the list was read and the sheet written (refused
-// variants are results too), 2 when the list cannot be read, its header is
-// wrong or the sheet cannot be written; then nothing is written.
+// variants are results too), 1 when the sheet was written but a PDF was
+// not (stderr names the rows), 2 when the list cannot be read, its header
+// is wrong or the sheet cannot be written; then nothing is written.
 int RunBatch(const BatchRequest& request, const BatchSettings& settings, std::ostream& out, std::ostream& err);
 
 // The command line's `--batch …`: this program makes the PDFs, on every core.

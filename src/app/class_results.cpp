@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -154,20 +156,66 @@ const ReportWindow* windowOf(const std::vector<ReportWindow>& windows, const std
     return nullptr;
 }
 
-// Names in the order of the rows that give them: a name first seen in a
-// later row goes after the name it follows there.
-void mergeNames(std::vector<std::string>& names, const NamedTexts& row)
-{
-    std::size_t after = 0; // where the row's next new name goes
-    for (const auto& [name, text] : row) {
-        const auto at = std::find(names.begin(), names.end(), name);
-        if (at != names.end()) {
-            after = static_cast<std::size_t>(at - names.begin()) + 1;
-            continue;
-        }
-        names.insert(names.begin() + static_cast<long>(after), name);
-        ++after;
+// Where a name goes among names no row puts in order: by its table's
+// column (the name without its gear or line), then main gears by number
+// before a second group's (Т1 …), then by the name itself.
+struct OrderKey {
+    std::string family, group;
+    long number = -1;
+    std::string name;
+
+    explicit OrderKey(const std::string& n) : family(n), name(n)
+    {
+        const std::size_t last = n.rfind('.');
+        if (n.rfind("sg", 0) != 0 || last == std::string::npos || n.find('.') == last)
+            return;
+        const std::string index = n.substr(last + 1);
+        const std::size_t digits = index.find_first_of("0123456789");
+        if (digits == std::string::npos || index.find_first_not_of("0123456789", digits) != std::string::npos ||
+            index.size() - digits > 9)
+            return;
+        family = n.substr(0, last);
+        group = index.substr(0, digits);
+        number = std::stol(index.substr(digits));
     }
+
+    bool operator<(const OrderKey& other) const
+    {
+        return std::tie(family, group, number, name) < std::tie(other.family, other.group, other.number, other.name);
+    }
+};
+
+// Every name of the rows, each row's own order kept (a name follows the
+// names before it in any row); where the rows leave two names unordered,
+// by OrderKey. The order depends on which rows there are, never on their
+// order: a sorted list keeps its columns.
+std::vector<std::string> orderedNames(const std::vector<const NamedTexts*>& rows)
+{
+    std::map<OrderKey, std::set<OrderKey>> after; // name → the names that must follow it
+    std::map<OrderKey, int> before;               // name → how many must come first
+    for (const NamedTexts* row : rows)
+        for (std::size_t k = 0; k < row->size(); ++k) {
+            const OrderKey name((*row)[k].first);
+            before.emplace(name, 0);
+            if (k > 0 && after[OrderKey((*row)[k - 1].first)].insert(name).second)
+                ++before[name];
+        }
+    std::set<OrderKey> free; // names nothing left must precede
+    for (const auto& [name, count] : before)
+        if (count == 0)
+            free.insert(name);
+    std::vector<std::string> names;
+    while (!before.empty()) {
+        // Rows that disagree leave none free: the first name breaks the tie.
+        const OrderKey next = free.empty() ? before.begin()->first : *free.begin();
+        free.erase(next);
+        before.erase(next);
+        names.push_back(next.name);
+        for (const OrderKey& later : after[next])
+            if (const auto it = before.find(later); it != before.end() && --it->second == 0)
+                free.insert(later);
+    }
+    return names;
 }
 
 } // namespace
@@ -197,6 +245,8 @@ RowOutcome CalculateRow(const RowVariant& row)
 {
     RowOutcome outcome;
     outcome.calculation = row.variant.calculation;
+    if (row.blank)
+        return outcome;
     if (!row.refusal.empty()) {
         outcome.status = row.refusal;
         return outcome;
@@ -218,27 +268,23 @@ RowOutcome CalculateRow(const RowVariant& row)
 std::vector<std::vector<std::string>> ResultSheet(const ClassList& list, const std::vector<RowOutcome>& outcomes,
                                                   bool pdfColumn)
 {
-    std::vector<std::string> calculations;
-    std::map<std::string, std::vector<std::string>> namesOf;
-    for (const RowOutcome& o : outcomes) {
-        if (o.results.empty())
-            continue;
-        if (!namesOf.count(o.calculation))
-            calculations.push_back(o.calculation);
-        mergeNames(namesOf[o.calculation], o.results);
-    }
     std::vector<std::string> names;
-    for (const std::string& c : calculations)
-        for (const std::string& name : namesOf[c])
+    for (const std::string& calculation : CalculationNames()) {
+        std::vector<const NamedTexts*> rows;
+        for (const RowOutcome& o : outcomes)
+            if (o.calculation == calculation && !o.results.empty())
+                rows.push_back(&o.results);
+        for (const std::string& name : orderedNames(rows))
             if (std::find(names.begin(), names.end(), name) == names.end())
                 names.push_back(name);
+    }
 
-    std::vector<std::vector<std::string>> sheet;
     std::vector<std::string> header = list.columns;
     header.push_back("status");
     if (pdfColumn)
         header.push_back("pdf");
     header.insert(header.end(), names.begin(), names.end());
+    std::vector<std::vector<std::string>> sheet(list.blankRowsAbove, std::vector<std::string>(header.size()));
     sheet.push_back(std::move(header));
     for (std::size_t r = 0; r < list.rows.size(); ++r) {
         const RowOutcome& o = outcomes[r];

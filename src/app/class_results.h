@@ -33,11 +33,12 @@ struct RowOutcome {
 };
 
 // The row's variant run through its report in this process; a refused
-// variant's status is its refusal.
+// variant's status is its refusal, a blank row's outcome is blank.
 RowOutcome CalculateRow(const RowVariant& row);
 
 // The class list's own columns and cells, then status (and pdf), then every
-// result column any row has: calculation by calculation in the order they
-// first come, each in its report's order.
+// result column any row has: thermal, tractor, automobile, each in its
+// report's (its pages') order, whatever the order of the rows. Blank rows
+// above the list's header and among its rows stay where they were.
 std::vector<std::vector<std::string>> ResultSheet(const ClassList& list, const std::vector<RowOutcome>& outcomes,
                                                   bool pdfColumn);

@@ -113,19 +113,19 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
     }
     for (const std::string& arg : args)
         if (arg.rfind("--", 0) == 0) {
-            err << "tracauto: unknown option '" << arg << "' (see tracauto --help)" << '\n';
+            err << "tracauto: неизвестный ключ «" << arg << "» (см. tracauto --help)" << '\n';
             return Finished(2);
         }
     int variants = 0;
     for (const std::string& arg : args)
         variants += IsVariantArgument(arg) ? 1 : 0;
     if (variants > 1) {
-        err << "tracauto: one variant at a time (see tracauto --help)" << '\n';
+        err << "tracauto: вариант открывается только один (см. tracauto --help)" << '\n';
         return Finished(2);
     }
     if (!hasDisplay) {
-        err << "tracauto: the windows need a display (DISPLAY or WAYLAND_DISPLAY is not set); "
-               "tracauto --report NAME works without one, see tracauto --help"
+        err << "tracauto: окнам нужен дисплей (не задан ни DISPLAY, ни WAYLAND_DISPLAY); без дисплея "
+               "работает tracauto --report ИМЯ, см. tracauto --help"
             << '\n';
         return Finished(2);
     }

@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSettings>
-#include <QTemporaryDir>
 
+#include <cstdio>
 #include <ostream>
 
 namespace {
@@ -58,6 +58,15 @@ QStringList Calculate(const CoursePdfRequest& request)
         break;
     }
     return WalkToLastPage(work);
+}
+
+// Qt's own remarks (no XDG_RUNTIME_DIR, a font it substitutes) are English
+// and nothing the user of the command line can act on; a fatal one is
+// still told before it ends the run.
+void onlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace
@@ -103,14 +112,17 @@ int RunCoursePdf(const CoursePdfRequest& request, std::ostream& err)
 {
     // The windows need a platform, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyFatalQtMessages);
     int argc = 1;
     char program[] = "tracauto";
     char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
-    // The program's own options, whatever the user's windows keep, and the
-    // user's left as they are.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    // The program's own options, whatever the user's or the system's files
+    // keep, and theirs left as they are: the options live under a folder
+    // that can never be made, so nothing is read and nothing is written,
+    // and no temporary folder can outlast the run, however it ends.
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, scope, QStringLiteral("/dev/null/tracauto"));
     LoadFonts();
     QApplication::setFont(Tahoma8());
     return MakeCoursePdf(request, err);

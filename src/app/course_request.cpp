@@ -40,9 +40,9 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
         const std::string& a = args[i];
         if (a == "--pdf" || a == "--variant" || a == "--save-variant") {
             if (i + 1 == args.size() || args[i + 1].empty())
-                return "tracauto: " + a + " needs a file";
+                return "tracauto: после " + a + " нужен файл";
             if (a == "--variant" && withVariant)
-                return "tracauto: one --variant at a time";
+                return "tracauto: --variant задается только один раз";
             (a == "--pdf" ? r.file : a == "--save-variant" ? r.variantFile : variantPath) = args[++i];
             withVariant = withVariant || a == "--variant";
         } else if (a.rfind("student=", 0) == 0) {
@@ -52,7 +52,7 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
             r.group = a.substr(6);
             groupGiven = true;
         } else if (a == "--state") {
-            return "tracauto: --state belongs to the printed report, not to --pdf";
+            return "tracauto: --state — ключ печатаемого отчета, с --pdf он не задается";
         } else {
             r.values.push_back(a);
         }
@@ -73,7 +73,7 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
         std::find_if(std::begin(kWorks), std::end(kWorks), [&](const auto& w) { return calculation == w.first; });
     if (work == std::end(kWorks))
         return r.file.empty() ? "tracauto: --save-variant пишет вариант расчета thermal, tractor или automobile"
-                              : "tracauto: --pdf makes the course work of thermal, tractor or automobile";
+                              : "tracauto: --pdf делает курсовую работу расчета thermal, tractor или automobile";
     r.work = work->second;
 
     const ReportTable& table = *VariantTable(calculation);
@@ -83,6 +83,6 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
     r.help = values.help;
     for (const ReportInput& in : table.inputs)
         if (values.given(in.name) && !HeldByVariant(in))
-            return "tracauto: " + in.name + " has no place in the course work's PDF";
+            return "tracauto: «" + in.name + "» — ключ печатаемого отчета, в PDF курсовой работы его нет";
     return {};
 }

@@ -59,7 +59,7 @@ std::string ReportList()
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
-        err << "tracauto: --report needs a calculation name: " << names() << '\n';
+        err << "tracauto: после --report нужно имя расчета: " << names() << '\n';
         return 2;
     }
     // Without a name the variant's own calculation is reported.
@@ -68,13 +68,13 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::vector<std::string> rest(args.begin() + (named ? 1 : 0), args.end());
     if (const auto variant = std::find(rest.begin(), rest.end(), "--variant"); variant != rest.end()) {
         if (variant + 1 == rest.end()) {
-            err << "tracauto: --variant needs a file" << '\n';
+            err << "tracauto: после --variant нужен файл" << '\n';
             return 2;
         }
         const std::string path = *(variant + 1);
         rest.erase(variant, variant + 2);
         if (std::find(rest.begin(), rest.end(), "--variant") != rest.end()) {
-            err << "tracauto: one --variant at a time" << '\n';
+            err << "tracauto: --variant задается только один раз" << '\n';
             return 2;
         }
         const VariantArguments fromFile = VariantReportArguments(name, path, rest);
@@ -88,6 +88,6 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     for (const Report& r : reports)
         if (name == r.table().name)
             return r.run(rest, out, err);
-    err << "tracauto: unknown report '" << name << "' (known: " << names() << ")" << '\n';
+    err << "tracauto: неизвестный расчет «" << name << "» (есть: " << names() << ")" << '\n';
     return 2;
 }

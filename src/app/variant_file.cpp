@@ -81,6 +81,14 @@ std::string CalculationsText()
     return text;
 }
 
+std::vector<std::string> CalculationNames()
+{
+    std::vector<std::string> names;
+    for (const Calculation& c : kCalculations)
+        names.emplace_back(c.name);
+    return names;
+}
+
 const ReportTable* VariantTable(const std::string& calculation)
 {
     const Calculation* c = calculationOf(calculation);

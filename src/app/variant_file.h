@@ -33,6 +33,8 @@ const ReportTable* VariantTable(const std::string& calculation);
 std::string CalculationTitle(const std::string& calculation);
 // Every calculation a variant may be of: "thermal (Тепловой расчет ДВС), …".
 std::string CalculationsText();
+// Their names, in the main window's order: thermal, tractor, automobile.
+std::vector<std::string> CalculationNames();
 
 // The names a variant of the table holds: every input of the windows, the
 // report's own switches left out.

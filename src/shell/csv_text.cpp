@@ -76,7 +76,11 @@ std::string tooLong()
 
 class Reader {
 public:
-    Reader(std::string_view text, char separator) : text_(text), sep_(separator) {}
+    // Unchecked, the cells are taken as bytes whatever they hold.
+    Reader(std::string_view text, char separator, bool checked = true)
+        : text_(text), sep_(separator), checked_(checked)
+    {
+    }
 
     // Reads every row; false at the first fault, kept in `problem`.
     bool read(std::vector<CsvRow>& rows, CsvProblem& problem)
@@ -86,7 +90,7 @@ public:
             std::string cell;
             if (!readCell(row, cell, problem))
                 return false;
-            if (std::string wrong = cellCharacters(cell); !wrong.empty()) {
+            if (std::string wrong = checked_ ? cellCharacters(cell) : std::string(); !wrong.empty()) {
                 problem = {row.row, column(row), wrong};
                 return false;
             }
@@ -171,8 +175,85 @@ private:
 
     std::string_view text_;
     char sep_;
+    bool checked_;
     std::size_t at_ = 0;
 };
+
+// Excel's own first line "sep=;" (which names the separator and is no
+// row): its length with its line end, or 0.
+std::size_t separatorLine(std::string_view text)
+{
+    if (text.substr(0, 4) != "sep=" || text.size() < 5 || lineEnd(text[4]) || (text.size() > 5 && !lineEnd(text[5])))
+        return 0;
+    return 5 + (text.substr(5, 2) == "\r\n" ? 2 : text.size() > 5 ? 1 : 0);
+}
+
+// A spreadsheet's own file given instead of its CSV: what it is and how
+// to save the CSV, or "".
+std::string spreadsheetFile(std::string_view bytes)
+{
+    std::string kind;
+    if (bytes.substr(0, 8) == "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")
+        kind = "файл Excel 97–2003 (.xls)";
+    else if (bytes.substr(0, 4) == "PK\x03\x04") // a ZIP archive, as .ods and .xlsx are
+        kind = bytes.substr(0, 100).find("opendocument.spreadsheet") != std::string_view::npos ? "файл OpenDocument (.ods)"
+               : bytes.substr(0, 64 * 1024).find("xl/") != std::string_view::npos          ? "файл Excel (.xlsx)"
+                                                                                            : "архив ZIP";
+    if (kind.empty())
+        return {};
+    return kind + ", а не таблица CSV: откройте его в электронной таблице и сохраните как CSV (LibreOffice Calc: "
+                  "«Файл → Сохранить как…», тип «Текст CSV (.csv)»; Excel: «Файл → Сохранить как», тип «CSV UTF-8 "
+                  "(разделитель — запятая)»)";
+}
+
+// How a row's bytes are written: in plain ASCII (either encoding), in
+// UTF-8 (valid there, and Cyrillic), or else in Windows-1251.
+enum class RowBytes { Ascii, Windows1251, Utf8 };
+
+RowBytes rowBytes(const CsvRow& row)
+{
+    std::string bytes;
+    for (const std::string& cell : row.cells)
+        bytes += cell;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return RowBytes::Ascii;
+    if (!IsUtf8(bytes))
+        return RowBytes::Windows1251;
+    bool letters = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        char32_t code = 0;
+        at += Utf8Sequence(bytes, at, code);
+        if (code < 0x80)
+            continue;
+        const bool cyrillic = code >= 0x0400 && code <= 0x04FF;
+        const bool sign = (code >= 0xA0 && code <= 0xBF) || (code >= 0x2010 && code <= 0x2044) || code == 0x2116;
+        if (!cyrillic && !sign)
+            return RowBytes::Windows1251;
+        letters = letters || cyrillic;
+    }
+    return letters ? RowBytes::Utf8 : RowBytes::Windows1251;
+}
+
+// One encoding per table: of rows (as bytes) in both, the first row of the
+// fewer is refused, rather than have its letters misread; none when every
+// row is in one.
+CsvProblem mixedEncodings(const std::vector<CsvRow>& rows)
+{
+    std::vector<RowBytes> kinds;
+    for (const CsvRow& row : rows)
+        kinds.push_back(rowBytes(row));
+    const auto utf8 = std::count(kinds.begin(), kinds.end(), RowBytes::Utf8);
+    if (utf8 == 0)
+        return {};
+    const auto windows = std::count(kinds.begin(), kinds.end(), RowBytes::Windows1251);
+    const RowBytes odd = utf8 <= windows ? RowBytes::Utf8 : RowBytes::Windows1251;
+    const std::size_t at = static_cast<std::size_t>(std::find(kinds.begin(), kinds.end(), odd) - kinds.begin());
+    return {rows[at].row, 0,
+            std::string(odd == RowBytes::Utf8 ? "строка в кодировке UTF-8, а другие строки — в Windows-1251"
+                                              : "строка в кодировке Windows-1251, а другие строки — в UTF-8") +
+                ": ее буквы прочитались бы искаженными. Сохраните список из электронной таблицы заново, в одной "
+                "кодировке"};
+}
 
 bool needsQuotes(const std::string& cell, char separator)
 {
@@ -190,6 +271,10 @@ CsvTable ReadCsv(std::string_view bytes)
     CsvTable table;
     if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
         table.problem.what = "таблица в кодировке UTF-16 (\"текст Юникод\"): сохраните ее как CSV";
+        return table;
+    }
+    if (std::string spreadsheet = spreadsheetFile(bytes); !spreadsheet.empty()) {
+        table.problem.what = std::move(spreadsheet);
         return table;
     }
     std::string text;
@@ -213,18 +298,31 @@ CsvTable ReadCsv(std::string_view bytes)
     }
     table.format.lineEnd = lineEndOf(text);
     std::string_view cells = text;
-    // Excel's own first line "sep=;" names the separator and is no row.
-    if (cells.substr(0, 4) == "sep=" && cells.size() > 4 && !lineEnd(cells[4]) &&
-        (cells.size() == 5 || lineEnd(cells[5]))) {
+    if (const std::size_t line = separatorLine(cells); line > 0) {
         table.format.separator = cells[4];
         table.format.separatorLine = true;
-        cells.remove_prefix(5);
-        cells.remove_prefix(cells.substr(0, 2) == "\r\n" ? 2 : cells.empty() ? 0 : 1);
+        cells.remove_prefix(line);
     } else {
         table.format.separator = separatorOf(cells);
     }
-    Reader reader(cells, table.format.separator);
-    reader.read(table.rows, table.problem);
+    // Not UTF-8 as a whole, the bytes may yet hold rows of both encodings:
+    // the table's structure is ASCII, so its rows are found in the bytes.
+    if (table.format.encoding == TextEncoding::Windows1251) {
+        std::vector<CsvRow> raw;
+        CsvProblem fault; // the decoded reading tells it
+        if (Reader(bytes.substr(separatorLine(bytes)), table.format.separator, false).read(raw, fault))
+            table.problem = mixedEncodings(raw);
+        if (!table.problem.what.empty()) {
+            for (CsvRow& row : raw)
+                if (row.row < table.problem.row) {
+                    for (std::string& cell : row.cells)
+                        cell = Windows1251ToUtf8(cell);
+                    table.rows.push_back(std::move(row));
+                }
+            return table;
+        }
+    }
+    Reader(cells, table.format.separator).read(table.rows, table.problem);
     return table;
 }
 

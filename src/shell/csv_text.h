@@ -1,8 +1,10 @@
 // Tables as spreadsheets save them as CSV: a separator of "," or ";" (or a
 // tab), cells in double quotes where they hold the separator, a quote
 // (doubled) or a line break, CR LF or LF line ends, UTF-8 with or without
-// its byte order mark or Windows-1251. A table is read whole or refused at
-// the row and column of its first fault, and written back the way it came.
+// its byte order mark or Windows-1251 (the whole table in one of them). A
+// table is read whole or refused at the row and column of its first fault
+// (a spreadsheet's own file, .xlsx, .ods or .xls, as a whole), and written
+// back the way it came.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,17 @@
 #include "shell/file_bytes.h"
 
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kNotAFile = "Это не обычный файл (канал, устройство или сокет): такой не читается.";
+
+} // namespace
 
 FileBytes ReadFileUpTo(const std::string& path, std::size_t maxBytes)
 {
@@ -21,17 +30,37 @@ FileBytes ReadFileUpTo(const std::string& path, std::size_t maxBytes)
         result.error = "Это папка, а не файл.";
         return result;
     }
-    std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in) {
+    if (!fs::is_regular_file(status)) {
+        result.error = kNotAFile; // a pipe would wait for a writer forever
+        return result;
+    }
+    // Without waiting, should a pipe have taken the file's place meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
         result.error = "Файл не читается: нет прав на чтение.";
         return result;
     }
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        result.error = kNotAFile;
+        return result;
+    }
     result.bytes.resize(maxBytes + 1);
-    in.read(result.bytes.data(), static_cast<std::streamsize>(result.bytes.size()));
-    result.bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        result.error = "Файл не читается.";
-    else if (result.bytes.size() > maxBytes)
+    std::size_t got = 0;
+    while (got < result.bytes.size()) {
+        const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result.error = "Файл не читается.";
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    result.bytes.resize(got);
+    if (result.error.empty() && got > maxBytes)
         result.tooLarge = true;
     if (!result.error.empty() || result.tooLarge)
         result.bytes.clear();

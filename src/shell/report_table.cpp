@@ -59,13 +59,7 @@ std::string conditionText(const ReportCondition& condition)
 
 std::string rangeText(const InputRange& r)
 {
-    std::string text;
-    if (r.noMax)
-        text = (r.aboveMin ? "> " : "≥ ") + shortest(r.min);
-    else if (r.aboveMin || r.belowMax)
-        text = (r.aboveMin ? "> " : "≥ ") + shortest(r.min) + " и " + (r.belowMax ? "< " : "≤ ") + shortest(r.max);
-    else
-        text = shortest(r.min) + "…" + shortest(r.max);
+    const std::string text = AllowedRangeText(r, 1, ".");
     return r.factorOf.empty() ? text : "(" + text + ")·" + r.factorOf;
 }
 
@@ -253,7 +247,7 @@ std::string ReportValues::parse(const std::vector<std::string>& args)
         }
         const auto eq = arg.find('=');
         if (eq == std::string::npos || eq == 0)
-            return "tracauto: expected NAME=VALUE, got '" + arg + "'";
+            return "tracauto: ожидалось ИМЯ=ЗНАЧЕНИЕ, а не «" + arg + "»";
         if (std::string error = set(arg.substr(0, eq), arg.substr(eq + 1)); !error.empty())
             return error;
     }
@@ -264,13 +258,14 @@ std::string ReportValues::set(const std::string& name, const std::string& value)
 {
     const ReportInput* in = table_->find(name);
     if (!in)
-        return "tracauto: unknown input '" + name + "'";
+        return "tracauto: неизвестное исходное данное «" + name + "» (все имена: tracauto --report " + table_->name +
+               " --help)";
     if (in->kind == ReportKind::Switch) {
         bool offered = false;
         for (const ReportChoice& c : in->choices)
             offered = offered || c.value == value;
         if (!offered)
-            return "tracauto: bad value '" + value + "' for '" + name + "'";
+            return "tracauto: «" + name + "=" + value + "»: допустимо " + choicesText(*in);
     }
     typed_[name] = value;
     return {};
@@ -387,6 +382,28 @@ InputRange When(InputRange range, ReportCondition when)
 {
     range.when = std::move(when);
     return range;
+}
+
+std::string AllowedRangeText(const InputRange& range, double factor, const std::string& decimalMark)
+{
+    const auto number = [&](double bound) {
+        std::string text;
+        if (factor == 1) {
+            text = shortest(bound);
+        } else {
+            char buf[64];
+            text.assign(buf, std::to_chars(buf, buf + sizeof buf, bound * factor, std::chars_format::general, 6).ptr);
+        }
+        if (const auto point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, decimalMark);
+        return text;
+    };
+    if (range.noMax)
+        return (range.aboveMin ? "> " : "≥ ") + number(range.min);
+    if (range.aboveMin || range.belowMax)
+        return (range.aboveMin ? "> " : "≥ ") + number(range.min) + " и " + (range.belowMax ? "< " : "≤ ") +
+               number(range.max);
+    return number(range.min) + "…" + number(range.max);
 }
 
 std::string RangeRefusal(const InputRange& range, double value)

@@ -69,6 +69,9 @@ InputRange When(InputRange range, ReportCondition when);
 bool InInputRange(const InputRange& range, double value, double factor = 1);
 // "" when the value lies in the range, else the range's message for it.
 std::string RangeRefusal(const InputRange& range, double value);
+// The range as a person reads it, its bounds times `factor`, the numbers
+// with `decimalMark`: "0,1…0,5", "> 0", "≥ 1 и < 5".
+std::string AllowedRangeText(const InputRange& range, double factor, const std::string& decimalMark);
 
 struct ReportInput {
     ReportInput() = default;

@@ -3,6 +3,7 @@
 #include "app/report.h"
 #include "class_batch_fixture.h"
 #include "shell/report_kit.h"
+#include "shell/state.h"
 #include "shell/utf8_text.h"
 #include "shell/windows1251.h"
 
@@ -253,7 +254,7 @@ TEST_F(BatchFolder, AnUnwritableSheetIsRefusedBeforeAnyWork)
         {(dir / "file" / "итоги.csv").string(), "", "не папка"},
         {(dir / "нет" / "итоги.csv").string(), "", "нет такой папки"},
         {dir.string(), "", "это папка"},
-        {list, "", "would replace the class list"},
+        {list, "", "заменил бы сам список класса"},
         {(dir / "итоги.csv").string(), (dir / "file").string(), "файл, а не папка"},
         {(dir / "итоги.csv").string(), (dir / "file" / "pdf").string(), "не создать"},
     };
@@ -275,6 +276,94 @@ TEST_F(BatchFolder, AnUnwritableSheetIsRefusedBeforeAnyWork)
     EXPECT_EQ(ok.status, 0) << ok.err;
     EXPECT_EQ(ok.out, "");
     EXPECT_EQ(rowsOf(read(out)).size(), 11u);
+}
+
+// The sheet's rows lie beside the list's, row for row: a blank row of the
+// list, above its header or among its students, is a blank row of results.
+TEST_F(BatchFolder, BlankRowsKeepTheSheetBesideTheList)
+{
+    const std::string text = ";;\n"
+                             "calculation;student;Pn1\n"
+                             "tractor;Иванов;16\n"
+                             ";;\n"
+                             " ;\"\";\n"
+                             "\n"
+                             "tractor;Петров;abc\n"
+                             "thermal;Сидоров;\n";
+    const Ran r = batch({write("class.csv", text), "", "", "", false});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const CsvTable sheet = ReadCsv(r.out);
+    ASSERT_EQ(sheet.problem.what, "");
+    ASSERT_EQ(sheet.rows.size(), 8u);
+    const char* const students[] = {"", "student", "Иванов", "", "", "", "Петров", "Сидоров"};
+    for (std::size_t k = 0; k < sheet.rows.size(); ++k) {
+        ASSERT_GE(sheet.rows[k].cells.size(), 2u) << k;
+        EXPECT_EQ(sheet.rows[k].cells[1], students[k]) << k;
+        if (*students[k] == '\0')
+            EXPECT_TRUE(std::all_of(sheet.rows[k].cells.begin() + 2, sheet.rows[k].cells.end(),
+                                    [](const std::string& c) { return c.empty(); }))
+                << k; // no status, no result
+    }
+    const Rows all = rowsOf(r.out);
+    const Rows rows(all.begin() + 1, all.end()); // from the header
+    EXPECT_NE(Cell(rows, 1, "txtNen"), "");
+    EXPECT_EQ(Cell(rows, 5, "status"), "«Pn1=abc» —\nabc\nОшибка в позиции 1");
+}
+
+// The result columns come in one order, thermal, tractor, automobile, each
+// in its pages' order, whatever the order of the rows: sorting the list
+// moves no column. Gears a row lacks go where their number puts them.
+TEST_F(BatchFolder, TheResultColumnsKeepTheirOrderWhateverTheRowsOrder)
+{
+    const std::vector<std::string> rows = {
+        "automobile;А;;;;3", "tractor;Б;7;1;;", "tractor;В;6;2;;", "thermal;Г;;;diesel;", "tractor;Д;;;;",
+    };
+    std::vector<std::string> first;
+    for (std::size_t order = 0; order < 2 * rows.size(); ++order) { // every rotation, forwards and backwards
+        std::string text = "calculation;student;z;zt;motor;PramUskor\n";
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::size_t at = (k + order) % rows.size();
+            text += rows[order < rows.size() ? at : rows.size() - 1 - at] + "\n";
+        }
+        const Ran r = batch({write("class.csv", text), "", "", "", false});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> header = rowsOf(r.out).at(0);
+        if (first.empty())
+            first = header;
+        EXPECT_EQ(header, first) << text;
+    }
+    const auto at = [&](const std::string& name) {
+        return std::find(first.begin(), first.end(), name) - first.begin();
+    };
+    EXPECT_LT(at("status"), at("Pe")); // the list's own columns, then the results
+    EXPECT_LT(at("Pe"), at("txtmt"));  // thermal, then tractor
+    EXPECT_LT(at("txtmt"), at("txtma")); // then automobile
+    EXPECT_LT(at("sgTrans.iтр.6"), at("sgTrans.iтр.7"));
+    EXPECT_LT(at("sgTrans.iтр.8"), at("sgTrans.iтр.Т1"));
+    EXPECT_LT(at("sgTrans.iтр.Т2"), at("sgTrans.v.1"));
+    EXPECT_LT(at("sgDin.Dmax.1"), at("sgDin.vmax"));
+    EXPECT_LT(at("sgEcon.vmax.1"), at("sgEcon.psi.2"));
+    EXPECT_EQ(static_cast<std::size_t>(at("sgEcon.vmax.3")), first.size() - 1);
+}
+
+// A list that shows no decimal mark (whole numbers only) takes the
+// locale's; with "," between cells, a number with "," is quoted.
+TEST_F(BatchFolder, WholeNumbersTakeTheLocalesDecimalMark)
+{
+    const std::string list = write("class.csv", "calculation,student,Pn1\ntractor,Иванов,16\n");
+    for (const char* mark : {".", ","}) {
+        state().DecSep = mark;
+        const Ran r = batch({list, "", "", "", false});
+        state().DecSep = ".";
+        ASSERT_EQ(r.status, 0) << r.err;
+        const CsvTable t = ReadCsv(r.out);
+        ASSERT_EQ(t.problem.what, "");
+        EXPECT_EQ(t.format.separator, ',');
+        const Rows rows = rowsOf(r.out);
+        const std::string rk = Cell(rows, 1, "txtrk");
+        EXPECT_EQ(rk, std::string("0") + mark + "817");
+        EXPECT_EQ(r.out.find(*mark == ',' ? ",\"0,817\"," : ",0.817,") != std::string::npos, true) << r.out;
+    }
 }
 
 // --report sets every row's calculation: the column may be left out.
@@ -321,13 +410,13 @@ TEST(ClassBatch, Arguments)
         std::vector<std::string> args;
         std::string error;
     } cases[] = {
-        {{}, "tracauto: --batch needs a class list (see tracauto --batch --help)"},
-        {{"a.csv", "b.csv"}, "tracauto: one class list at a time ('a.csv' and 'b.csv')"},
-        {{"a.csv", "--out"}, "tracauto: --out needs a value (see tracauto --batch --help)"},
-        {{"a.csv", "--pdf", "x", "--pdf", "y"}, "tracauto: --pdf given twice"},
-        {{"a.csv", "--state"}, "tracauto: unknown option '--state' for --batch (see tracauto --batch --help)"},
+        {{}, "tracauto: для --batch нужен список класса (см. tracauto --batch --help)"},
+        {{"a.csv", "b.csv"}, "tracauto: список класса — только один, а не «a.csv» и «b.csv»"},
+        {{"a.csv", "--out"}, "tracauto: после --out нужно значение (см. tracauto --batch --help)"},
+        {{"a.csv", "--pdf", "x", "--pdf", "y"}, "tracauto: --pdf задан дважды"},
+        {{"a.csv", "--state"}, "tracauto: неизвестный ключ «--state» для --batch (см. tracauto --batch --help)"},
         {{"a.csv", "--report", "speed"},
-         "tracauto: --report for a class list is thermal, tractor or automobile, not 'speed'"},
+         "tracauto: --report для списка класса — thermal, tractor или automobile, а не «speed»"},
         {{"--help"}, ""},
         {{"a.csv", "--out", "r.csv", "--pdf", "d", "--report", "automobile"}, ""},
     };
@@ -352,8 +441,11 @@ TEST(ClassBatch, Help)
     EXPECT_TRUE(o.done);
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(err.str(), "");
-    for (const char* text : {"calculation", "student", "group", "status", "--out", "--pdf", "--report", "Windows-1251",
-                             "sgTrans.iтр.1", "sgDin.Dmax.1", "txtNen", "Код выхода"})
+    for (const std::string& text :
+         {std::string("calculation"), std::string("student"), std::string("group"), std::string("status"),
+          std::string("--out"), std::string("--pdf"), std::string("--report"), std::string("Windows-1251"),
+          std::string("sgTrans.iтр.1"), std::string("sgDin.Dmax.1"), std::string("txtNen"), std::string("Код выхода"),
+          "не больше\n" + std::to_string(kClassListMaxRows) + " строк"})
         EXPECT_NE(out.str().find(text), std::string::npos) << text;
     std::ostringstream usage, none;
     RunCommandLine({"--help"}, false, usage, none);

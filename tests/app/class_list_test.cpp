@@ -1,8 +1,11 @@
 #include "app/class_list.h"
+#include "shell/state.h"
 #include "class_batch_fixture.h"
 #include "shell/windows1251.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace batch_test;
 
@@ -54,6 +57,33 @@ TEST_F(BatchFolder, HostileListsAreRefusedAtTheirRowAndColumn)
         {"a header alone", kHeader + ";;;;\n", "", "В таблице только заголовок"},
         {"nothing", "\r\n\r\n", "", "Таблица пуста"},
         {"UTF-16", std::string("\xFF\xFE" "c\0a\0", 6), "", "таблица в кодировке UTF-16"},
+        {"an .xlsx file", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "[Content_Types].xml...xl/workbook.xml", "",
+         "файл Excel (.xlsx), а не таблица CSV: откройте его в электронной таблице и сохраните как CSV"},
+        {"an .ods file", std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
+         "", "файл OpenDocument (.ods), а не таблица CSV"},
+        {"an .xls file", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), "", "файл Excel 97–2003 (.xls), а не таблица CSV"},
+        {"a UTF-8 row in a Windows-1251 list",
+         Utf8ToWindows1251(kHeader + "tractor;Иванов;ТА-21;16;\n") + "tractor;Петров;ТА-21;15;\n" +
+             Utf8ToWindows1251("tractor;Сидоров;ТА-21;14;\n"),
+         "", "Строка 3: строка в кодировке UTF-8, а другие строки — в Windows-1251: ее буквы прочитались бы "
+             "искаженными."},
+        {"a Windows-1251 row in a UTF-8 list",
+         kHeader + "tractor;Иванов;ТА-21;16;\n" + Utf8ToWindows1251("tractor;Петров;ТА-21;15;\n") +
+             "tractor;Сидоров;ТА-21;14;\n",
+         "", "Строка 3: строка в кодировке Windows-1251, а другие строки — в UTF-8"},
+        {"an input named by its report name and by its caption",
+         "calculation;Pn1;Номинальная сила тяги на первой передаче  Pн1, кН\ntractor;16;17\n", "",
+         "Строка 1, столбец C (Номинальная сила тяги на первой передаче  Pн1, кН): то же исходное данное, что "
+         "столбец B («Pn1»)."},
+        {"a caption of no calculation's input", "calculation;Номинальная сила тяги\ntractor;16\n", "",
+         "Строка 1, столбец B: столбец «Номинальная сила тяги» — не исходное данное"},
+        {"more rows than a run takes", kHeader + [] {
+             std::string rows;
+             for (std::size_t k = 0; k <= kClassListMaxRows; ++k)
+                 rows += "tractor;У;;;\n";
+             return rows;
+         }(), "", "Строка " + std::to_string(kClassListMaxRows + 2) + ": в списке больше " +
+                      std::to_string(kClassListMaxRows) + " строк — столько за один запуск не считается."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,41 +99,60 @@ TEST_F(BatchFolder, HostileListsAreRefusedAtTheirRowAndColumn)
     const Ran missing = batch({(dir / "нет.csv").string(), "", "", "", false});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("Файл не найден."), std::string::npos);
+    // A pipe with no writer would have the run wait forever.
+    const fs::path pipe = dir / "class.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Ran fifo = batch({pipe.string(), "", "", "", false});
+    EXPECT_EQ(fifo.status, 2);
+    EXPECT_EQ(fifo.err, "tracauto: " + pipe.string() +
+                            ": Это не обычный файл (канал, устройство или сокет): такой не читается.\n");
 }
 
 // What a spreadsheet adds around a table is no fault: blank rows anywhere,
 // empty cells past the table's last column, a title-less first blank row.
+// Blank rows are kept, blank, so that the sheet's rows lie beside the list's.
 TEST(ClassList, SpreadsheetMarginsAreTaken)
 {
-    const ClassListRead read =
-        ParseClassList("\r\n;;;;;;\r\ncalculation;student;Pn1;;\r\n;;;;\r\ntractor;А;16;;\r\n\r\ntractor;Б;;;\r\n", "");
+    const ClassListRead read = ParseClassList(
+        "\r\n;;;;;;\r\ncalculation;student;Pn1;;\r\n;;;;\r\ntractor;А;16;;\r\n\r\n \t; \"\" ;\r\ntractor;Б;;;\r\n", "");
     ASSERT_EQ(read.error, "");
     EXPECT_EQ(read.list.columns, (std::vector<std::string>{"calculation", "student", "Pn1"}));
-    ASSERT_EQ(read.list.rows.size(), 2u);
-    EXPECT_EQ(read.list.rows[0].row, 5);
-    EXPECT_EQ(read.list.rows[1].cells, (std::vector<std::string>{"tractor", "Б", ""}));
+    EXPECT_EQ(read.list.blankRowsAbove, 2u);
+    ASSERT_EQ(read.list.rows.size(), 5u);
+    const bool blank[] = {true, false, true, true, false};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(read.list.rows[k].row, static_cast<int>(k) + 4);
+        EXPECT_EQ(read.list.rows[k].cells.size(), 3u);
+        EXPECT_EQ(BlankRow(read.list.rows[k]), blank[k]) << k;
+        EXPECT_EQ(RowAsVariant(read.list, read.list.rows[k], "tractor").blank, blank[k]) << k;
+    }
+    EXPECT_EQ(read.list.rows[4].cells, (std::vector<std::string>{"tractor", "Б", ""}));
 }
 
-// The numbers' decimal mark: what the input cells show, else the
-// separator's usual one. Student and group cells do not count.
+// The numbers' decimal mark: what the input cells show; where they show
+// none, the locale's; where both, the separator's usual one. Student and
+// group cells do not count.
 TEST(ClassList, DecimalMarkFromTheNumbers)
 {
     struct Case {
         std::string text;
-        std::string mark;
+        std::string markInC, markInRussian;
     } cases[] = {
-        {"calculation;Pn1\ntractor;14,5\n", ","},
-        {"calculation;Pn1\ntractor;14.5\n", "."},
-        {"calculation;Pn1\ntractor;16\n", ","},
-        {"calculation,Pn1\ntractor,16\n", "."},
-        {"calculation,Pn1\ntractor,\"14,5\"\n", ","},
-        {"calculation;student;Pn1\ntractor;1.5;16\n", ","},
-        {"calculation;Pn1;vn1\ntractor;14,5;7.9\n", ","},
+        {"calculation;Pn1\ntractor;14,5\n", ",", ","},
+        {"calculation;Pn1\ntractor;14.5\n", ".", "."},
+        {"calculation;Pn1\ntractor;16\n", ".", ","},
+        {"calculation,Pn1\ntractor,16\n", ".", ","},
+        {"calculation,Pn1\ntractor,\"14,5\"\n", ",", ","},
+        {"calculation;student;Pn1\ntractor;1.5;16\n", ".", ","},
+        {"calculation;Pn1;vn1\ntractor;14,5;7.9\n", ",", ","},
+        {"calculation,Pn1,vn1\ntractor,\"14,5\",7.9\n", ".", "."},
     };
     for (const Case& c : cases) {
-        const ClassListRead read = ParseClassList(c.text, "");
-        ASSERT_EQ(read.error, "") << c.text;
-        EXPECT_EQ(read.list.decimalMark, c.mark) << c.text;
+        for (const auto& [locale, mark] : {std::pair{".", c.markInC}, std::pair{",", c.markInRussian}}) {
+            const ClassListRead read = ParseClassList(c.text, "", locale);
+            ASSERT_EQ(read.error, "") << c.text;
+            EXPECT_EQ(read.list.decimalMark, mark) << c.text << " in a locale of " << locale;
+        }
     }
 }
 
@@ -143,4 +192,83 @@ TEST(ClassList, RowsAsVariants)
     EXPECT_EQ(row(2, "tractor").variant.calculation, "tractor");
     EXPECT_EQ(row(4, "tractor").refusal,
               "В столбце calculation расчет «automobile», а для всех строк задан расчет tractor (--report).");
+}
+
+// A column may be titled with the input's caption as the window shows it,
+// with or without its unit, blanks as they come; a title in one unit switch
+// is refused in a row calculated in the other.
+TEST(ClassList, CaptionsAsColumnTitles)
+{
+    const ClassListRead read = ParseClassList(
+        "calculation;Номинальная сила тяги на первой передаче Pн1, кН;"
+        "Рабочая скорость движения при\xC2\xA0номинальной силе тяги Vн1;"
+        "Скорость движения на высшей транспортной передаче Vтрв, км/ч;Measure;Температура Tг, К\n"
+        "tractor;16,5;8;30;;\n"
+        "tractor;;2;;1;\n"
+        "tractor;;;9;1;\n"
+        "thermal;;;;;1000\n",
+        "");
+    ASSERT_EQ(read.error, "");
+    const auto row = [&](std::size_t k) { return RowAsVariant(read.list, read.list.rows.at(k), ""); };
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(row(0).refusal, "");
+    EXPECT_EQ(row(0).variant.values, (Values{{"Pn1", "16,5"}, {"vn1", "8"}, {"vtrv", "30"}}));
+    EXPECT_EQ(row(1).refusal, ""); // a caption without its unit reads in either
+    EXPECT_EQ(row(1).variant.values, (Values{{"vn1", "2"}, {"Measure", "1"}}));
+    EXPECT_EQ(row(2).refusal, "Столбец «Скорость движения на высшей транспортной передаче Vтрв, км/ч» записан в "
+                              "единицах Measure=0 (v - км/ч, n - мин-¹), а эта строка считает в Measure=1 (v - м/с, "
+                              "ω - рад/с).");
+    EXPECT_EQ(row(3).refusal, "");
+    EXPECT_EQ(row(3).variant.values, (Values{{"Tg", "1000"}}));
+    EXPECT_EQ(ColumnInput("automobile", "Номинальная сила тяги на первой передаче Pн1"), "");
+    // Every caption names its input, unless another input of its calculation
+    // has it too: then the column is refused, naming both.
+    for (const std::string& calculation : CalculationNames()) {
+        const ReportTable& table = *VariantTable(calculation);
+        for (const ReportInput& in : table.inputs) {
+            if (!HeldByVariant(in))
+                continue;
+            const auto shared = std::count_if(table.inputs.begin(), table.inputs.end(), [&](const ReportInput& other) {
+                return HeldByVariant(other) && MeaningOf(other, 0) == MeaningOf(in, 0);
+            });
+            for (const std::string& title :
+                 {MeaningOf(in, 0), UnitOf(in, 0).empty() ? MeaningOf(in, 0) : MeaningOf(in, 0) + ", " + UnitOf(in, 0)})
+                EXPECT_EQ(ColumnInput(calculation, title), shared == 1 ? in.name : "") << calculation << ": " << title;
+        }
+    }
+    EXPECT_EQ(ParseClassList("calculation;Двигатель\ntractor;diesel\n", "").error,
+              "Строка 1, столбец B: подпись «Двигатель» у нескольких исходных данных расчета «Тяговый расчет "
+              "трактора»: motor, bVobr. Назовите столбец именем одного из них.");
+}
+
+// A value outside its range is refused with the range, in the list's
+// decimal mark, where the window's message does not say it.
+TEST(ClassList, RefusalsGiveTheAllowedRange)
+{
+    struct Case {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {"calculation;Tg\nthermal;2000\n", "«Tg=2000» —\n2000\nВыход за допустимые пределы: 900…1100"},
+        {"calculation;motor;Tg\nthermal;diesel;2000\n", "«Tg=2000» —\n2000\nВыход за допустимые пределы: 600…800"},
+        {"calculation;nu\nthermal;0,5\n", "«nu=0,5» —\n0,5\nВыход за допустимые пределы: 0,94…0,97"},
+        {"calculation;P0;Pg\nthermal;0,2;0,5\n", "«Pg=0,5» —\n0,5\nВыход за допустимые пределы: 0,22…0,25"},
+        {"calculation;Tg\nthermal;1e999\n", "«Tg=1e999» —\n1e999\nВыход за допустимые пределы: 900…1100"},
+        {"calculation;KPDb\ntractor;0,2\n",
+         "«KPDb=0,2» —\nНеверно введен КПД буксования ηб!\nηб = 1 - δдоп Допустимо: 0,5…0,999."},
+        {"calculation;z\ntractor;1\n", "«z=1» —\nНеверно введено число основных передач! Допустимо: 2…30."},
+        {"calculation,KPDb\ntractor,0.2\n",
+         "«KPDb=0.2» —\nНеверно введен КПД буксования ηб!\nηб = 1 - δдоп Допустимо: 0.5…0.999."},
+        // The message says the range already.
+        {"calculation;f\ntractor;5\n",
+         "«f=5» —\nКоэффициент сопротивления качению f должен быть не меньше нуля и не больше 1!"},
+        {"calculation;Tg\nthermal;2o00\n", "«Tg=2o00» —\n2o00\nОшибка в позиции 2"},
+    };
+    for (const Case& c : cases) {
+        const ClassListRead read = ParseClassList(c.text, "");
+        ASSERT_EQ(read.error, "") << c.text;
+        state().DecSep = read.list.decimalMark; // as the class run does
+        EXPECT_EQ(RowAsVariant(read.list, read.list.rows.at(0), "").refusal, c.refusal) << c.text;
+        state().DecSep.clear();
+    }
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <iterator>
+#include <map>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,7 +35,7 @@ std::string fakeProgram(const fs::path& dir)
            "while [ \"$(ls '" + d + "/running' | wc -l)\" -lt 2 ] && [ $i -lt 40 ]; do sleep 0.05; i=$((i+1)); done\n"
            "ls '" + d + "/running' | wc -l >> '" + d + "/together'\n"
            "rmdir '" + d + "/running/'$$\n"
-           "case \"$student\" in *Сбой*) echo \"tracauto: cannot write $out\" >&2; exit 1 ;; esac\n"
+           "case \"$student\" in *Сбой*) echo \"tracauto: PDF «$out» не записать\" >&2; exit 1 ;; esac\n"
            "{ echo \"LC_ALL=$LC_ALL\"; echo \"$all\"; } > \"$out\"\n";
 }
 
@@ -56,7 +59,8 @@ std::vector<std::string> linesOf(const std::string& text)
 
 // One run of the program per calculated row, two at a time on two cores;
 // each PDF named after its row and student, a failed one told in its row's
-// status, a refused row without one; nothing half-written left behind.
+// status and on stderr with a status of 1, a refused row without one;
+// nothing half-written left behind.
 TEST_F(BatchFolder, CoursePdfsOnePerRowOnEveryCore)
 {
     const std::string list = write("class.csv", "calculation;student;group;Pn1;mg\n"
@@ -70,8 +74,9 @@ TEST_F(BatchFolder, CoursePdfsOnePerRowOnEveryCore)
     const BatchSettings settings{script(work / "tracauto.sh", fakeProgram(work)), 2, false};
     const fs::path pdfs = dir / "курсовые";
     const Ran r = batch({list, (dir / "итоги.csv").string(), pdfs.string(), "", false}, settings);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "PDF: записано 3 из 4\n");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "PDF: записано 3 из 4\n"
+                     "tracauto: PDF не записан для 1 строки из 4: 6 (Сбой Б. Б.); почему — в столбце status.\n");
 
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(pdfs))
@@ -94,7 +99,7 @@ TEST_F(BatchFolder, CoursePdfsOnePerRowOnEveryCore)
         {"02_Петров_П_П.pdf", ""},
         {"", "«Pn1=abc» —\nabc\nОшибка в позиции 1"},
         {"04_Козлов.pdf", ""},
-        {"", "PDF не записан: tracauto: cannot write " + (pdfs / ".05_Сбой_Б_Б.part.pdf").string()},
+        {"", "PDF не записан: tracauto: PDF «" + (pdfs / ".05_Сбой_Б_Б.part.pdf").string() + "» не записать"},
     };
     for (std::size_t k = 0; k < std::size(pdfAndStatus); ++k) {
         EXPECT_EQ(Cell(sheet, k + 1, "pdf"), pdfAndStatus[k].first) << k;
@@ -121,8 +126,10 @@ TEST_F(BatchFolder, ProgressPerHundredRowsAndRunsThatFail)
     const std::string list = write("class.csv", text);
     const std::string silent = script(dir / "silent.sh", "#!/bin/sh\nexit 0\n");
     const Ran r = batch({list, "", (dir / "pdf").string(), "", false}, {silent, 3, false});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "PDF: 100 из 230\nPDF: 200 из 230\nPDF: записано 0 из 230\n");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "PDF: 100 из 230\nPDF: 200 из 230\nPDF: записано 0 из 230\n"
+                     "tracauto: PDF не записан для 230 строк из 230: 2 (У0), 3 (У1), 4 (У2), 5 (У3), 6 (У4), 7 (У5), "
+                     "8 (У6), 9 (У7), 10 (У8), 11 (У9) и еще 220; почему — в столбце status.\n");
     const Rows sheet = rowsOf(r.out);
     ASSERT_EQ(sheet.size(), 231u);
     EXPECT_EQ(Cell(sheet, 230, "status").rfind("PDF не записан: ", 0), 0u);
@@ -131,13 +138,16 @@ TEST_F(BatchFolder, ProgressPerHundredRowsAndRunsThatFail)
     EXPECT_TRUE(fs::is_empty(dir / "pdf"));
 
     const Ran missing = batch({list, "", (dir / "pdf").string(), "", false}, {(dir / "нет").string(), 2, true});
-    ASSERT_EQ(missing.status, 0) << missing.err;
+    EXPECT_EQ(missing.status, 1) << missing.err;
     EXPECT_EQ(Cell(rowsOf(missing.out), 1, "status").rfind("PDF не записан: " + (dir / "нет").string() + " не запускается", 0),
               0u);
     EXPECT_NE(missing.err.find("\rPDF [" + std::string(30, '#') + "] 230 из 230"), std::string::npos); // the bar
 }
 
 // The children's runs end in the order they end; a signal's end is 128 + it.
+// So too when the program was started with SIGCHLD ignored, which has the
+// kernel reap children unasked, and beside a child of its own it does not
+// wait for.
 TEST_F(BatchFolder, ChildRunsTellHowEachEnded)
 {
     const std::string program = script(dir / "child.sh", "#!/bin/sh\necho \"err $1\" >&2\n"
@@ -145,13 +155,26 @@ TEST_F(BatchFolder, ChildRunsTellHowEachEnded)
     std::vector<ChildRun> runs;
     for (const char* arg : {"0", "3", "kill"})
         runs.push_back({{arg}, {}, ""});
-    std::map<std::size_t, ChildEnd> ends;
-    RunChildren(program, runs, 2, [&](std::size_t k, const ChildEnd& end) { ends[k] = end; });
-    ASSERT_EQ(ends.size(), 3u);
-    EXPECT_EQ(ends[0].status, 0);
-    EXPECT_EQ(ends[0].errors, "err 0\n");
-    EXPECT_EQ(ends[1].status, 3);
-    EXPECT_EQ(ends[2].status, 128 + SIGKILL);
+    for (const auto disposition : {SIG_DFL, SIG_IGN}) {
+        SCOPED_TRACE(disposition == SIG_IGN ? "SIGCHLD ignored" : "SIGCHLD at its default");
+        const auto before = std::signal(SIGCHLD, disposition);
+        pid_t other = 0;
+        char sleeper[] = "sleep", second[] = "0";
+        char* argv[] = {sleeper, second, nullptr};
+        ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, nullptr, argv, environ), 0);
+        std::map<std::size_t, ChildEnd> ends;
+        RunChildren(program, runs, 2, [&](std::size_t k, const ChildEnd& end) { ends[k] = end; });
+        EXPECT_EQ(std::signal(SIGCHLD, before), disposition); // as it was
+        ASSERT_EQ(ends.size(), 3u);
+        EXPECT_EQ(ends[0].status, 0);
+        EXPECT_EQ(ends[0].errors, "err 0\n");
+        EXPECT_EQ(ends[1].status, 3);
+        EXPECT_EQ(ends[2].status, 128 + SIGKILL);
+        int status = 0;
+        const pid_t reaped = ::waitpid(other, &status, 0);
+        if (disposition == SIG_DFL) // the other child's end is still there to take
+            EXPECT_TRUE(reaped == other && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
     EXPECT_GE(AvailableCores(), 1);
 }
 
@@ -193,4 +216,176 @@ TEST_F(BatchFolder, AnInterruptedRunLeavesNoPartialSheet)
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(rowsOf(read(out)).size(), 3001u);
+}
+
+// A child inherits its three standard descriptors and nothing else: not the
+// others' stderr files, not a descriptor its parent opened without
+// close-on-exec.
+TEST_F(BatchFolder, ChildRunsInheritOnlyTheStandardDescriptors)
+{
+    const int opened = ::open(write("open", "x").c_str(), O_RDONLY);
+    ASSERT_GE(opened, 0);
+    ASSERT_EQ(::dup2(opened, 57), 57); // without close-on-exec
+    // Each lists what it holds while the others run, each with its stderr file.
+    const std::string program = script(dir / "fds.sh", "#!/bin/sh\nsleep 0.2\nexec ls -l /proc/self/fd >&2\n");
+    const std::vector<ChildRun> runs(3, ChildRun{{}, {}, ""});
+    std::map<std::size_t, ChildEnd> ends;
+    RunChildren(program, runs, 3, [&](std::size_t k, const ChildEnd& end) { ends[k] = end; });
+    ::close(57);
+    ::close(opened);
+    ASSERT_EQ(ends.size(), 3u);
+    for (const auto& [k, end] : ends) {
+        std::size_t standard = 0;
+        for (const std::string& line : linesOf(end.errors)) {
+            const std::size_t arrow = line.find(" -> ");
+            if (arrow == std::string::npos)
+                continue;
+            const std::string fd = line.substr(line.rfind(' ', arrow - 1) + 1, arrow - line.rfind(' ', arrow - 1) - 1);
+            const std::string target = line.substr(arrow + 4);
+            if (fd == "0" || fd == "1" || fd == "2")
+                ++standard;
+            else
+                EXPECT_EQ(target.rfind("/proc/", 0), 0u) << "inherited: " << line; // ls's own listing
+        }
+        EXPECT_EQ(standard, 3u) << end.errors;
+    }
+}
+
+namespace {
+
+// The process is there and has not ended (a zombie has).
+bool running(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+} // namespace
+
+// The runs end with the process that started them, even one killed by
+// SIGKILL: none is left a second later.
+TEST_F(BatchFolder, ChildRunsEndWithTheirParent)
+{
+    const fs::path started = dir / "started";
+    fs::create_directories(started);
+    const std::string program = script(dir / "long.sh", "#!/bin/sh\ntouch '" + started.string() + "'/$$\nexec sleep 30\n");
+    const pid_t parent = ::fork();
+    ASSERT_GE(parent, 0);
+    if (parent == 0) {
+        RunChildren(program, std::vector<ChildRun>(3), 3, [](std::size_t, const ChildEnd&) {});
+        ::_exit(0);
+    }
+    const auto runs = [&] {
+        std::vector<pid_t> pids;
+        for (const auto& entry : fs::directory_iterator(started))
+            pids.push_back(std::stoi(entry.path().filename().string()));
+        return pids;
+    };
+    for (int k = 0; k < 500 && runs().size() < 3; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::kill(parent, SIGKILL);
+    ASSERT_EQ(::waitpid(parent, nullptr, 0), parent);
+    ASSERT_EQ(runs().size(), 3u);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (const pid_t pid : runs()) {
+        EXPECT_FALSE(running(pid)) << pid;
+        ::kill(pid, SIGKILL); // should it have outlived its parent
+    }
+}
+
+namespace {
+
+// The processes whose command line names the folder: the runs of a class
+// run making its PDFs there, whoever their parent is now.
+std::set<pid_t> runsWriting(const fs::path& folder)
+{
+    std::set<pid_t> runs;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+        const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (running(std::stoi(name)) && line.find("--report") != std::string::npos &&
+            line.find(folder.string()) != std::string::npos)
+            runs.insert(std::stoi(name));
+    }
+    return runs;
+}
+
+} // namespace
+
+// The program's class run with --pdf, as a shell starts it: run to its end
+// with SIGCHLD ignored, keeps every PDF; interrupted by Ctrl+C or killed
+// while its PDFs are made, it leaves no run behind after a second and no
+// temporary folder, and interrupted no half-made PDF.
+TEST_F(BatchFolder, TheProgramsPdfRunEndsCleanHoweverItEnds)
+{
+    std::string text = "calculation;student\n";
+    for (int k = 0; k < 8; ++k)
+        text += std::string(k % 2 ? "tractor" : "thermal") + ";У" + std::to_string(k) + "\n";
+    const std::string list = write("class.csv", text);
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    struct Case {
+        const char* what;
+        int signal;          // 0: run to the end
+        bool toGroup;        // sent to the process group, as Ctrl+C is
+        bool childIgnored;   // SIGCHLD ignored by the program's parent
+    } cases[] = {
+        {"SIGCHLD ignored", 0, false, true},
+        {"Ctrl+C", SIGINT, true, false},
+        {"SIGKILL", SIGKILL, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pdfs = dir / (std::string("pdf_") + std::to_string(c.signal));
+        std::vector<std::string> env{"TMPDIR=" + tmp.string()};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("TMPDIR=", 0) != 0)
+                env.emplace_back(*e);
+        std::vector<std::string> args{TRACAUTO_PROGRAM, "--batch", list, "--pdf", pdfs.string(),
+                                      "--out", (dir / "итоги.csv").string()};
+        std::vector<char*> argv, envp;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attr, 0);
+        const auto before = std::signal(SIGCHLD, c.childIgnored ? SIG_IGN : SIG_DFL);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, TRACAUTO_PROGRAM, nullptr, &attr, argv.data(), envp.data());
+        std::signal(SIGCHLD, before);
+        posix_spawnattr_destroy(&attr);
+        ASSERT_EQ(spawned, 0);
+        if (c.signal != 0) {
+            for (int k = 0; k < 2000 && runsWriting(pdfs).empty(); ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_FALSE(runsWriting(pdfs).empty()) << "no PDF was being made";
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the runs well under way
+            ::kill(c.toGroup ? -pid : pid, c.signal);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (c.signal == 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(std::distance(fs::directory_iterator(pdfs), fs::directory_iterator()), 8);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            EXPECT_EQ(runsWriting(pdfs), std::set<pid_t>{}) << "runs outlived the program";
+        }
+        for (const auto& entry : fs::directory_iterator(tmp))
+            EXPECT_NE(entry.path().filename().string().rfind("tracauto", 0), 0u) << entry.path();
+        if (c.signal != SIGKILL)
+            for (const auto& entry : fs::directory_iterator(pdfs))
+                EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-
+#include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -86,7 +88,7 @@ TEST(CommandLine, WindowsWithoutADisplaySayWhatWorksInstead)
     const Ran r = run({"dd"}, false);
     EXPECT_TRUE(r.outcome.done);
     EXPECT_EQ(r.outcome.status, 2);
-    EXPECT_NE(r.err.find("display"), std::string::npos);
+    EXPECT_NE(r.err.find("дисплей"), std::string::npos);
     EXPECT_NE(r.err.find("--report"), std::string::npos);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
 }
@@ -108,7 +110,7 @@ TEST(CommandLine, CoursePdfRefusedBeforeAnyWindow)
     std::filesystem::remove(file);
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--report", "tractor", "--pdf"}, "--pdf"},
-        {{"--report", "speed", "--pdf", file}, "thermal, tractor or automobile"},
+        {{"--report", "speed", "--pdf", file}, "thermal, tractor или automobile"},
         {{"--report", "tractor", "--state", "--pdf", file}, "--state"},
         {{"--report", "automobile", "dev=1", "--pdf", file}, "dev"},
         {{"--report", "tractor", "Foo=1", "--pdf", file}, "Foo"},
@@ -130,4 +132,63 @@ TEST(CommandLine, CoursePdfRefusedBeforeAnyWindow)
     EXPECT_FALSE(std::filesystem::exists(file));
     const Ran usage = run({"--help"}, false);
     EXPECT_NE(usage.out.find("--pdf"), std::string::npos);
+}
+
+// Every message of the command line is Russian: with what the user typed
+// (in «» or a path) and the names the program is used by (its options, its
+// calculations, the class list's columns) taken away, no Latin word is left.
+TEST(CommandLine, EveryMessageIsRussian)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "tracauto_russian_messages";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string list = (dir / "class.csv").string();
+    std::ofstream(list) << "calculation;Pnl\ntractor;16\n";
+    const std::string empty = (dir / "empty.csv").string();
+    std::ofstream(empty) << "calculation;student\n";
+    const std::vector<std::vector<std::string>> lines = {
+        {"--frobnicate"},
+        {"dd", "--x"},
+        {"a.tav", "b.tav"},
+        {"dd"}, // without a display
+        {"--report"},
+        {"--report", "nosuch"},
+        {"--report", "tractor", "--variant"},
+        {"--report", "tractor", "--variant", "a.tav", "--variant", "b.tav"},
+        {"--report", "tractor", "--variant", (dir / "none.tav").string()},
+        {"--report", "thermal", "E"},
+        {"--report", "thermal", "Ee=1"},
+        {"--report", "thermal", "motor=gas"},
+        {"--report", "tractor", "--pdf"},
+        {"--report", "speed", "--pdf", "f.pdf"},
+        {"--report", "tractor", "--state", "--pdf", "f.pdf"},
+        {"--report", "automobile", "dev=1", "--pdf", "f.pdf"},
+        {"--report", "tractor", "Foo=1", "--pdf", "f.pdf"},
+        {"--batch"},
+        {"--batch", "a.csv", "b.csv"},
+        {"--batch", "a.csv", "--out"},
+        {"--batch", "a.csv", "--pdf", "x", "--pdf", "y"},
+        {"--batch", "a.csv", "--x"},
+        {"--batch", "a.csv", "--report", "speed"},
+        {"--batch", (dir / "none.csv").string()},
+        {"--batch", list},
+        {"--batch", empty},
+        {"--batch", list, "--out", list},
+    };
+    const std::set<std::string> names{"tracauto", "thermal", "tractor",  "automobile", "speed",
+                                      "dynamics", "petrol",  "diesel",   "calculation", "student",
+                                      "group",    "DISPLAY", "WAYLAND_DISPLAY", "PDF"};
+    for (const auto& args : lines) {
+        const Ran r = run(args, false);
+        EXPECT_EQ(r.outcome.status, 2) << args.back();
+        ASSERT_FALSE(r.err.empty()) << args.back();
+        // What the user typed, and paths, are not the program's words.
+        const std::string words = std::regex_replace(r.err, std::regex("«[^»]*»|[^ ]*/[^ ]*|--[a-z]+|\\b[A-Za-z]+="), " ");
+        std::smatch latin;
+        for (auto at = words.cbegin(); std::regex_search(at, words.cend(), latin, std::regex("[A-Za-z_]{3,}"));
+             at = latin.suffix().first)
+            EXPECT_TRUE(names.count(latin.str())) << latin.str() << " in: " << r.err;
+    }
+    fs::remove_all(dir);
 }

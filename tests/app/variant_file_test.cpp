@@ -138,14 +138,14 @@ TEST_F(VariantFiles, ReportRefusalsNameTheFile)
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"tractor", "--variant"}, "tracauto: --variant needs a file\n"},
-        {{"tractor", "--variant", tractor, "--variant", tractor}, "tracauto: one --variant at a time\n"},
+        {{"tractor", "--variant"}, "tracauto: после --variant нужен файл\n"},
+        {{"tractor", "--variant", tractor, "--variant", tractor}, "tracauto: --variant задается только один раз\n"},
         {{"tractor", "--variant", missing}, "tracauto: " + missing + ": Файл не найден.\n"},
         {{"automobile", "--variant", tractor}, "tracauto: " + tractor + " — вариант расчета tractor, а не automobile\n"},
         {{"speed", "--variant", tractor}, "tracauto: " + tractor + " — вариант расчета tractor, а не speed\n"},
         {{"tractor", "--variant", bad},
          "tracauto: " + bad + ": Строка 2: «KPDb=0.2» —\nНеверно введен КПД буксования ηб!\nηб = 1 - δдоп\n"},
-        {{"tractor", "--variant", tractor, "nosuch=1"}, "tracauto: unknown input 'nosuch'\n"},
+        {{"tractor", "--variant", tractor, "nosuch=1"}, "tracauto: неизвестное исходное данное «nosuch» (все имена: tracauto --report tractor --help)\n"},
     };
     for (const Case& c : cases) {
         const Ran r = report(c.args);
@@ -223,7 +223,7 @@ TEST_F(VariantFiles, AFirstArgumentOpensAFileOrChoosesAMode)
     const CommandLineOutcome two = RunCommandLine({"a.tav", "b.tav"}, true, out, err);
     EXPECT_TRUE(two.done);
     EXPECT_EQ(two.status, 2);
-    EXPECT_EQ(err.str(), "tracauto: one variant at a time (see tracauto --help)\n");
+    EXPECT_EQ(err.str(), "tracauto: вариант открывается только один (см. tracauto --help)\n");
     EXPECT_FALSE(RunCommandLine({"dd", "a.tav"}, true, out, err).done);
 }
 

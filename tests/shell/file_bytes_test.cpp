@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +19,7 @@ TEST(FileBytes, ReadsUpToTheLimitAndTellsWhatStoppedIt)
     std::ofstream(dir / "four", std::ios::binary) << "1234";
     std::ofstream(dir / "five", std::ios::binary) << "12345";
     std::ofstream(dir / "empty", std::ios::binary);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0); // no writer: opening it would wait forever
 
     struct Case {
         const char* name;
@@ -30,10 +32,12 @@ TEST(FileBytes, ReadsUpToTheLimitAndTellsWhatStoppedIt)
         {"empty", "", "", false},
         {"none", "", "Файл не найден.", false},
         {".", "", "Это папка, а не файл.", false},
+        {"pipe", "", "Это не обычный файл (канал, устройство или сокет): такой не читается.", false},
+        {"/dev/zero", "", "Это не обычный файл (канал, устройство или сокет): такой не читается.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FileBytes read = ReadFileUpTo((dir / c.name).string(), 4);
+        const FileBytes read = ReadFileUpTo((dir / c.name).string(), 4); // an absolute name stays itself
         EXPECT_EQ(read.bytes, c.bytes);
         EXPECT_EQ(read.error, c.error);
         EXPECT_EQ(read.tooLarge, c.tooLarge);

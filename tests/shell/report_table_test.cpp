@@ -112,11 +112,11 @@ TEST(ReportTable, ArgumentsAreCheckedAgainstTheTable)
     EXPECT_EQ(help.parse({"-h"}), "");
     EXPECT_TRUE(help.help);
     const std::pair<std::vector<std::string>, std::string> bad[] = {
-        {{"nn"}, "tracauto: expected NAME=VALUE, got 'nn'"},
-        {{"=5"}, "tracauto: expected NAME=VALUE, got '=5'"},
-        {{"zz=1"}, "tracauto: unknown input 'zz'"},
-        {{"motor=gas"}, "tracauto: bad value 'gas' for 'motor'"},
-        {{"Measure="}, "tracauto: bad value '' for 'Measure'"},
+        {{"nn"}, "tracauto: ожидалось ИМЯ=ЗНАЧЕНИЕ, а не «nn»"},
+        {{"=5"}, "tracauto: ожидалось ИМЯ=ЗНАЧЕНИЕ, а не «=5»"},
+        {{"zz=1"}, "tracauto: неизвестное исходное данное «zz» (все имена: tracauto --report sample --help)"},
+        {{"motor=gas"}, "tracauto: «motor=gas»: допустимо petrol — Бензиновый, diesel — Дизельный"},
+        {{"Measure="}, "tracauto: «Measure=»: допустимо 0 — v - км/ч, n - мин-¹, 1 — v - м/с, ω - рад/с"},
     };
     for (const auto& [args, error] : bad) {
         ReportValues v(t);
@@ -159,8 +159,8 @@ TEST(ReportTable, SingleValueCheckedAsTheWindowWould)
         {"Uskor", "0.8", {}, ""},
         {"Uskor", "0", {}, "Передаточное число должно быть больше 0!"},
         {"motor", "petrol", {}, ""},
-        {"motor", "gas", {}, "tracauto: bad value 'gas' for 'motor'"},
-        {"speed", "1", {}, "tracauto: unknown input 'speed'"},
+        {"motor", "gas", {}, "tracauto: «motor=gas»: допустимо petrol — Бензиновый, diesel — Дизельный"},
+        {"speed", "1", {}, "tracauto: неизвестное исходное данное «speed» (все имена: tracauto --report sample --help)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckReportValue(t, c.name, c.value, c.others), c.refusal) << c.name << "=" << c.value;

@@ -119,10 +119,10 @@ TEST(SpeedReport, RefusalsAndArgumentErrors)
         {{"nn=1"}, "Скоростная характеристика при этих данных не может быть рассчитана!\n"},
         {{"nn=22o0"}, "22o0\nОшибка в позиции 3\n"},
         {{"gen="}, "Не все данные введены!\n"},
-        {{"speed=1"}, "tracauto: unknown input 'speed'\n"},
-        {{"nn"}, "tracauto: expected NAME=VALUE, got 'nn'\n"},
-        {{"motor=gas"}, "tracauto: bad value 'gas' for 'motor'\n"},
-        {{"kamera=2"}, "tracauto: bad value '2' for 'kamera'\n"},
+        {{"speed=1"}, "tracauto: неизвестное исходное данное «speed» (все имена: tracauto --report speed --help)\n"},
+        {{"nn"}, "tracauto: ожидалось ИМЯ=ЗНАЧЕНИЕ, а не «nn»\n"},
+        {{"motor=gas"}, "tracauto: «motor=gas»: допустимо petrol — Бензиновый, diesel — Дизельный\n"},
+        {{"kamera=2"}, "tracauto: «kamera=2»: допустимо 0 — Неразделенная, 1 — Разделенная\n"},
     };
     for (const Case& c : cases) {
         const Outcome r = Report(c.args);
