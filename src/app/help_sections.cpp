@@ -52,7 +52,8 @@ bool isWindow(const QWidget* window, const char* name)
 // The section of a window of the table, or "" for another.
 QString sectionOf(const QWidget* window)
 {
-    const auto* pages = window->findChild<const QTabWidget*>("pcAT");
+    // A wizard's pages are the page control that fills it.
+    const auto* pages = window->findChild<const QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
     const QWidget* page = pages ? pages->currentWidget() : nullptr;
     const QString pageName = page ? page->objectName() : QString();
     bool known = false;

@@ -62,6 +62,21 @@ protected:
     }
 };
 
+struct Anchor {
+    QString name;
+    int position;
+};
+
+QList<Anchor> anchorsOf(const QTextDocument* document)
+{
+    QList<Anchor> anchors;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            for (const QString& name : fragment.fragment().charFormat().anchorNames())
+                anchors.append({name, fragment.fragment().position()});
+    return anchors;
+}
+
 QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -120,7 +135,13 @@ void TfmGuide::showSection(const QString& section)
     QUrl url(kGuide);
     url.setFragment(section.isEmpty() ? QStringLiteral("start") : section);
     tbGuide->setSource(url);
-    // The section's title at the top, also when the page was open there already.
+    // A search starts at the section; its title at the top, also when the
+    // guide was open there already.
+    QTextCursor cursor(tbGuide->document());
+    for (const Anchor& anchor : anchorsOf(tbGuide->document()))
+        if (anchor.name == url.fragment())
+            cursor.setPosition(anchor.position);
+    tbGuide->setTextCursor(cursor);
     tbGuide->scrollToAnchor(url.fragment());
 }
 
@@ -155,9 +176,11 @@ void TfmGuide::findFromSelectionStart()
 
 void InstallUserGuide()
 {
-    if (qApp->findChild<HelpKey*>())
+    if (qApp->findChild<QObject*>("helpKey", Qt::FindDirectChildrenOnly))
         return;
-    qApp->installEventFilter(new HelpKey(qApp));
+    auto* key = new HelpKey(qApp);
+    key->setObjectName("helpKey");
+    qApp->installEventFilter(key);
     SetHelpCommand([](QWidget* window, bool contents) { ShowUserGuide(window, contents); });
 }
 
@@ -174,6 +197,15 @@ TfmGuide* ShowUserGuide(QWidget* from, bool contents)
         const QRect geometry = guide->geometry();
         guide->setParent(owner, guide->windowFlags());
         guide->setGeometry(geometry);
+    }
+    // Over a message or a file dialog the guide waits on top until it is
+    // closed, as they do; else the student reads it beside the window.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality =
+        modal && modal != owner && modal != guide ? Qt::ApplicationModal : Qt::NonModal;
+    if (guide->windowModality() != modality) {
+        guide->hide(); // a shown window keeps its modality
+        guide->setWindowModality(modality);
     }
     guide->showSection(contents ? QString() : place.section);
     guide->show();
@@ -195,9 +227,8 @@ QStringList GuideSections()
         return {};
     QTextDocument document;
     document.setHtml(QString::fromUtf8(file.readAll()));
-    QStringList anchors;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-            anchors << fragment.fragment().charFormat().anchorNames();
-    return anchors;
+    QStringList names;
+    for (const Anchor& anchor : anchorsOf(&document))
+        names << anchor.name;
+    return names;
 }

@@ -26,7 +26,8 @@ std::string fullTemplate()
 {
     std::string text = ".TH TRACAUTO 1 \"@DATE@\" \"tracauto @VERSION@\"\n";
     for (const char* mark : kMarks)
-        text += std::string(mark) + "\n";
+        if (text.find(mark) == std::string::npos)
+            text += std::string(mark) + "\n";
     return text;
 }
 
@@ -50,8 +51,8 @@ TEST(Usage, WrapsWordsKeepingBracketsWhole)
         EXPECT_EQ(Wrapped(c.text, c.width, c.first, c.indent), c.wrapped) << c.text;
 }
 
-// Every form and every option is in --help, in lines
-// of a terminal's width; the examples are whole command lines.
+// Every form and every option is in --help, in lines of a terminal's
+// width; the examples are whole command lines.
 TEST(Usage, HelpTellsEveryFormAndOptionWithinEightyColumns)
 {
     const std::string usage = Usage();
@@ -66,10 +67,10 @@ TEST(Usage, HelpTellsEveryFormAndOptionWithinEightyColumns)
     }
     for (const CommandOption& option : CommandOptions())
         EXPECT_NE(usage.find("\n" + option.form.ru + " "), std::string::npos) << option.form.ru;
-    std::istringstream lines(usage);
+    // The calculations' titles are their tables' own.
+    std::istringstream lines(usage.substr(0, usage.find("\nРасчеты (ИМЯ):\n")));
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("  tracauto ", 0) != 0)
-            EXPECT_LE(characters(line), 80u) << line;
+        EXPECT_LE(characters(line), 80u) << line;
 }
 
 TEST(ManualPage, FillsEveryMarkAndRefusesATemplateWithoutOne)
@@ -113,7 +114,8 @@ TEST(ManualPage, ReportEntriesInTheWordsOfTheirLanguage)
     const ManualPage en = MakeManualPage(fullTemplate(), HelpLanguage::English, "1", "2");
     EXPECT_NE(help.str().find("при motor=diesel"), std::string::npos);
     EXPECT_NE(ru.text.find("при motor=diesel"), std::string::npos);
-    EXPECT_EQ(en.text.find("при "), std::string::npos);
+    EXPECT_EQ(en.text.find("при motor="), std::string::npos);
+    EXPECT_EQ(en.text.find("По умолчанию"), std::string::npos);
     EXPECT_NE(en.text.find("with motor=diesel"), std::string::npos);
     EXPECT_NE(en.text.find(". Default "), std::string::npos);
 }

@@ -4,6 +4,9 @@
 #include "app/main_window.h"
 #include "app/user_guide.h"
 #include "app/variant_session.h"
+#include "automobile/auto_wizard.h"
+#include "thermal/motor_window.h"
+#include "tractor/trac_window.h"
 #include "gallery.h"
 #include "gui_fixture.h"
 #include "layout_check.h"
@@ -60,7 +63,9 @@ TEST_F(UserGuideTest, F1OnEveryWindowAndWizardPageOpensItsSection)
         const QString name = window->metaObject()->className();
         window->show();
         QApplication::processEvents();
-        auto* tabs = window->findChild<QTabWidget*>("pcAT");
+        auto* tabs = window->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (tabs && !window->inherits("TfmTrac") && !window->inherits("TfmAuto"))
+            tabs = nullptr; // the power estimate's two tabs are one window
         if (!tabs) {
             const QString section = PressF1(window);
             EXPECT_NE(section, "start") << name.toStdString(); // a window of its own section
@@ -85,6 +90,7 @@ TEST(UserGuide, EverySectionNamedAndLinkedIsInTheGuide)
 {
     const QStringList sections = GuideSections();
     ASSERT_TRUE(sections.contains("start"));
+    EXPECT_EQ(QStringList(sections).removeDuplicates(), 0);
     for (const QString& section : HelpSectionsNamed())
         EXPECT_TRUE(sections.contains(section)) << section.toStdString();
     QFile file(":/guide/guide.html");
@@ -96,7 +102,6 @@ TEST(UserGuide, EverySectionNamedAndLinkedIsInTheGuide)
         ++links;
     }
     EXPECT_GE(links, 20);
-    EXPECT_EQ(sections.removeDuplicates(), 0);
 }
 
 // "Справка" in the menu bars of the main window, both wizards and the
