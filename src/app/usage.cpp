@@ -1,19 +1,12 @@
 #include "app/usage.h"
 
 #include "app/report.h"
+#include "shell/utf8_text.h"
 
 namespace {
 
 constexpr std::size_t kWidth = 80;
 constexpr std::size_t kOptionColumn = 20;
-
-std::size_t characters(const std::string& text)
-{
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        count += (c & 0xC0) != 0x80;
-    return count;
-}
 
 } // namespace
 
@@ -164,7 +157,7 @@ std::string Wrapped(const std::string& text, std::size_t width, std::size_t firs
     for (const std::string& word : words) {
         if (word.empty())
             continue;
-        const std::size_t length = characters(word);
+        const std::size_t length = Utf8Length(word);
         if (!lineEmpty && column + 1 + length > width) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
@@ -186,13 +179,13 @@ std::string Usage()
     const std::string lead = "Использование: ";
     std::string text;
     for (const CommandForm& form : CommandForms()) {
-        text += text.empty() ? lead : std::string(characters(lead), ' ');
-        text += Wrapped("tracauto " + form.synopsis.ru, kWidth, characters(lead), characters(lead) + 9) + "\n";
+        text += text.empty() ? lead : std::string(Utf8Length(lead), ' ');
+        text += Wrapped("tracauto " + form.synopsis.ru, kWidth, Utf8Length(lead), Utf8Length(lead) + 9) + "\n";
     }
     text += "\n" + Wrapped(ProgramSummary().ru, kWidth, 0, 0) + "\n\n";
     for (const CommandOption& option : CommandOptions()) {
         std::string head = option.form.ru;
-        const std::size_t length = characters(head);
+        const std::size_t length = Utf8Length(head);
         head += length < kOptionColumn ? std::string(kOptionColumn - length, ' ') : "\n" + std::string(kOptionColumn, ' ');
         text += head + Wrapped(option.text.ru, kWidth, kOptionColumn, kOptionColumn) + "\n";
     }

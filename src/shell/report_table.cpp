@@ -1,6 +1,7 @@
 #include "shell/report_table.h"
 
 #include "shell/numeric_text.h"
+#include "shell/utf8_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -136,9 +137,7 @@ std::string captionText(const ReportInput& in, const HelpWords& words)
 void printLine(std::ostream& out, std::string head, const std::string& text)
 {
     head = "  " + head;
-    std::size_t width = 0;
-    for (unsigned char c : head)
-        width += (c & 0xC0) != 0x80;
+    const std::size_t width = Utf8Length(head);
     head += width < 22 ? std::string(22 - width, ' ') : std::string(" ");
     out << head << text << '\n';
 }

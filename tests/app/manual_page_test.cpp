@@ -3,6 +3,7 @@
 #include "app/manual_page.h"
 #include "app/report.h"
 #include "app/usage.h"
+#include "shell/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@
 #include <sstream>
 
 namespace {
-
-std::size_t characters(const std::string& line)
-{
-    std::size_t count = 0;
-    for (unsigned char c : line)
-        count += (c & 0xC0) != 0x80;
-    return count;
-}
 
 const char* const kMarks[] = {"@VERSION@",       "@DATE@",    "@SYNOPSIS@", "@OPTIONS@",
                               "@BATCH_OPTIONS@", "@REPORTS@", "@EXAMPLES@"};
@@ -70,7 +63,7 @@ TEST(Usage, HelpTellsEveryFormAndOptionWithinEightyColumns)
     // The calculations' titles are their tables' own.
     std::istringstream lines(usage.substr(0, usage.find("\nРасчеты (ИМЯ):\n")));
     for (std::string line; std::getline(lines, line);)
-        EXPECT_LE(characters(line), 80u) << line;
+        EXPECT_LE(Utf8Length(line), 80u) << line;
 }
 
 TEST(ManualPage, FillsEveryMarkAndRefusesATemplateWithoutOne)
@@ -92,8 +85,9 @@ TEST(ManualPage, FillsEveryMarkAndRefusesATemplateWithoutOne)
         for (std::string line; std::getline(lines, line);) {
             EXPECT_FALSE(line.empty());
             static const std::regex request(R"(\.(TH|SS|TP|PP|br|RS|RE|nf|fi|na|ad|in|ti)( .*)?)");
-            if (line[0] == '.' || line[0] == '\'')
+            if (line[0] == '.' || line[0] == '\'') {
                 EXPECT_TRUE(std::regex_match(line, request)) << line;
+            }
         }
     }
     for (const char* mark : kMarks) {

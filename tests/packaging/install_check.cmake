@@ -68,8 +68,8 @@ endif()
 # man finds both pages of the prefix, the Russian one by its language.
 if(MAN)
     foreach(language en ru)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
-                ${MAN} -M ${PREFIX}/share/man -L ${language} -P cat tracauto
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 MANPATH=${PREFIX}/share/man
+                ${MAN} -L ${language} -P cat tracauto
             RESULT_VARIABLE result OUTPUT_VARIABLE page ERROR_VARIABLE output)
         set(name "NAME")
         if(language STREQUAL ru)

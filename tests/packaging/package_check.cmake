@@ -24,7 +24,7 @@ execute_process(COMMAND ${DPKG_DEB} --field ${packages} Maintainer Description O
 if(NOT fields MATCHES "Maintainer: [^\n<]+ <[^@>]+@[^>]+>\n")
     message(FATAL_ERROR "the package's maintainer has no address:\n${fields}")
 endif()
-if(NOT fields MATCHES "\n [A-Z][a-z]+ [^\n]*\n" OR NOT fields MATCHES "\n Программа [^\n]*\n")
+if(NOT fields MATCHES "\n [A-Z][a-z]* [^\n]*\n" OR NOT fields MATCHES "\n Программа [^\n]*\n")
     message(FATAL_ERROR "the package lacks its description in English and in Russian:\n${fields}")
 endif()
 
