@@ -84,7 +84,7 @@ TEST(ManualPage, FillsEveryMarkAndRefusesATemplateWithoutOne)
         std::istringstream lines(page.text);
         for (std::string line; std::getline(lines, line);) {
             EXPECT_FALSE(line.empty());
-            static const std::regex request(R"(\.(TH|SS|TP|PP|br|RS|RE|nf|fi|na|ad|in|ti)( .*)?)");
+            static const std::regex request(R"(\.(TH|SS|TP|PP|br|RS|RE|nf|fi|in|ti)( .*)?)");
             if (line[0] == '.' || line[0] == '\'') {
                 EXPECT_TRUE(std::regex_match(line, request)) << line;
             }
