@@ -10,6 +10,11 @@ packages=(
     fonts-wine fonts-crosextra-carlito fonts-liberation
     locales
 )
+# ./test also checks the Debian package and the manual pages with the
+# tools a distribution checks them with; ./run does not need them.
+if [ "${TRACAUTO_CHECKS:-}" = 1 ]; then
+    packages+=(lintian man-db)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -25,5 +25,3 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
 
 // DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM set and not empty.
 bool DisplayAvailable();
-
-std::string Usage();

@@ -2,6 +2,7 @@
 
 #include "app/course_report_dialog.h"
 #include "app/main_window.h"
+#include "app/user_guide.h"
 #include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
 #include "automobile/econ_window.h"
@@ -28,6 +29,7 @@ void CreateForms(const QStringList& arguments)
     fmMain = new TfmMain(arguments);
     // "Отчет PDF…" of the calculations' last pages reads every window.
     SetCourseReportMaker(MakeCourseReportFromWindows);
+    InstallUserGuide();
 }
 
 void CreateEveryForm()

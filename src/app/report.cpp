@@ -46,6 +46,14 @@ std::vector<std::string> ReportNames()
     return list;
 }
 
+std::vector<const ReportTable*> ReportTables()
+{
+    std::vector<const ReportTable*> tables;
+    for (const Report& r : reports)
+        tables.push_back(&r.table());
+    return tables;
+}
+
 std::string ReportList()
 {
     std::string list;

@@ -14,3 +14,7 @@ std::string ReportList();
 
 // The names --report knows.
 std::vector<std::string> ReportNames();
+
+struct ReportTable;
+// The tables of every report, in the order --help lists them.
+std::vector<const ReportTable*> ReportTables();

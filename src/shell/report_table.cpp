@@ -1,6 +1,7 @@
 #include "shell/report_table.h"
 
 #include "shell/numeric_text.h"
+#include "shell/utf8_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,6 +50,20 @@ bool readDotted(const std::string& text, double& value)
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// The help's own words around the tables' texts, which stay as the windows
+// say them.
+struct HelpWords {
+    const char* at;  // before a condition: "при "
+    const char* and_; // between two bounds
+};
+
+const HelpWords& wordsOf(HelpLanguage language)
+{
+    static const HelpWords russian{"при ", " и "};
+    static const HelpWords english{"with ", " and "};
+    return language == HelpLanguage::English ? english : russian;
+}
+
 std::string conditionText(const ReportCondition& condition)
 {
     std::string text;
@@ -57,38 +72,40 @@ std::string conditionText(const ReportCondition& condition)
     return text;
 }
 
-std::string rangeText(const InputRange& r)
+std::string rangeText(const InputRange& r, const HelpWords& words)
 {
-    const std::string text = AllowedRangeText(r, 1, ".");
+    const std::string text = AllowedRangeText(r, 1, ".", words.and_);
     return r.factorOf.empty() ? text : "(" + text + ")·" + r.factorOf;
 }
 
 // The entries that differ by the switches, the unconditional one first:
 // "0.4; при motor=petrol: 0.2".
 template <class Entry, class Text>
-std::string variantsText(const std::vector<Entry>& entries, Text text)
+std::string variantsText(const std::vector<Entry>& entries, Text text, const HelpWords& words)
 {
     std::string joined, last;
     for (const Entry& e : entries) {
         if (!joined.empty() && text(e) == last)
             continue; // the same text under other switches (another message)
         last = text(e);
-        joined += (joined.empty() ? "" : "; ") + (e.when.empty() ? "" : "при " + conditionText(e.when) + ": ") + last;
+        joined += (joined.empty() ? "" : "; ") + (e.when.empty() ? "" : words.at + conditionText(e.when) + ": ") + last;
     }
     return joined;
 }
 
 // The default under the report's own switches, then every default that
 // differs by the switches: "750 (1050; при motor=diesel: 750)".
-std::string defaultsText(const ReportTable& table, const ReportInput& in)
+std::string defaultsText(const ReportTable& table, const ReportInput& in, const HelpWords& words)
 {
     std::string text = ReportValues(table).text(in.name);
     std::string variants;
     if (in.defaults.size() > 1)
-        variants = variantsText(in.defaults, [](const ReportDefault& d) { return d.text; });
+        variants = variantsText(in.defaults, [](const ReportDefault& d) { return d.text; }, words);
     if (in.quantity != ReportQuantity::Plain)
-        variants += (variants.empty() ? "" : "; ") + std::string("при Measure=1: ") +
-                    variantsText(in.defaults, [&in](const ReportDefault& d) { return DemoInUnit(d.text, in.quantity, 1); });
+        variants += (variants.empty() ? "" : "; ") + std::string(words.at) + "Measure=1: " +
+                    variantsText(
+                        in.defaults, [&in](const ReportDefault& d) { return DemoInUnit(d.text, in.quantity, 1); },
+                        words);
     return variants.empty() ? text : text + " (" + variants + ")";
 }
 
@@ -100,22 +117,21 @@ std::string choicesText(const ReportInput& in)
     return text;
 }
 
-std::string captionText(const ReportInput& in)
+std::string captionText(const ReportInput& in, const HelpWords& words)
 {
     std::string text = in.meaning;
     if (!UnitOf(in, 0).empty())
         text += ", " + UnitOf(in, 0);
     if (in.quantity != ReportQuantity::Plain)
-        text += " (при Measure=1: " + (in.meaningMeasure1.empty() ? "" : in.meaningMeasure1 + ", ") + UnitOf(in, 1) + ")";
+        text += " (" + std::string(words.at) + "Measure=1: " +
+                (in.meaningMeasure1.empty() ? "" : in.meaningMeasure1 + ", ") + UnitOf(in, 1) + ")";
     return text;
 }
 
 void printLine(std::ostream& out, std::string head, const std::string& text)
 {
     head = "  " + head;
-    std::size_t width = 0;
-    for (unsigned char c : head)
-        width += (c & 0xC0) != 0x80;
+    const std::size_t width = Utf8Length(head);
     head += width < 22 ? std::string(22 - width, ' ') : std::string(" ");
     out << head << text << '\n';
 }
@@ -384,7 +400,8 @@ InputRange When(InputRange range, ReportCondition when)
     return range;
 }
 
-std::string AllowedRangeText(const InputRange& range, double factor, const std::string& decimalMark)
+std::string AllowedRangeText(const InputRange& range, double factor, const std::string& decimalMark,
+                             const std::string& andWord)
 {
     const auto number = [&](double bound) {
         std::string text;
@@ -401,7 +418,7 @@ std::string AllowedRangeText(const InputRange& range, double factor, const std::
     if (range.noMax)
         return (range.aboveMin ? "> " : "≥ ") + number(range.min);
     if (range.aboveMin || range.belowMax)
-        return (range.aboveMin ? "> " : "≥ ") + number(range.min) + " и " + (range.belowMax ? "< " : "≤ ") +
+        return (range.aboveMin ? "> " : "≥ ") + number(range.min) + andWord + (range.belowMax ? "< " : "≤ ") +
                number(range.max);
     return number(range.min) + "…" + number(range.max);
 }
@@ -428,6 +445,30 @@ bool InInputRange(const InputRange& range, double value, double factor)
     return inRange(range, value, factor);
 }
 
+std::vector<ReportHelpEntry> ReportHelpEntries(const ReportTable& table, HelpLanguage language)
+{
+    const HelpWords& words = wordsOf(language);
+    std::vector<ReportHelpEntry> entries;
+    for (const ReportInput& in : table.inputs) {
+        ReportHelpEntry e;
+        e.isSwitch = in.kind == ReportKind::Switch;
+        e.head = in.name;
+        if (e.isSwitch) {
+            e.head += "=";
+            for (std::size_t k = 0; k < in.choices.size(); ++k)
+                e.head += (k ? "|" : "") + in.choices[k].value;
+        }
+        e.caption = captionText(in, words);
+        e.choices = choicesText(in);
+        e.defaults = defaultsText(table, in, words);
+        if (!in.ranges.empty())
+            e.allowed = variantsText(in.ranges, [&words](const InputRange& r) { return rangeText(r, words); }, words);
+        e.readWhen = conditionText(in.readWhen);
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
 void PrintReportHelp(std::ostream& out, const ReportTable& table)
 {
     out << "tracauto --report " << table.name << " [ИМЯ=ЗНАЧЕНИЕ ...] [--state]\n"
@@ -436,27 +477,23 @@ void PrintReportHelp(std::ostream& out, const ReportTable& table)
            "округляются (половины — к четному). Не заданное берется по умолчанию: это\n"
            "демонстрационные данные окна. В м/с и рад/с (Measure=1) скорости по умолчанию\n"
            "пересчитаны в эти единицы.\n";
+    const std::vector<ReportHelpEntry> entries = ReportHelpEntries(table, HelpLanguage::Russian);
     for (const bool switches : {true, false}) {
         out << (switches ? "\nПереключатели:\n" : "\nИсходные данные:\n");
-        for (const ReportInput& in : table.inputs) {
-            if ((in.kind == ReportKind::Switch) != switches)
+        for (const ReportHelpEntry& e : entries) {
+            if (e.isSwitch != switches)
                 continue;
-            std::string head = in.name;
-            std::string text = captionText(in);
-            if (switches) {
-                head += "=";
-                for (std::size_t k = 0; k < in.choices.size(); ++k)
-                    head += (k ? "|" : "") + in.choices[k].value;
-                text += ": " + choicesText(in);
-            } else if (!in.choices.empty()) {
-                text += "; также " + choicesText(in);
-            }
-            text += ". По умолчанию " + defaultsText(table, in) + ".";
-            if (!in.ranges.empty())
-                text += " Допустимо " + variantsText(in.ranges, rangeText) + ".";
-            if (!in.readWhen.empty())
-                text += " Читается при " + conditionText(in.readWhen) + ".";
-            printLine(out, head, text);
+            std::string text = e.caption;
+            if (switches)
+                text += ": " + e.choices;
+            else if (!e.choices.empty())
+                text += "; также " + e.choices;
+            text += ". По умолчанию " + e.defaults + ".";
+            if (!e.allowed.empty())
+                text += " Допустимо " + e.allowed + ".";
+            if (!e.readWhen.empty())
+                text += " Читается при " + e.readWhen + ".";
+            printLine(out, e.head, text);
         }
     }
     out << "\n";

@@ -71,7 +71,8 @@ bool InInputRange(const InputRange& range, double value, double factor = 1);
 std::string RangeRefusal(const InputRange& range, double value);
 // The range as a person reads it, its bounds times `factor`, the numbers
 // with `decimalMark`: "0,1…0,5", "> 0", "≥ 1 и < 5".
-std::string AllowedRangeText(const InputRange& range, double factor, const std::string& decimalMark);
+std::string AllowedRangeText(const InputRange& range, double factor, const std::string& decimalMark,
+                             const std::string& andWord = " и ");
 
 struct ReportInput {
     ReportInput() = default;
@@ -189,6 +190,22 @@ const InputRange* RangeOf(const ReportInput& input, const ReportValues& values);
 std::string CheckReportValue(const ReportTable& table, const std::string& name, const std::string& value,
                              const std::map<std::string, std::string>& others = {});
 
+// One input or switch as the help tells it. The captions, units and choices
+// are the windows' own (Russian); the language picks the help's words
+// around them ("при motor=diesel" or "with motor=diesel").
+enum class HelpLanguage { Russian, English };
+struct ReportHelpEntry {
+    bool isSwitch = false;
+    std::string head;     // "motor=petrol|diesel", "Nen"
+    std::string caption;  // the meaning and its unit
+    std::string choices;  // "petrol — Бензиновый, diesel — Дизельный"; a number's words too
+    std::string defaults; // "750 (1050; при motor=diesel: 750)"
+    std::string allowed;  // "" when any number goes
+    std::string readWhen; // "" when always read
+};
+std::vector<ReportHelpEntry> ReportHelpEntries(const ReportTable& table, HelpLanguage language);
+
 // `tracauto --report NAME --help`: every input and switch with its meaning,
-// unit, default and allowed values, in Russian.
+// unit, default and allowed values, in Russian. The manual page tells the
+// same entries.
 void PrintReportHelp(std::ostream& out, const ReportTable& table);

@@ -65,3 +65,11 @@ void AppendUtf8(std::string& text, char32_t code)
         text += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+std::size_t Utf8Length(std::string_view text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}

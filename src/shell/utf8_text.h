@@ -15,3 +15,6 @@ std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& code);
 bool IsUtf8(std::string_view text);
 
 void AppendUtf8(std::string& text, char32_t code);
+
+// The characters of a UTF-8 text, as a terminal lines them up.
+std::size_t Utf8Length(std::string_view text);

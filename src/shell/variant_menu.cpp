@@ -1,5 +1,7 @@
 #include "shell/variant_menu.h"
 
+#include "shell/help_menu.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -66,6 +68,7 @@ QMenuBar* NewVariantMenuBar(QWidget* window)
     file->addAction(QStringLiteral("Студент и &группа…"), window, [window] { run(commands().titlePage, window); });
     for (QAction* action : {open, save, saveAs})
         action->setShortcutContext(Qt::WindowShortcut);
+    AddHelpMenu(bar, window);
     return bar;
 }
 

@@ -129,15 +129,16 @@ TEST_P(CourseDemonstration, PagesInputsTablesAndGraphs)
 
     const QStringList pages = pdf_reader::PageTexts(pdf);
     ASSERT_EQ(pages.size(), d.pages);
-    auto oneLine = [](QString text) { return text.replace(QRegularExpression("\\s+"), " "); };
+    // "∙" as a middle dot: the font the PDF falls back to for it decides
+    // which of the two its text holds.
+    auto oneLine = [](QString text) {
+        return text.replace(QRegularExpression("\\s+"), " ").replace(QChar(0x2219), QChar(0xB7));
+    };
     for (const OnPage& on : d.expected) {
         SCOPED_TRACE("page " + std::to_string(on.page) + ": " + on.text.toStdString());
-        // Numbers with the locale's separator; the PDF's text keeps the
-        // middle dot the font draws for "∙".
-        const QString expected = QString(on.text)
-                                     .replace(QRegularExpression("(\\d)\\.(\\d)"),
-                                              "\\1" + QString::fromStdString(DecSepOrDot()) + "\\2")
-                                     .replace(QChar(0x2219), QChar(0xB7));
+        // Numbers with the locale's separator.
+        const QString expected = QString(on.text).replace(QRegularExpression("(\\d)\\.(\\d)"),
+                                                          "\\1" + QString::fromStdString(DecSepOrDot()) + "\\2");
         EXPECT_TRUE(oneLine(pages.value(on.page - 1)).contains(oneLine(expected)));
         if (on.orientation == ' ')
             continue;
@@ -151,9 +152,9 @@ TEST_P(CourseDemonstration, PagesInputsTablesAndGraphs)
     // Every number the report prints for the same inputs is in the document.
     QSet<QString> words;
     for (const QString& w : pdf_reader::Text(pdf).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-        words << w;
+        words << oneLine(w);
     for (const QString& w : ReportWords(d.report, d.args))
-        EXPECT_TRUE(words.contains(QString(w).replace(QChar(0x2219), QChar(0xB7)))) << w.toStdString();
+        EXPECT_TRUE(words.contains(oneLine(w))) << w.toStdString();
 
     // Every page into the gallery, for a look.
     const QString prefix = GalleryPath(QString("course_") + d.name).chopped(4);

@@ -18,9 +18,22 @@ foreach(needed "Package: tracauto" "libqt6widgets6" "libqt6printsupport6" "libqt
     endif()
 endforeach()
 
+# A maintainer with an address, and a description that goes on past its
+# summary in English and in Russian.
+execute_process(COMMAND ${DPKG_DEB} --field ${packages} Maintainer Description OUTPUT_VARIABLE fields)
+if(NOT fields MATCHES "Maintainer: [^\n<]+ <[^@>]+@[^>]+>\n")
+    message(FATAL_ERROR "the package's maintainer has no address:\n${fields}")
+endif()
+if(NOT fields MATCHES "\n [A-Z][a-z]* [^\n]*\n" OR NOT fields MATCHES "\n Программа [^\n]*\n")
+    message(FATAL_ERROR "the package lacks its description in English and in Russian:\n${fields}")
+endif()
+
 execute_process(COMMAND ${DPKG_DEB} --contents ${packages} OUTPUT_VARIABLE contents)
 foreach(path "./usr/bin/tracauto" "./usr/share/applications/tracauto.desktop"
-        "./usr/share/icons/hicolor/scalable/apps/tracauto.svg" "./usr/share/mime/packages/tracauto.xml")
+        "./usr/share/icons/hicolor/scalable/apps/tracauto.svg" "./usr/share/mime/packages/tracauto.xml"
+        "./usr/share/man/man1/tracauto.1.gz" "./usr/share/man/ru/man1/tracauto.1.gz"
+        "./usr/share/doc/tracauto/copyright" "./usr/share/doc/tracauto/changelog.gz"
+        "./usr/share/doc/tracauto/guide.html")
     string(FIND "${contents}" "${path}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
