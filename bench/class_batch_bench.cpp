@@ -49,7 +49,7 @@ void BM_ClassWithoutPdfs(benchmark::State& state)
     const fs::path list = writeClass(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (RunBatch({list.string(), "", "", "", false}, {}, out, err) != 0) {
+        if (RunBatch({list.string(), "", "", "", false, ""}, {}, out, err) != 0) {
             state.SkipWithError(err.str().c_str());
             break;
         }
@@ -69,7 +69,7 @@ void BM_ClassWithPdfs(benchmark::State& state)
     for (auto _ : state) {
         fs::remove_all(pdfs);
         std::ostringstream out, err;
-        if (RunBatch({list.string(), "", pdfs.string(), "", false}, {TRACAUTO_PROGRAM, jobs, false}, out, err) != 0) {
+        if (RunBatch({list.string(), "", pdfs.string(), "", false, ""}, {TRACAUTO_PROGRAM, jobs, false}, out, err) != 0) {
             state.SkipWithError(err.str().c_str());
             break;
         }

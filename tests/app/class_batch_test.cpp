@@ -86,7 +86,7 @@ std::string shownBySingleReport(const std::string& report, const std::string& pa
 TEST_F(BatchFolder, AMixedClassGivesEachRowItsReportsResults)
 {
     const std::string list = write("class.csv", kClass);
-    const Ran r = batch({list, "", "", "", false});
+    const Ran r = batch({list, "", "", "", false, ""});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const Rows sheet = rowsOf(r.out);
@@ -211,7 +211,7 @@ TEST_F(BatchFolder, BothSeparatorsAndBothEncodingsReadTheSame)
     Rows first;
     for (const Form& f : forms) {
         SCOPED_TRACE(f.what);
-        const Ran r = batch({write("class.csv", f.bytes), "", "", "", false});
+        const Ran r = batch({write("class.csv", f.bytes), "", "", "", false, ""});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(IsUtf8(r.out), f.format.encoding == TextEncoding::Utf8);
         const CsvTable t = ReadCsv(r.out);
@@ -260,7 +260,7 @@ TEST_F(BatchFolder, AnUnwritableSheetIsRefusedBeforeAnyWork)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out + " " + c.pdf);
-        const Ran r = batch({list, c.out, c.pdf, "", false}, settings);
+        const Ran r = batch({list, c.out, c.pdf, "", false, ""}, settings);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
@@ -272,7 +272,7 @@ TEST_F(BatchFolder, AnUnwritableSheetIsRefusedBeforeAnyWork)
 
     // Written, the sheet replaces an older one whole.
     const std::string out = write("итоги.csv", "old");
-    const Ran ok = batch({list, out, "", "", false});
+    const Ran ok = batch({list, out, "", "", false, ""});
     EXPECT_EQ(ok.status, 0) << ok.err;
     EXPECT_EQ(ok.out, "");
     EXPECT_EQ(rowsOf(read(out)).size(), 11u);
@@ -290,7 +290,7 @@ TEST_F(BatchFolder, BlankRowsKeepTheSheetBesideTheList)
                              "\n"
                              "tractor;Петров;abc\n"
                              "thermal;Сидоров;\n";
-    const Ran r = batch({write("class.csv", text), "", "", "", false});
+    const Ran r = batch({write("class.csv", text), "", "", "", false, ""});
     ASSERT_EQ(r.status, 0) << r.err;
     const CsvTable sheet = ReadCsv(r.out);
     ASSERT_EQ(sheet.problem.what, "");
@@ -299,10 +299,11 @@ TEST_F(BatchFolder, BlankRowsKeepTheSheetBesideTheList)
     for (std::size_t k = 0; k < sheet.rows.size(); ++k) {
         ASSERT_GE(sheet.rows[k].cells.size(), 2u) << k;
         EXPECT_EQ(sheet.rows[k].cells[1], students[k]) << k;
-        if (*students[k] == '\0')
+        if (*students[k] == '\0') {
             EXPECT_TRUE(std::all_of(sheet.rows[k].cells.begin() + 2, sheet.rows[k].cells.end(),
                                     [](const std::string& c) { return c.empty(); }))
                 << k; // no status, no result
+        }
     }
     const Rows all = rowsOf(r.out);
     const Rows rows(all.begin() + 1, all.end()); // from the header
@@ -325,7 +326,7 @@ TEST_F(BatchFolder, TheResultColumnsKeepTheirOrderWhateverTheRowsOrder)
             const std::size_t at = (k + order) % rows.size();
             text += rows[order < rows.size() ? at : rows.size() - 1 - at] + "\n";
         }
-        const Ran r = batch({write("class.csv", text), "", "", "", false});
+        const Ran r = batch({write("class.csv", text), "", "", "", false, ""});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<std::string> header = rowsOf(r.out).at(0);
         if (first.empty())
@@ -353,7 +354,7 @@ TEST_F(BatchFolder, WholeNumbersTakeTheLocalesDecimalMark)
     const std::string list = write("class.csv", "calculation,student,Pn1\ntractor,Иванов,16\n");
     for (const char* mark : {".", ","}) {
         state().DecSep = mark;
-        const Ran r = batch({list, "", "", "", false});
+        const Ran r = batch({list, "", "", "", false, ""});
         state().DecSep = ".";
         ASSERT_EQ(r.status, 0) << r.err;
         const CsvTable t = ReadCsv(r.out);
@@ -370,7 +371,7 @@ TEST_F(BatchFolder, WholeNumbersTakeTheLocalesDecimalMark)
 TEST_F(BatchFolder, ReportSetsEveryRowsCalculation)
 {
     const std::string list = write("class.csv", "student,Pn1\nА,16\nБ,\n");
-    const Ran r = batch({list, "", "", "tractor", false});
+    const Ran r = batch({list, "", "", "tractor", false, ""});
     ASSERT_EQ(r.status, 0) << r.err;
     const Rows sheet = rowsOf(r.out);
     const Single demo = single({"tractor"});

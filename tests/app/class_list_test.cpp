@@ -89,20 +89,20 @@ TEST_F(BatchFolder, HostileListsAreRefusedAtTheirRowAndColumn)
         SCOPED_TRACE(c.what);
         const std::string list = write("class.csv", c.bytes);
         const std::string out = (dir / "итоги.csv").string();
-        const Ran r = batch({list, out, "", c.report, false});
+        const Ran r = batch({list, out, "", c.report, false, ""});
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("tracauto: " + list + ": " + c.error, 0), 0u) << r.err;
         EXPECT_FALSE(fs::exists(out));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1); // the list alone
     }
-    const Ran missing = batch({(dir / "нет.csv").string(), "", "", "", false});
+    const Ran missing = batch({(dir / "нет.csv").string(), "", "", "", false, ""});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("Файл не найден."), std::string::npos);
     // A pipe with no writer would have the run wait forever.
     const fs::path pipe = dir / "class.fifo";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const Ran fifo = batch({pipe.string(), "", "", "", false});
+    const Ran fifo = batch({pipe.string(), "", "", "", false, ""});
     EXPECT_EQ(fifo.status, 2);
     EXPECT_EQ(fifo.err, "tracauto: " + pipe.string() +
                             ": Это не обычный файл (канал, устройство или сокет): такой не читается.\n");

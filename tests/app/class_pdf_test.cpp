@@ -73,7 +73,7 @@ TEST_F(BatchFolder, CoursePdfsOnePerRowOnEveryCore)
     fs::create_directories(work);
     const BatchSettings settings{script(work / "tracauto.sh", fakeProgram(work)), 2, false};
     const fs::path pdfs = dir / "курсовые";
-    const Ran r = batch({list, (dir / "итоги.csv").string(), pdfs.string(), "", false}, settings);
+    const Ran r = batch({list, (dir / "итоги.csv").string(), pdfs.string(), "", false, ""}, settings);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "PDF: записано 3 из 4\n"
                      "tracauto: PDF не записан для 1 строки из 4: 6 (Сбой Б. Б.); почему — в столбце status.\n");
@@ -125,7 +125,7 @@ TEST_F(BatchFolder, ProgressPerHundredRowsAndRunsThatFail)
         text += "thermal,У" + std::to_string(k) + "\n";
     const std::string list = write("class.csv", text);
     const std::string silent = script(dir / "silent.sh", "#!/bin/sh\nexit 0\n");
-    const Ran r = batch({list, "", (dir / "pdf").string(), "", false}, {silent, 3, false});
+    const Ran r = batch({list, "", (dir / "pdf").string(), "", false, ""}, {silent, 3, false});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "PDF: 100 из 230\nPDF: 200 из 230\nPDF: записано 0 из 230\n"
                      "tracauto: PDF не записан для 230 строк из 230: 2 (У0), 3 (У1), 4 (У2), 5 (У3), 6 (У4), 7 (У5), "
@@ -137,7 +137,7 @@ TEST_F(BatchFolder, ProgressPerHundredRowsAndRunsThatFail)
     EXPECT_NE(Cell(sheet, 230, "Pe"), "");
     EXPECT_TRUE(fs::is_empty(dir / "pdf"));
 
-    const Ran missing = batch({list, "", (dir / "pdf").string(), "", false}, {(dir / "нет").string(), 2, true});
+    const Ran missing = batch({list, "", (dir / "pdf").string(), "", false, ""}, {(dir / "нет").string(), 2, true});
     EXPECT_EQ(missing.status, 1) << missing.err;
     EXPECT_EQ(Cell(rowsOf(missing.out), 1, "status").rfind("PDF не записан: " + (dir / "нет").string() + " не запускается", 0),
               0u);
@@ -172,8 +172,9 @@ TEST_F(BatchFolder, ChildRunsTellHowEachEnded)
         EXPECT_EQ(ends[2].status, 128 + SIGKILL);
         int status = 0;
         const pid_t reaped = ::waitpid(other, &status, 0);
-        if (disposition == SIG_DFL) // the other child's end is still there to take
+        if (disposition == SIG_DFL) { // the other child's end is still there to take
             EXPECT_TRUE(reaped == other && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
     }
     EXPECT_GE(AvailableCores(), 1);
 }
@@ -384,8 +385,9 @@ TEST_F(BatchFolder, TheProgramsPdfRunEndsCleanHoweverItEnds)
         }
         for (const auto& entry : fs::directory_iterator(tmp))
             EXPECT_NE(entry.path().filename().string().rfind("tracauto", 0), 0u) << entry.path();
-        if (c.signal != SIGKILL)
+        if (c.signal != SIGKILL) {
             for (const auto& entry : fs::directory_iterator(pdfs))
                 EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        }
     }
 }

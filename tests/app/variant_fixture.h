@@ -32,7 +32,7 @@ std::string readFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> argsOf(const Variant& v)
+inline std::vector<std::string> argsOf(const Variant& v)
 {
     std::vector<std::string> args{v.calculation};
     for (const auto& [name, value] : v.values)

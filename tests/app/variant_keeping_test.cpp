@@ -512,7 +512,7 @@ TEST_F(Keeping, AClassListGivesOneVariantPerRow)
     EXPECT_EQ(session().student(), "Петрова А. В.");
     EXPECT_EQ(FindVariantField("automobile", "mg")->get(), "5.5");
     std::ostringstream help;
-    EXPECT_EQ(RunBatch({"", "", "", "", true}, {}, help, err), 0);
+    EXPECT_EQ(RunBatch({"", "", "", "", true, ""}, {}, help, err), 0);
     EXPECT_NE(help.str().find("--variants ПАПКА"), std::string::npos);
 }
 

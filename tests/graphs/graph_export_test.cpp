@@ -300,8 +300,9 @@ TEST_F(GraphExportTest, WithAVariantTheFileIsProposedBesideIt)
     EXPECT_EQ(document, "Иванов, вариант 3. Скоростная характеристика_ опыт_1");
     // Without a printer Qt prints to a PDF file: it is proposed there too.
     QPrinter plain;
-    if (plain.outputFormat() == QPrinter::PdfFormat)
+    if (plain.outputFormat() == QPrinter::PdfFormat) {
         EXPECT_EQ(printedTo, work.filePath("Иванов, вариант 3. Скоростная характеристика_ опыт_1.pdf"));
+    }
     SetExportVariant({});
     window.miSaveAsClick();
     EXPECT_TRUE(asked.proposedPath.endsWith("/Скоростная характеристика_ опыт_1.png")) << asked.proposedPath.toStdString();
