@@ -131,8 +131,8 @@ TEST_P(CourseDemonstration, PagesInputsTablesAndGraphs)
     auto oneLine = [](QString text) { return text.replace(QRegularExpression("\\s+"), " "); };
     for (const OnPage& on : d.expected) {
         SCOPED_TRACE("page " + std::to_string(on.page) + ": " + on.text.toStdString());
-        // Numbers with the locale's separator; the PDF's text keeps the
-        // middle dot the font draws for "∙".
+        // Numbers with the locale's separator; "∙" read as "·", as the
+        // PDF's text is.
         const QString expected = QString(on.text)
                                      .replace(QRegularExpression("(\\d)\\.(\\d)"),
                                               "\\1" + QString::fromStdString(DecSepOrDot()) + "\\2")
