@@ -24,7 +24,7 @@ double whole(double value)
 // places, and the regulator branch would run past nх.
 double wholeBetween(double point, double from, double to)
 {
-    return std::clamp(whole(point), from, to);
+    return std::min(std::max(whole(point), from), to);
 }
 
 // Shaft speed of every point, index from 0.
