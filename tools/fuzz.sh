@@ -3,6 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer) for RUNS inputs each, then
 # the random variants of every report inside its limits, COUNT each.
 #   tools/fuzz.sh [RUNS] [COUNT]      (defaults 1000000 and 100000)
+# FUZZ_TARGETS="numbers class_list" picks targets; COUNT 0 skips the variants.
 # Builds into build-fuzz/; findings land in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ if [ ! -f build-fuzz/build.ninja ]; then
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DFUZZ=ON -DSANITIZE=ON >&2
 fi
-targets=(numbers variant_text class_list report_arguments)
+read -r -a targets <<< "${FUZZ_TARGETS:-numbers variant_text class_list report_arguments}"
 cmake --build build-fuzz -j2 --target "${targets[@]/#/fuzz_}" >&2
 
 mkdir -p build-fuzz/findings
@@ -31,11 +32,12 @@ for t in "${targets[@]}"; do
         -artifact_prefix=build-fuzz/findings/$t- "$corpus" > build-fuzz/fuzz_$t.log 2>&1 || status=$?
     end=$(date +%s)
     done_line=$(grep -E "^#[0-9]+.*(DONE|pulse|NEW|REDUCE)" build-fuzz/fuzz_$t.log | tail -1 || true)
-    findings=$(ls build-fuzz/findings/$t-* 2>/dev/null | wc -l)
+    findings=$(find build-fuzz/findings -name "$t-*" | wc -l)
     echo "fuzz $t: exit $status, $((end - start)) s, $findings findings, last: $done_line"
 done
 
 # The random variants inside the limits, with the suite's own check.
+[ "$count" -gt 0 ] || exit 0
 cmake --build build -j2 --target thermal_core_tests speed_core_tests dynamics_core_tests tractor_core_tests \
     automobile_core_tests >&2
 for f in thermal speed dynamics tractor automobile; do
