@@ -72,6 +72,10 @@ std::string resultRefusal(const ThermalResults& r, double Pg)
     const std::string tail = ": расчет при этих исходных данных не имеет смысла!";
     if (std::isfinite(r.Pb) && r.Pb / Pg <= 0)
         return "Давление в конце расширения Pb = " + number(r.Pb) + " МПа" + tail;
+    // Hardly any compression: the cycle itself gives no work, whatever a
+    // boost pressure above the exhaust's adds to Pi.
+    if (std::isfinite(r.Phi) && r.Phi <= 0)
+        return "Расчетное среднее индикаторное давление P'i = " + number(r.Phi) + " МПа" + tail;
     if (std::isfinite(r.Pii) && r.Pii <= 0)
         return "Среднее индикаторное давление Pi = " + number(r.Pii) + " МПа" + tail;
     if (std::isfinite(r.Pe) && r.Pe <= 0)

@@ -238,6 +238,8 @@ def thermal(x, sw):
     r["dTgs"] = (x["Tg"] - r["Tgs"]) * 100 / x["Tg"]
     # 19-21. indicated and effective figures
     r["Pii"] = x["nu"] * r["Phi"] - x["Pg"] + r["Pa"]
+    if not r["Phi"] > 0:
+        raise Refused("P'i")
     if not r["Pii"] > 0:
         raise Refused("Pi")
     r["Pe"] = r["Pii"] - r["Pm"]

@@ -537,7 +537,10 @@ TEST(ThermalModelRefuses, CalculationsWithoutMeaning)
         {"Pe <= 0", kDiesel, [](ThermalInputs& x) { x.Vp = 30; x.E = 3; }, "Pe"},
         {"Pe <= 0 petrol", kPetrol, [](ThermalInputs& x) { x.Vp = 30; x.E = 2; }, "Pe"},
         // Hardly any compression: the pumping loss outweighs the cycle.
-        {"Pi <= 0", kDiesel, [](ThermalInputs& x) { x.E = 1.01; }, "Pi"},
+        {"Pi <= 0", kDiesel, [](ThermalInputs& x) { x.E = 1.1; x.Pg = 0.12; x.Vzar = 130; x.B2Q = 4; }, "Pi"},
+        // Even less: the cycle itself gives no work, whatever a boost above
+        // the exhaust's pressure would add to Pi.
+        {"P'i <= 0", kDiesel, [](ThermalInputs& x) { x.E = 1.02; }, "P'i"},
         // ε^n2 overflows while Pz stays finite: Pb comes out as 0.
         {"Pb <= 0", kPetrol, [](ThermalInputs& x) { x.E = 1e250; x.nnMot = 250; }, "Pb"},
         // ε^n1 overflows.
