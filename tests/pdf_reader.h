@@ -26,12 +26,15 @@ inline bool Run(const QString& program, const QStringList& arguments, QByteArray
     return true;
 }
 
-// The text of every page, as UTF-8 from the PDF's own text objects.
+// The text of every page, as UTF-8 from the PDF's own text objects. The
+// program writes "∙" (U+2219); a font without that glyph draws it as "·"
+// (U+00B7) and the PDF's text then holds that: both read as "·", whatever
+// fonts the machine has.
 inline QString Text(const QString& pdf)
 {
     QByteArray text;
     Run(PDFTOTEXT, {"-enc", "UTF-8", pdf, "-"}, &text);
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(text).replace(QChar(0x2219), QChar(0xB7));
 }
 
 // The text of each page, the first at 0.

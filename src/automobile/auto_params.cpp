@@ -8,6 +8,7 @@
 #include "speed/tyre_data.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -143,7 +144,8 @@ CalcNeTexts automobile::CalcNe(SharedState& st)
         return refused;
     }
     // The shown weights add up; Gg itself stays exact.
-    t.txtGg = field(0, StrToFloatZero(t.txtGo) - StrToFloatZero(t.txtGa));
+    const std::optional<double> shownGo = StrToFloatZero(t.txtGo), shownGa = StrToFloatZero(t.txtGa);
+    t.txtGg = field(0, shownGo && shownGa ? *shownGo - *shownGa : Gg);
     st.ma = ma;
     st.Ga = Ga;
     st.Gg = Gg;
@@ -178,6 +180,15 @@ CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive)
     const double io = Kv * st.nn * rk / st.vmax;
     std::vector<double> iz(st.z, 0.0), v(st.z, 0.0), ik(st.z, 0.0);
     ik[0] = st.Psimax * st.Go * rk / (st.Mmax * st.KPDtr * io);
+    // The gears go up from the first one to the direct gear: a first gear
+    // of a ratio not above 1 would make every higher gear slower.
+    if (std::isfinite(ik[0]) && !(RoundN(3, ik[0]) > 1)) {
+        CalcKolTexts refused;
+        refused.refusal = "Передаточное число первой передачи iк1 =" + field(3, ik[0]) +
+                          " не больше 1, передаточного числа прямой передачи:\nпроверьте ψmax!";
+        refused.focus = "Psimax";
+        return refused;
+    }
     ik[j] = 1;
     const double qz = std::exp(std::log(ik[0] / ik[j]) / j);
     t.txtrk = field(3, rk);

@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 FormInstance<TfmAuto> fmAuto;
 
@@ -453,28 +454,46 @@ void TfmAuto::cbNadduvClick()
     cbOhl->setVisible(cbNadduv->isChecked());
 }
 
+namespace {
+
+// On leaving one of the engine's edits its number is taken at once, read as
+// the tractor's edits are: a bad character pointed at, a number beyond a
+// double refused; an empty edit gives -1 and bEmptyInput until the page's
+// step reads it anew.
+template <class Number>
+void takeOnExit(QLineEdit* edit, Number& to)
+{
+    ExitCheck([&] {
+        if (EditIsFloat(edit)) {
+            if constexpr (std::is_same_v<Number, int>)
+                to = EditToWhole(edit);
+            else
+                to = EditToFloat(edit);
+        }
+        return true;
+    });
+}
+
+} // namespace
+
 void TfmAuto::emFPsiExit()
 {
-    if (EditIsFloat(emFPsi))
-        state().mFiPsi = whole(StrToFloatZero(emFPsi->text().toStdString()));
+    takeOnExit(emFPsi, state().mFiPsi);
 }
 
 void TfmAuto::emFTetaExit()
 {
-    if (EditIsFloat(emFTeta))
-        state().mFiTeta = whole(StrToFloatZero(emFTeta->text().toStdString()));
+    takeOnExit(emFTeta, state().mFiTeta);
 }
 
 void TfmAuto::emmpExit()
 {
-    if (EditIsFloat(emmp))
-        state().mmp = StrToFloatZero(emmp->text().toStdString());
+    takeOnExit(emmp, state().mmp);
 }
 
 void TfmAuto::emmsExit()
 {
-    if (EditIsFloat(emms))
-        state().mms = StrToFloatZero(emms->text().toStdString());
+    takeOnExit(emms, state().mms);
 }
 
 void TfmAuto::bbtnInputForwardClick()

@@ -2,18 +2,18 @@
 
 #include "dynamics/indicator_model.h"
 #include "dynamics/tsum_model.h"
+#include "thermal/thermal_inputs.h"
 
 const EngineTaskRanges& EngineTaskInputRanges()
 {
     static const EngineTaskRanges ranges = [] {
         EngineTaskRanges r;
-        // The cylinders size the table of the total tangential force.
-        r.icil = Between(1, 24, "Число цилиндров i должно быть от 1 до 24!");
+        r.icil = ThermalDesignInputRanges().i;
         r.e = AboveUpTo(1, 30, "Степень сжатия ε должна быть больше 1 и не больше 30!");
         r.SD = AboveUpTo(0, 5, "Отношение хода поршня к диаметру цилиндра S/D должно быть больше нуля и не больше 5!");
         r.RL = AboveUpTo(0, 0.5, "Отношение радиуса кривошипа к длине шатуна R/L должно быть больше нуля "
                                  "и не больше 0,5!");
-        r.vp = AboveUpTo(0, 30, "Скорость поршня vп должна быть больше нуля и не больше 30 м/с!");
+        r.vp = ThermalDesignInputRanges().Vp;
         return r;
     }();
     return ranges;

@@ -255,6 +255,14 @@ TsumOutcome sgTsumFill(SharedState& st)
         shown.field(symbol, *text);
     if (!shown.grid(t.sgTsum).grid(t.sgVobr).ok())
         return {false, shown.refusal(), {}};
+    // Where the inertia of heavy parts at a high speed outweighs the gas
+    // forces of a weak cycle, the sampled mean goes below zero: an engine
+    // giving negative power.
+    if (!(next.mTsr > 0))
+        return {false,
+                "Средняя тангенциальная сила Tср =" + t.txtmTsr +
+                    " МПа не больше нуля:\nрасчет при этих исходных данных не имеет смысла!",
+                {}};
     StoreStep(st, std::move(next));
     return outcome;
 }

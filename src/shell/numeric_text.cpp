@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
-#include <stdexcept>
 #include <algorithm>
 
 namespace {
@@ -347,13 +346,13 @@ double PowerReal(double a, double b)
     return std::exp(a * std::log(b));
 }
 
-double StrToFloatZero(const std::string& text)
+std::optional<double> StrToFloatZero(const std::string& text)
 {
     if (text.empty())
-        return 0;
+        return 0.0;
     const ParsedNumber n = ParseNumber(text);
     if (n.empty || n.badPosition || n.outOfRange)
-        throw std::invalid_argument("'" + text + "' is not a valid floating point value");
+        return std::nullopt;
     return n.value;
 }
 

@@ -2,6 +2,7 @@
 // shown with the locale's separator (DecSep), read with "." or ",".
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Fixed point with exactly `decimals` decimals, never in exponent form,
@@ -31,9 +32,10 @@ double RoundN(int decimals, long double value);
 // b raised to the real power a, as exp(a * ln b); b must be positive.
 double PowerReal(double a, double b);
 
-// 0 for the empty text, else the number ("." or "," or DecSep); throws
-// std::invalid_argument for a text that is no number.
-double StrToFloatZero(const std::string& text);
+// 0 for the empty text, else the number ("." or "," or DecSep); nothing
+// for a text that is no number or lies beyond a double, for the caller to
+// refuse. Never throws.
+std::optional<double> StrToFloatZero(const std::string& text);
 
 // What one typed text holds.
 struct ParsedNumber {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,20 @@ constexpr std::array<EngineCoefficients, 3> kCoefficients{{
     {0.87, 1.13, -1, 1.55, -1.55, 1, 1.189225, 0.565, 0.775, 0.949375},
     {0.7, 1.3, -1, 1.35, -1.35, 1, 1.1225, 0.65, 0.675, 0.894375},
 }};
+
+// A limit as the messages write it: "0,565".
+std::string withComma(double value)
+{
+    char buf[32];
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+const InputRange& nminRange(const SharedState& st)
+{
+    return SkorInputRanges().Delno[std::clamp(st.MotorType, 0, 2)];
+}
 
 bool allFinite(std::initializer_list<double> values)
 {
@@ -51,8 +66,14 @@ const SkorRanges& SkorInputRanges()
                                      "и не больше 5000 рад/с!");
         r.Nen = AboveUpTo(0, 10000, "Номинальная мощность двигателя Nен должна быть больше нуля и не больше 10000 кВт!");
         r.gen = AboveUpTo(0, 1000, "Удельный расход топлива gен должен быть больше нуля и не больше 1000 г/кВт·ч!");
-        r.Delno = Between(0, 1, "Множитель для nmin должен быть больше 0 и меньше 1!");
-        r.Delno.aboveMin = r.Delno.belowMax = true;
+        // The characteristic runs from nmin up through nм, the speed of the
+        // greatest torque: nmin below it, or its first points go backwards.
+        for (int MotorType = 0; MotorType < 3; ++MotorType) {
+            const double km = kCoefficients[MotorType].km;
+            r.Delno[MotorType] = Between(0, km, "Множитель для nmin должен быть больше 0 и меньше " + withComma(km) +
+                                                    ":\nnmin должна быть ниже частоты nм наибольшего момента!");
+            r.Delno[MotorType].aboveMin = r.Delno[MotorType].belowMax = true;
+        }
         // Above 1.6·nн the petrol engine's power polynomial turns negative.
         r.Deltareg[0] = AboveUpTo(1, 1.6, "Множитель для nх должен быть больше 1 и не больше 1,6!");
         r.Deltareg[1] = AboveUpTo(0, 1, "Степень неравномерности регулятора δр должна быть больше нуля и не больше 1!");
@@ -66,7 +87,7 @@ std::string SkorRefusal(const SharedState& st)
 {
     const SkorRanges& r = SkorInputRanges();
     for (const auto& [range, value] : {std::pair{&r.nn[st.Measure == 1], st.nn}, {&r.Nen, st.Nen}, {&r.gen, st.gen},
-                                       {&r.Delno, st.Delno}, {&r.Deltareg[st.bDiz], st.Deltareg}})
+                                       {&nminRange(st), st.Delno}, {&r.Deltareg[st.bDiz], st.Deltareg}})
         if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
             return refusal;
     return st.bDiz ? RangeRefusal(r.DelGtx, st.DelGtx) : std::string();
@@ -76,7 +97,7 @@ PageRefusal SkorDataRefusal(const SharedState& st)
 {
     const SkorRanges& r = SkorInputRanges();
     if (PageRefusal refusal = FirstRangeRefusal(
-            {{"Delno", &r.Delno, st.Delno}, {"Deltareg", &r.Deltareg[st.bDiz], st.Deltareg}});
+            {{"Delno", &nminRange(st), st.Delno}, {"Deltareg", &r.Deltareg[st.bDiz], st.Deltareg}});
         !refusal.message.empty() || !st.bDiz)
         return refusal;
     return FirstRangeRefusal({{"DelGtx", &r.DelGtx, st.DelGtx}});

@@ -31,7 +31,8 @@ double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn,
 // The ranges of the nominal data and the multipliers, each with its message.
 struct SkorRanges {
     InputRange nn[2];       // by Measure
-    InputRange Nen, gen, Delno;
+    InputRange Nen, gen;
+    InputRange Delno[3];    // by MotorType: nmin below nм
     InputRange Deltareg[2]; // petrol (multiplier for nх), diesel (δр)
     InputRange DelGtx;
 };

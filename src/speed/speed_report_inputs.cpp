@@ -51,7 +51,7 @@ const ReportTable& SpeedReportTable()
         gen.ranges = {r.gen};
         ReportInput Delno{"Delno", ReportKind::Real, "Множитель для nmin"};
         Delno.defaults = {{{}, "0.4"}, {{{"motor", "petrol"}}, "0.2"}};
-        Delno.ranges = {r.Delno};
+        Delno.ranges = {r.Delno[1], When(r.Delno[2], {{"kamera", "1"}}), When(r.Delno[0], {{"motor", "petrol"}})};
         ReportInput Deltareg{"Deltareg", ReportKind::Real,
                              "Степень неравномерности регулятора δр (дизель), множитель для nх (бензиновый)"};
         Deltareg.defaults = {{{}, "0.075"}, {{{"motor", "petrol"}}, "1.2"}};

@@ -19,30 +19,38 @@ double whole(double value)
     return RoundN(0, value);
 }
 
+// A point between two regime speeds, rounded to a whole speed that stays
+// between them: two regimes less than one apart would otherwise change
+// places, and the regulator branch would run past nх.
+double wholeBetween(double point, double from, double to)
+{
+    return std::min(std::max(whole(point), from), to);
+}
+
 // Shaft speed of every point, index from 0.
 std::vector<double> pointSpeeds(const SharedState& st)
 {
     const double no = st.no, nm = st.nMmax, ne = st.ngemin, nn = st.nn, nx = st.nx;
     if (!st.bDiz)
-        return {no, whole(no + (nm - no) / 2), nm, ne, whole(ne + (nn - ne) / 2), nn, nx};
+        return {no, wholeBetween(no + (nm - no) / 2, no, nm), nm, ne, wholeBetween(ne + (nn - ne) / 2, ne, nn), nn, nx};
     std::vector<double> n(11);
     n[0] = no;
-    n[1] = whole(no + (nm - no) / 2);
+    n[1] = wholeBetween(no + (nm - no) / 2, no, nm);
     n[2] = nm;
     if (st.MotorType == 2) {
         n[3] = ne;
-        n[4] = whole(ne + (nn - ne) / 3);
-        n[5] = whole(ne + (nn - ne) * 2 / 3);
+        n[4] = wholeBetween(ne + (nn - ne) / 3, ne, nn);
+        n[5] = wholeBetween(ne + (nn - ne) * 2 / 3, ne, nn);
     } else {
-        n[3] = whole(nm + (ne - nm) / 2);
+        n[3] = wholeBetween(nm + (ne - nm) / 2, nm, ne);
         n[4] = ne;
-        n[5] = whole(ne + (nn - ne) / 2);
+        n[5] = wholeBetween(ne + (nn - ne) / 2, ne, nn);
     }
     n[6] = nn;
     n[10] = nx;
-    n[9] = whole(nn + (nx - nn) * 0.5);
-    n[7] = whole(nn + (n[9] - nn) / 3);
-    n[8] = whole(nn + (n[9] - nn) * 2 / 3);
+    n[9] = wholeBetween(nn + (nx - nn) * 0.5, nn, nx);
+    n[7] = wholeBetween(nn + (n[9] - nn) / 3, nn, n[9]);
+    n[8] = wholeBetween(nn + (n[9] - nn) * 2 / 3, nn, n[9]);
     return n;
 }
 

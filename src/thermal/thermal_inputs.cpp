@@ -85,6 +85,47 @@ Range InputLimits(const ThermalInputField& field, const ThermalKind& kind, doubl
     return {};
 }
 
+const ThermalDesignRanges& ThermalDesignInputRanges()
+{
+    static const ThermalDesignRanges ranges = [] {
+        ThermalDesignRanges r;
+        r.Nen = AboveUpTo(0, 10000, "Мощность двигателя Ne должна быть больше нуля и не больше 10000 кВт!");
+        // The cycle is a two-stroke or a four-stroke one (3 is refused apart).
+        r.takt = Between(2, 4, "Тактность τ должна быть 2 или 4!");
+        // The total tangential force of the engine's dynamics adds the
+        // cylinders over one period of the cycle: with more of them than 24
+        // the periods no longer cover the cycle and its mean goes wrong.
+        r.i = Between(1, 24, "Число цилиндров i должно быть от 1 до 24!");
+        r.E = Above(1, "Степень сжатия ε должна быть больше 1!");
+        // No friction losses without a moving piston.
+        r.Vp = AboveUpTo(0, 30, "Скорость поршня vп должна быть больше нуля и не больше 30 м/с!");
+        r.SD = AboveUpTo(0, 5, "Отношение S/D должно быть больше нуля и не больше 5!");
+        // Below about 244 min⁻¹ the exponent of compression n1 = 1.41 - 100/n
+        // is not above 1: the charge would not heat up as it is compressed.
+        r.nnMot[0] = Between(250, 30000, "Частота вращения nн должна быть не меньше 250 и не больше 30000 мин-¹: "
+                                         "при меньшей показатель политропы сжатия n1 не больше 1!");
+        r.nnMot[1] = Between(27, 3000, "Угловая скорость ωн должна быть не меньше 27 и не больше 3000 рад/с: "
+                                       "при меньшей показатель политропы сжатия n1 не больше 1!");
+        r.RL = AboveUpTo(0, 0.5, "Отношение λ=R/L должно быть больше нуля и не больше 0,5!");
+        return r;
+    }();
+    return ranges;
+}
+
+const InputRange* DesignRange(const ThermalInputField& field, int Measure)
+{
+    const ThermalDesignRanges& r = ThermalDesignInputRanges();
+    const std::pair<double ThermalInputs::*, const InputRange*> ranges[] = {
+        {&ThermalInputs::Nen, &r.Nen}, {&ThermalInputs::takt, &r.takt}, {&ThermalInputs::i, &r.i},
+        {&ThermalInputs::E, &r.E},     {&ThermalInputs::Vp, &r.Vp},     {&ThermalInputs::SD, &r.SD},
+        {&ThermalInputs::nnMot, &r.nnMot[Measure == 1]}, {&ThermalInputs::RL, &r.RL},
+    };
+    for (const auto& [member, range] : ranges)
+        if (field.member == member)
+            return range;
+    return nullptr;
+}
+
 ThermalInputs ThermalDemo(const ThermalKind& kind)
 {
     ThermalInputs d;

@@ -94,6 +94,17 @@ struct Range {
 // ambient pressure P0 of the same reading pass.
 Range InputLimits(const ThermalInputField& field, const ThermalKind& kind, double P0);
 
+// The limits of the plain inputs, each with its message: what the cycle's
+// arithmetic and its physics need. The wizards refuse a piston speed
+// outside them with the same message.
+struct ThermalDesignRanges {
+    InputRange Nen, takt, i, E, Vp, SD, nnMot[2], RL; // nnMot by Measure
+};
+const ThermalDesignRanges& ThermalDesignInputRanges();
+
+// The range of a plain input under the unit switch; nullptr for a limited one.
+const InputRange* DesignRange(const ThermalInputField& field, int Measure);
+
 // Reads every input of the kind in reading order (the turbocharger's only
 // when turbocharged). `read(field, limits)` gets the limits of a limited
 // input, nullptr for a plain one, and returns the value. Pg and Pk are

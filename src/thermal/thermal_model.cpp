@@ -20,29 +20,21 @@ std::string number(double value)
     return RoundToStr(4, value);
 }
 
-// The inputs that leave the arithmetic without meaning, in reading order.
+// The plain inputs outside their ranges, in reading order; the counts are
+// taken as the calculation rounds them.
 std::string domainRefusal(const ThermalInputs& in, int Measure)
 {
-    if (!(in.Nen > 0 && in.Nen <= 10000))
-        return "Мощность двигателя Ne должна быть больше нуля и не больше 10000 кВт!";
-    const double takt = std::nearbyint(in.takt);
-    if (!(takt >= 1 && takt <= 255))
-        return "Тактность τ должна быть целым числом от 1 до 255!";
-    const double cylinders = std::nearbyint(in.i);
-    if (!(cylinders >= 1 && cylinders <= 255))
-        return "Число цилиндров i должно быть целым числом от 1 до 255!";
-    if (!(in.E > 1))
-        return "Степень сжатия ε должна быть больше 1!";
-    if (!std::isfinite(in.Vp))
-        return "Скорость поршня vп должна быть числом!";
-    if (!(in.SD > 0 && in.SD <= 5))
-        return "Отношение S/D должно быть больше нуля и не больше 5!";
-    if (Measure == 1 && !(in.nnMot > 0 && in.nnMot <= 3000))
-        return "Угловая скорость ωн должна быть больше нуля и не больше 3000 рад/с!";
-    if (Measure != 1 && !(in.nnMot > 0 && in.nnMot <= 30000))
-        return "Частота вращения nн должна быть больше нуля и не больше 30000 мин-¹!";
-    if (!(in.RL > 0 && in.RL <= 0.5))
-        return "Отношение λ=R/L должно быть больше нуля и не больше 0,5!";
+    for (const ThermalInputField& field : ThermalInputFields()) {
+        const InputRange* range = DesignRange(field, Measure);
+        if (!range)
+            continue;
+        const bool count = field.member == &ThermalInputs::takt || field.member == &ThermalInputs::i;
+        const double value = count ? std::nearbyint(in.*field.member) : in.*field.member;
+        if (std::string refusal = RangeRefusal(*range, value); !refusal.empty())
+            return refusal;
+        if (field.member == &ThermalInputs::takt && value == 3)
+            return range->refusal;
+    }
     return {};
 }
 
@@ -80,10 +72,17 @@ std::string resultRefusal(const ThermalResults& r, double Pg)
     const std::string tail = ": расчет при этих исходных данных не имеет смысла!";
     if (std::isfinite(r.Pb) && r.Pb / Pg <= 0)
         return "Давление в конце расширения Pb = " + number(r.Pb) + " МПа" + tail;
+    // Hardly any compression: the cycle itself gives no work, whatever a
+    // boost pressure above the exhaust's adds to Pi.
+    if (std::isfinite(r.Phi) && r.Phi <= 0)
+        return "Расчетное среднее индикаторное давление P'i = " + number(r.Phi) + " МПа" + tail;
     if (std::isfinite(r.Pii) && r.Pii <= 0)
         return "Среднее индикаторное давление Pi = " + number(r.Pii) + " МПа" + tail;
     if (std::isfinite(r.Pe) && r.Pe <= 0)
         return "Среднее эффективное давление Pe = " + number(r.Pe) + " МПа" + tail;
+    // The empirical cycle runs past what any engine converts into work.
+    if (std::isfinite(r.KPDi) && r.KPDi >= 1)
+        return "Индикаторный КПД ηi = " + number(r.KPDi) + tail;
     for (const auto& [name, value] : resultList(r))
         if (!std::isfinite(value))
             return std::string("Величина ") + name + " не определена" + tail;

@@ -89,6 +89,13 @@ ReportInput inputOf(const ThermalInputField& field)
             },
             [](const InputRange& a, const InputRange& b) { return a.min == b.min && a.max == b.max; });
     }
+    if (!field.limited) {
+        const InputRange* range = DesignRange(field, 0);
+        const InputRange* inRadians = DesignRange(field, 1);
+        in.ranges = {*range};
+        if (inRadians != range)
+            in.ranges.push_back(When(*inRadians, {{"Measure", "1"}}));
+    }
     if (field.turbo)
         in.readWhen = {{"nadduv", "1"}};
     return in;

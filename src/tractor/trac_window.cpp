@@ -13,6 +13,7 @@
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/units.h"
 #include "shell/variant_menu.h"
 #include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
@@ -54,7 +55,7 @@ constexpr int kClientHeight = 616;
 
 QString speedUnit(int Measure)
 {
-    return Measure == 1 ? "м/с" : "км/ч";
+    return VehicleSpeedUnit(Measure);
 }
 
 // Rounded halves to even; beyond the int range held at its ends.

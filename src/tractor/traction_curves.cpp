@@ -74,14 +74,14 @@ TagCurves ComputeTagCurves(const SharedState& st)
         p.Pkr = top.Pkr * (1 - i / 19.0);
         p.Pk = p.Pkr + st.Pf;
         p.Ne = st.Nen * (p.Pkr + st.Pf) / (top.Pkr + st.Pf);
-        p.Nkr = top.Nkr * p.Pkr / top.Pkr;
+        p.Nkr = top.Pkr > 0 ? top.Nkr * p.Pkr / top.Pkr : 0;
         p.KPDt = p.Ne > 0 ? p.Nkr / p.Ne : 0;
         p.Del = Slip(st, p.Pkr);
         c.continuation.push_back(p);
     }
     for (int j = 0; j < st.z; ++j) {
         const FinePoint& nominal = c.gear[j][c.M - 1];
-        const double free = 1 - st.Pf / (st.Aj[j] * st.Mn);
+        const double free = RegulatorShare(st.Pf, st.Aj[j] * st.Mn);
         const double n5 = st.nn + (st.nx - st.nn) * free;
         c.n5.push_back(n5);
         c.n4.push_back(st.nn + 0.5 * (st.nx - st.nn) * free);
@@ -94,7 +94,7 @@ TagCurves ComputeTagCurves(const SharedState& st)
                 p.Pkr = 0;
             p.Pk = p.Pkr + st.Pf;
             p.Gt = st.Gtx + (st.Gtn - st.Gtx) * (p.n - st.nx) / (st.nn - st.nx);
-            p.Nkr = nominal.Nkr * (n5 - p.n) / (n5 - st.nn);
+            p.Nkr = free > 0 ? nominal.Nkr * (n5 - p.n) / (n5 - st.nn) : 0;
             p.gkr = consumption(p.Gt, p.Nkr);
             branch.push_back(p);
         }

@@ -191,10 +191,12 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem)
     const double kv = Kv[st.Measure];
     const double DelTag = DelTagItem == 0 ? st.EpsTag * st.Pn1 / st.Pnp : 2.0;
     const double DelOsn = DelTag * st.Xe;
-    if (!(DelOsn > 0) || !std::isfinite(DelOsn))
-        return refuse("Скоростной диапазон δосн = δт·χэ должен быть больше нуля:\n"
-                      "проверьте коэффициент расширения тягового диапазона εр!",
-                      "EpsTag");
+    // The main gears go up from the first one by this range: at 1 or below
+    // a higher gear would be no faster than a lower one.
+    if (!(DelOsn > 1) || !std::isfinite(DelOsn))
+        return refuse("Скоростной диапазон δосн = δт·χэ должен быть больше 1:\n"
+                      "проверьте P'крн, коэффициент расширения тягового диапазона εр и χэ!",
+                      DelTagItem == 0 ? "EpsTag" : "Xe");
     const double qz = std::exp(std::log(DelOsn) / (st.z - 1));
     const double rk = st.Trac == 0 ? WheelRadius(st) : st.lgus * st.zgus / 6283.185307179586;
     if (!(rk > 0) || !std::isfinite(rk))
@@ -219,6 +221,13 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem)
     }
     for (int j = 0; j < st.zt; ++j)
         vt[j] = wheel / izt[j];
+    // The transport gears lie above the main ones.
+    if (!(v[st.z - 1] < st.vtrv))
+        return refuse("Скорость на высшей основной передаче" + field(2, v[st.z - 1]) + " " +
+                          VehicleSpeedUnit(st.Measure) +
+                          " не меньше скорости на высшей транспортной передаче Vтрв:\n"
+                          "увеличьте Vтрв или уменьшите тяговый диапазон!",
+                      "vtrv");
 
     KolTexts& t = out.texts;
     t.txtDelTag = field(3, DelTag);

@@ -28,6 +28,11 @@ double Slip(const SharedState& st, double Pkr)
     return d > 1 ? 100 : 100 * d;
 }
 
+double RegulatorShare(double Pf, double Pkn)
+{
+    return Pkn > Pf ? 1 - Pf / Pkn : 0;
+}
+
 namespace {
 
 struct EngineState {
@@ -104,7 +109,7 @@ TagOutcome CalcTag(SharedState& st)
     };
     for (int j = 0; j < st.z; ++j) {
         const double Pkn = Aj[j] * st.Mn;
-        const double r = Pf / Pkn;
+        const double share = RegulatorShare(Pf, Pkn);
         double vr3 = 0, Nkr3 = 0;
         for (int k = 1; k <= 5; ++k) {
             EngineState e{};
@@ -118,8 +123,7 @@ TagOutcome CalcTag(SharedState& st)
             } else if (k == 3) {
                 e = {st.nn, st.Nen, st.Mn, st.Gtn};
             } else {
-                const double share = k == 5 ? 1.0 : 0.5;
-                e = onRegulator(st, st.nn + (st.nx - st.nn) * (1 - r) * share);
+                e = onRegulator(st, st.nn + (st.nx - st.nn) * share * (k == 5 ? 1.0 : 0.5));
             }
             TagPoint p;
             p.gear = j + 1;

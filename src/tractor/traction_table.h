@@ -35,6 +35,12 @@ struct TagOutcome {
 // Slip in % for a hook force (kN): by running gear and λк, 100 above 1.
 double Slip(const SharedState& st, double Pkr);
 
+// The share of a diesel's regulator branch, from nн towards nх, that a
+// gear runs through until its drive just rolls the tractor: Pкн = Aj·Mн
+// its nominal driving force. None when Pкн does not exceed Pf: such a gear
+// never leaves the nominal point under load.
+double RegulatorShare(double Pf, double Pkn);
+
 // Fills Pf, Aj, Gtmin, gkrmin, gkrmax, Nkrmax, KPDtmax, vrmax and Delmax.
 TagOutcome CalcTag(SharedState& st);
 

@@ -32,7 +32,7 @@ TEST_F(AutoParams, ShownLoadWeightIsTheDifferenceOfTheShownWeights)
     st.mg = 1;
     st.Gmax = 1.0 + 1.0 / 0.85; // ma = 850 kg
     const CalcNeTexts t = automobile::CalcNe(st);
-    const double shown = StrToFloatZero(t.txtGo) - StrToFloatZero(t.txtGa);
+    const double shown = StrToFloatZero(t.txtGo).value_or(-1) - StrToFloatZero(t.txtGa).value_or(-1);
     EXPECT_EQ(t.txtGg, " " + RoundToStr(0, shown));
     EXPECT_EQ(t.txtGgRealy, " 9810");
 }

@@ -331,7 +331,7 @@ TEST_F(AutoWizardThermal, WholeRunWithThermalCalculationAndDynamics)
     fmAuto->bbtnMotorForward->click();
     ASSERT_EQ(Page(), fmAuto->tsMotorPV) << messageTexts().join("|").toStdString();
     EXPECT_FALSE(fmAuto->egen->text().isEmpty());
-    EXPECT_NEAR(state().gen, StrToFloatZero(fmAuto->egen->text().toStdString()), 1e-9);
+    EXPECT_NEAR(state().gen, StrToFloatZero(fmAuto->egen->text().toStdString()).value_or(-1), 1e-9);
     EXPECT_FALSE(fmAuto->bbtnMotorPVForward->isEnabled());
     Save("thermal_3_pv");
     onModal([](QDialog*) {});

@@ -260,7 +260,7 @@ TEST(EconomyLimitPoint, ComputedPointIsTheSteppedSearchsPoint)
         st.bDiz = st.MotorType != 0;
         st.Measure = n % 5 == 0;
         st.nn = n % 7 == 0 ? pick(1, 50) : pick(100, st.Measure ? 3000 : n % 10 == 1 ? 30000 : 6000);
-        st.Delno = pick(0.05, 0.95);
+        st.Delno = pick(0.05, EngineCoefficientsOf(st.MotorType).km);
         st.Deltareg = st.bDiz ? pick(0.001, 1) : pick(1.0001, 1.6);
         st.DelGtx = pick(0, 1);
         st.mg = pick(0.01, 100);
@@ -269,6 +269,8 @@ TEST(EconomyLimitPoint, ComputedPointIsTheSteppedSearchsPoint)
         st.Psipr = pick(0.001, 0.1);
         st.K = pick(0, 1);
         autotest::Prepared(st);
+        if (st.iz.empty())
+            continue; // refused: a first gear not above the direct one
         st.ro = 0.8;
         st.bGruzEcon = n % 2 == 0;
         for (const double psi : {st.Psipr * pick(0.1, 1), st.Psipr, st.Psipr * pick(1, 10)}) {

@@ -148,7 +148,7 @@ TEST_P(EnginePagesOfWizard, ForwardAndBackThroughTheEnginePages)
             const QString gen = fmMotor->findChild<QLabel*>("S_gen")->text().trimmed();
             EXPECT_FALSE(gen.isEmpty());
             EXPECT_EQ(w.egen->text(), gen);
-            EXPECT_NEAR(state().gen, StrToFloatZero(gen.toStdString()), 1e-9);
+            EXPECT_NEAR(state().gen, StrToFloatZero(gen.toStdString()).value_or(-1), 1e-9);
         }
     }
     ASSERT_EQ(page(w), w.tsData) << messageTexts().join("|").toStdString();

@@ -190,7 +190,7 @@ TEST_F(NumericText, ParseBeyondADoubleIsOutOfRangeAndBelowItIsZero)
     }
     EXPECT_EQ(ParseNumber("1e308").value, 1e308);
     EXPECT_EQ(ParseNumber("4.9e-324").value, 4.9e-324); // the smallest double is kept
-    EXPECT_THROW(StrToFloatZero("1e309"), std::invalid_argument);
+    EXPECT_EQ(StrToFloatZero("1e309"), std::nullopt);
 }
 
 TEST_F(NumericText, ParseTakesTheLocalesOwnSeparatorToo)
@@ -237,12 +237,16 @@ TEST_F(NumericText, MessagesNameTheTextAndTheReason)
     EXPECT_EQ(OutOfLimitsMessage("4.5"), "4.5\rВыход за допустимые пределы");
 }
 
+// A text that is no number, or one beyond a double, is refused for the
+// caller to handle; nothing is thrown.
 TEST_F(NumericText, StrToFloatZero)
 {
-    EXPECT_EQ(StrToFloatZero(""), 0);
-    EXPECT_EQ(StrToFloatZero("262"), 262);
+    EXPECT_EQ(StrToFloatZero(""), 0.0);
+    EXPECT_EQ(StrToFloatZero("262"), 262.0);
     EXPECT_EQ(StrToFloatZero(" 0,5"), 0.5);
-    EXPECT_THROW(StrToFloatZero("x"), std::invalid_argument);
+    EXPECT_EQ(StrToFloatZero("1e-400"), 0.0);
+    for (const char* refused : {"x", " ", "1e400", "-1e400", "1e+9999999999", "nan", "inf", "0x10", "1.2.3", "−1"})
+        EXPECT_EQ(StrToFloatZero(refused), std::nullopt) << refused;
 }
 
 TEST_F(NumericText, DecSepFallsBackToPoint)

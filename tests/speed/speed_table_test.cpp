@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace speed_test;
@@ -182,8 +183,8 @@ TEST(SkorTable, MeaninglessStateIsRefusedAndNothingWritten)
         {[] { auto s = Diesel(); CalcSkor(s); s.Nen = 0; return s; }(), "Nен"},
         {[] { auto s = Petrol(); CalcSkor(s); s.gen = -3; return s; }(), "gен"},
         {[] { auto s = Diesel(); CalcSkor(s); s.Deltareg = 0; return s; }(), "δр"},
-        // Speeds so small that a rounded point is zero: Mд would be 0/0.
-        {[] { auto s = Diesel(); s.nn = 1; CalcSkor(s); return s; }(), "не может быть рассчитана"},
+        // A first point at no speed: Mд would be 0/0.
+        {[] { auto s = Diesel(); s.nn = 1; CalcSkor(s); s.no = 0; return s; }(), "не может быть рассчитана"},
         // The regime values disagree with the data: nх = nн.
         {[] { auto s = Diesel(); CalcSkor(s); s.nx = s.nn; return s; }(), "не может быть рассчитана"},
     };
@@ -195,5 +196,30 @@ TEST(SkorTable, MeaninglessStateIsRefusedAndNothingWritten)
         EXPECT_NE(outcome.refusal.find(c.words), std::string::npos) << outcome.refusal;
         EXPECT_EQ(c.st.nd, (std::vector<double>{1, 2}));
         EXPECT_EQ(c.st.gemax, 77);
+    }
+}
+
+// Rounded to whole speeds, the points between two regimes stay between
+// them: the regulator branch ends at nх however close nх lies to nн, and a
+// tiny engine's first points keep their order.
+TEST(SkorTable, RoundedPointsStayBetweenTheirRegimes)
+{
+    for (const auto& [nn, Deltareg, Delno] : {std::tuple{1206.65, 1e-6, 0.4}, {2200.4, 1e-4, 0.4}, {1.0, 0.075, 0.4},
+                                               {2200.0, 0.075, 0.5649}}) {
+        SharedState s = Diesel();
+        s.nn = nn;
+        s.Deltareg = Deltareg;
+        s.Delno = Delno;
+        ASSERT_TRUE(CalcSkor(s).ok) << nn;
+        const SkorTableOutcome outcome = sgSkorFill(s);
+        ASSERT_TRUE(outcome.ok) << outcome.refusal;
+        for (std::size_t i = 1; i < s.nd.size(); ++i)
+            EXPECT_LE(s.nd[i - 1], s.nd[i]) << "nн " << nn << " point " << i;
+        EXPECT_EQ(s.nd.back(), s.nx);
+        for (std::size_t i = 0; i < s.nd.size(); ++i) {
+            EXPECT_GE(s.Ne[i], 0) << "nн " << nn << " point " << i;
+            EXPECT_GE(s.Md[i], 0) << "nн " << nn << " point " << i;
+            EXPECT_GE(s.Gt[i], 0) << "nн " << nn << " point " << i;
+        }
     }
 }

@@ -143,8 +143,15 @@ def thermal(x, sw):
         raise Refused("nn")
     takt = round_half_even(x["takt"]) if math.isfinite(x["takt"]) else 0
     cyl = round_half_even(x["i"]) if math.isfinite(x["i"]) else 0
-    if not (1 <= takt <= 255 and 1 <= cyl <= 255):
+    # A two- or four-stroke cycle; up to 24 cylinders, as the dynamics add them.
+    if takt not in (2, 4) or not 1 <= cyl <= 24:
         raise Refused("takt/i")
+    # A moving piston, no faster than the wizards take it.
+    if not 0 < x["Vp"] <= 30:
+        raise Refused("Vp")
+    # Compression heats the charge: n1 = 1.41 - 100/n above 1.
+    if x["nnMot"] < (27 if sw["Measure"] == 1 else 250):
+        raise Refused("nn below n1 = 1")
     if not x["SD"] > 0 or not x["RL"] > 0 or not x["Nen"] > 0:
         raise Refused("SD/RL/Ne")
     # Plausible ranges of the inputs without limits of their own.
@@ -231,6 +238,8 @@ def thermal(x, sw):
     r["dTgs"] = (x["Tg"] - r["Tgs"]) * 100 / x["Tg"]
     # 19-21. indicated and effective figures
     r["Pii"] = x["nu"] * r["Phi"] - x["Pg"] + r["Pa"]
+    if not r["Phi"] > 0:
+        raise Refused("P'i")
     if not r["Pii"] > 0:
         raise Refused("Pi")
     r["Pe"] = r["Pii"] - r["Pm"]
@@ -238,6 +247,8 @@ def thermal(x, sw):
         raise Refused("Pe")
     r["KPDm"] = r["Pe"] / r["Pii"]
     r["KPDi"] = a * r["ll0"] * r["Pii"] * 1000 / (x["Hn"] * x["Kvn"] * r["Ro0"])
+    if not r["KPDi"] < 1:
+        raise Refused("KPDi")
     r["KPDe"] = r["KPDi"] * r["KPDm"]
     r["gi"] = 3.6e6 / (x["Hn"] * r["KPDi"])
     r["geMot"] = r["gi"] / r["KPDm"]

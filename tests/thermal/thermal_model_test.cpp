@@ -344,7 +344,7 @@ TEST(ThermalModel, WholeNumbersRoundHalfToEven)
     struct Case {
         double typed;
         double as;
-    } takts[] = {{1.5, 2}, {2.5, 2}, {3.5, 4}, {4.4999, 4}, {4.5, 4}, {254.5, 254}, {255.4, 255}};
+    } takts[] = {{1.5, 2}, {2.5, 2}, {3.5, 4}, {4.4999, 4}, {4.5, 4}};
     const ThermalInputs demo = Demo(kDiesel.switches);
     for (const Case& c : takts) {
         ThermalInputs typed = demo, whole = demo;
@@ -363,6 +363,14 @@ TEST(ThermalModel, WholeNumbersRoundHalfToEven)
         ASSERT_TRUE(x.ok) << x.refusal;
         EXPECT_EQ(x.results.Vh, y.results.Vh) << "i " << c.typed;
         EXPECT_NEAR(x.results.Vl, c.as * x.results.Vh, 1e-12);
+    }
+    for (const Case& c : {Case{23.5, 24}, Case{24.4, 24}, Case{24.5, 24}}) {
+        ThermalInputs typed = demo, whole = demo;
+        typed.i = c.typed;
+        whole.i = c.as;
+        const ThermalOutcome x = Calc(typed, kDiesel.switches), y = Calc(whole, kDiesel.switches);
+        ASSERT_TRUE(x.ok) << c.typed << ": " << x.refusal;
+        EXPECT_EQ(x.results.Vh, y.results.Vh) << "i " << c.typed;
     }
 }
 
@@ -463,11 +471,17 @@ TEST(ThermalModelRefuses, MeaninglessPlainInputs)
         {"takt 0.5 -> 0", kPetrol, [](ThermalInputs& x) { x.takt = 0.5; }, "τ"},
         {"takt -1", kDiesel, [](ThermalInputs& x) { x.takt = -1; }, "τ"},
         {"takt 255.5 -> 256", kPetrol, [](ThermalInputs& x) { x.takt = 255.5; }, "τ"},
+        {"takt 1", kPetrol, [](ThermalInputs& x) { x.takt = 1; }, "τ"},
+        {"takt 3", kDiesel, [](ThermalInputs& x) { x.takt = 3; }, "τ"},
+        {"takt 4.5001 -> 5", kPetrol, [](ThermalInputs& x) { x.takt = 4.5001; }, "τ"},
         {"takt 1000", kDiesel, [](ThermalInputs& x) { x.takt = 1000; }, "τ"},
         {"i 0.4 -> 0", kPetrol, [](ThermalInputs& x) { x.i = 0.4; }, "цилиндров"},
         {"i 0.5 -> 0", kDiesel, [](ThermalInputs& x) { x.i = 0.5; }, "цилиндров"},
         {"i 255.5 -> 256", kDieselTurbo, [](ThermalInputs& x) { x.i = 255.5; }, "цилиндров"},
         {"i 256", kPetrol, [](ThermalInputs& x) { x.i = 256; }, "цилиндров"},
+        {"i 25", kPetrol, [](ThermalInputs& x) { x.i = 25; }, "цилиндров"},
+        {"vп 0", kPetrol, [](ThermalInputs& x) { x.Vp = 0; }, "vп"},
+        {"vп < 0", kDiesel, [](ThermalInputs& x) { x.Vp = -9.2; }, "vп"},
         {"i 2^32", kPetrol, [](ThermalInputs& x) { x.i = 4294967296.0; }, "цилиндров"},
         {"i -8", kPetrol, [](ThermalInputs& x) { x.i = -8; }, "цилиндров"},
         {"S/D 0", kPetrol, [](ThermalInputs& x) { x.SD = 0; }, "S/D"},
@@ -500,8 +514,11 @@ TEST(ThermalModelRefuses, InputsBeyondAPlausibleEngine)
         {"S/D 5.1", kDiesel, [](ThermalInputs& x) { x.SD = 5.1; }, "S/D"},
         {"λ 0.51", kPetrol, [](ThermalInputs& x) { x.RL = 0.51; }, "λ"},
         {"nn 30001", kPetrol, [](ThermalInputs& x) { x.nnMot = 30001; }, "30000 мин-¹"},
+        {"vп 30.1", kDiesel, [](ThermalInputs& x) { x.Vp = 30.1; }, "30 м/с"},
+        // So slow that the charge would not heat up as it is compressed.
+        {"nn 249", kPetrol, [](ThermalInputs& x) { x.nnMot = 249; }, "n1"},
         // Results a field of eight characters could not hold.
-        {"Vh 9 digits", kPetrol, [](ThermalInputs& x) { x.Nen = 10000; x.takt = 255; x.i = 1; x.nnMot = 300; },
+        {"Vh 9 digits", kPetrol, [](ThermalInputs& x) { x.Nen = 10000; x.i = 1; x.nnMot = 250; },
          "не помещается в поле"},
     };
     for (const Refusal& c : cases)
@@ -516,20 +533,21 @@ TEST(ThermalModelRefuses, InputsBeyondAPlausibleEngine)
 TEST(ThermalModelRefuses, CalculationsWithoutMeaning)
 {
     const Refusal cases[] = {
-        // A piston too fast for its losses: Pм above Pi.
-        {"Pe <= 0", kDiesel, [](ThermalInputs& x) { x.Vp = 100; }, "Pe"},
-        {"Pe <= 0 petrol", kPetrol, [](ThermalInputs& x) { x.Vp = 70; }, "Pe"},
-        // So slow that compression turns into expansion (n1 < 0).
-        {"Pi <= 0", kPetrol, [](ThermalInputs& x) { x.nnMot = 50; }, "Pi"},
-        // Pi below zero is refused even when a negative loss would lift Pe.
-        {"Pi <= 0, Pe > 0", kPetrol, [](ThermalInputs& x) { x.nnMot = 50; x.Vp = -100; }, "Pi"},
+        // A piston fast for its losses in a weak cycle: Pм above Pi.
+        {"Pe <= 0", kDiesel, [](ThermalInputs& x) { x.Vp = 30; x.E = 3; }, "Pe"},
+        {"Pe <= 0 petrol", kPetrol, [](ThermalInputs& x) { x.Vp = 30; x.E = 2; }, "Pe"},
+        // Hardly any compression: the pumping loss outweighs the cycle.
+        {"Pi <= 0", kDiesel, [](ThermalInputs& x) { x.E = 1.1; x.Pg = 0.12; x.Vzar = 130; x.B2Q = 4; }, "Pi"},
+        // Even less: the cycle itself gives no work, whatever a boost above
+        // the exhaust's pressure would add to Pi.
+        {"P'i <= 0", kDiesel, [](ThermalInputs& x) { x.E = 1.02; }, "P'i"},
         // ε^n2 overflows while Pz stays finite: Pb comes out as 0.
-        {"Pb <= 0", kPetrol, [](ThermalInputs& x) { x.E = 1e250; x.nnMot = 100; }, "Pb"},
+        {"Pb <= 0", kPetrol, [](ThermalInputs& x) { x.E = 1e250; x.nnMot = 250; }, "Pb"},
         // ε^n1 overflows.
         {"Pc infinite", kPetrol, [](ThermalInputs& x) { x.E = 1e300; }, ""},
         {"Pc infinite diesel", kDieselTurbo, [](ThermalInputs& x) { x.E = HUGE_VAL; }, ""},
-        // n1 = 1 exactly: the compression term is 0/0.
-        {"U = 0/0", kPetrol, [](ThermalInputs& x) { x.nnMot = 243.90243902439025; }, ""},
+        // n1 = 1 exactly, where the compression term would be 0/0: below the speed's range.
+        {"U = 0/0", kPetrol, [](ThermalInputs& x) { x.nnMot = 243.90243902439025; }, "n1"},
     };
     for (const Refusal& c : cases)
         ExpectRefused(c);
@@ -681,13 +699,17 @@ TEST(ThermalModelLimits, WholeNumberEnds)
     struct Case {
         double value;
         bool ok;
-    } cases[] = {{0.4, false}, {0.5, false}, {0.51, true}, {1, true}, {1.5, true},
-                 {255, true},  {255.4, true}, {255.5, false}, {256, false}};
-    for (const Case& c : cases) {
+    } takts[] = {{1.4, false}, {1.5, true}, {2, true}, {2.5, true}, {2.51, false}, {3, false},
+                 {3.5, true},  {4, true},   {4.5, true}, {4.51, false}},
+      cylinders[] = {{0.4, false}, {0.5, false}, {0.51, true}, {1, true}, {24, true}, {24.5, true},
+                     {24.51, false}, {25, false}};
+    for (const Case& c : takts) {
         ThermalInputs in = Demo(kPetrol.switches);
         in.takt = c.value;
         EXPECT_EQ(Calc(in, kPetrol.switches).ok, c.ok) << "takt " << c.value;
-        in = Demo(kPetrol.switches);
+    }
+    for (const Case& c : cylinders) {
+        ThermalInputs in = Demo(kPetrol.switches);
         in.i = c.value;
         EXPECT_EQ(Calc(in, kPetrol.switches).ok, c.ok) << "i " << c.value;
     }

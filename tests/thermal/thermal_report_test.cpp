@@ -502,9 +502,15 @@ TEST_F(ThermalReportTest, MeaninglessInputsGiveTheModelsMessage)
         {{"SD=0"}, "S/D"},
         {{"RL=-0.25"}, "λ"},
         {{"Nen=0"}, "Ne"},
-        {{"motor=diesel", "Vp=100"}, "Pe"},
-        {{"nnMot=50"}, "Pi"},
-        {{"E=1e250", "nnMot=100"}, "Pb"},
+        {{"motor=diesel", "Vp=30", "E=3"}, "Pe"},
+        {{"motor=diesel", "E=1.1", "Pg=0.12", "Vzar=130", "B2Q=4"}, "Pi"},
+        {{"motor=diesel", "E=1.02"}, "P'i"},
+        {{"E=1e250", "nnMot=250"}, "Pb"},
+        {{"Vp=0"}, "vп"},
+        {{"Vp=-100"}, "vп"},
+        {{"nnMot=249"}, "n1"},
+        {{"takt=3"}, "τ"},
+        {{"i=25"}, "цилиндров"},
         {{"E=1e300"}, ""},
     };
     for (const Case& c : cases) {
@@ -516,7 +522,7 @@ TEST_F(ThermalReportTest, MeaninglessInputsGiveTheModelsMessage)
         EXPECT_NE(rep.err.find(c.names), std::string::npos) << rep.err;
         EXPECT_EQ(Lines(rep.err).size(), 1u) << rep.err;
     }
-    for (const char* ok : {"takt=1.5", "i=255", "takt=255.4"}) {
+    for (const char* ok : {"takt=1.5", "i=24", "takt=4.4", "Vp=30", "nnMot=250"}) {
         const Report rep = RunThermal({ok});
         EXPECT_EQ(rep.rc, 0) << ok << ": " << rep.err;
     }

@@ -45,6 +45,15 @@ TEST(TractorHostileInput, FoundFaultsNameTheirInputAndRange)
         {{"Pn1=1e300"}, "Номинальная сила тяги Pн1 должна быть больше нуля и не больше 1000 кН!"},
         {{"nn=1e12"}, "Номинальная частота вращения коленчатого вала nн должна быть больше нуля и не больше 30000 мин-¹!"},
         {{"Measure=1", "vn1=51"}, "Рабочая скорость движения Vн1 должна быть больше нуля и не больше 50 м/с!"},
+        // The transport gears lie above the main ones, and the main gears rise.
+        {{"vtrv=15"}, "Скорость на высшей основной передаче 17.15 км/ч не меньше скорости на высшей транспортной "
+                      "передаче Vтрв:\nувеличьте Vтрв или уменьшите тяговый диапазон!"},
+        {{"Pn1=1000"}, "Скорость на высшей основной передаче 1182.86 км/ч не меньше скорости на высшей транспортной "
+                       "передаче Vтрв:\nувеличьте Vтрв или уменьшите тяговый диапазон!"},
+        {{"Pnp=50"}, "Скоростной диапазон δосн = δт·χэ должен быть больше 1:\n"
+                     "проверьте P'крн, коэффициент расширения тягового диапазона εр и χэ!"},
+        {{"DelTag=2", "Xe=0.5"}, "Скоростной диапазон δосн = δт·χэ должен быть больше 1:\n"
+                                 "проверьте P'крн, коэффициент расширения тягового диапазона εр и χэ!"},
         {{"Pn1=1000", "vn1=100"},
          "Номинальная мощность двигателя Nен = 55342.9 кВт получается вне пределов от 0 до 10000 кВт:\n"
          "проверьте Pн1, Vн1, f, ηтр, ηб и χэ!"},
@@ -53,10 +62,11 @@ TEST(TractorHostileInput, FoundFaultsNameTheirInputAndRange)
 
 // In the highest gears of a strong tractor the nominal driving force is
 // below the rolling resistance: the gear's hook force, slip, hook power and
-// efficiency show 0 and gкр "∞", and the variant is not refused.
+// efficiency show 0 and gкр "∞", and the variant is not refused. Such a gear
+// never reaches its regulator branch: its points stay at nн.
 TEST(TractorHostileInput, GearsBelowRollingResistanceShowNoHookForce)
 {
-    const Ran ran = RunTractor({"Pn1=50"});
+    const Ran ran = RunTractor({"Pn1=50", "vtrv=100"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     hostile::ExpectShownSound(ran.out);
     const std::vector<std::string> lines = report_checks::Lines(ran.out);
@@ -71,6 +81,8 @@ TEST(TractorHostileInput, GearsBelowRollingResistanceShowNoHookForce)
         EXPECT_EQ(row[9], "∞");              // gкр
         EXPECT_EQ(row[10], "0");             // δ
         EXPECT_EQ(row[11], "0");             // ηт
+        EXPECT_EQ(row[3], "2200");           // nд
+        EXPECT_EQ(row[2], "218.6");          // Ne, no more than Nен
     }
 }
 

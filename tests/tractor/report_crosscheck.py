@@ -102,7 +102,8 @@ def compute(p):
     # gears
     DelTag = p["EpsTag"] * p["Pn1"] / p["Pnp"] if p["DelTag"] == 0 else 2.0
     DelOsn = DelTag * p["Xe"]
-    if not DelOsn > 0:
+    # The main gears rise from the first one.
+    if not DelOsn > 1:
         raise Refused("DelOsn")
     z, zt = p["z"], p["zt"]
     qz = math.exp(math.log(DelOsn) / (z - 1))
@@ -124,6 +125,9 @@ def compute(p):
         for k in range(zt - 2, -1, -1):
             izt[k] = izt[k + 1] * qzt
     vt = [wheel / i for i in izt]
+    # The transport gears lie above the main ones.
+    if not v[-1] < p["vtrv"]:
+        raise Refused("transport gears")
     s.update(DelTag=DelTag, DelOsn=DelOsn, qz=qz, rk=rk, iz=iz, v=v, izt=izt, vt=vt)
 
     # traction characteristic
@@ -144,7 +148,8 @@ def compute(p):
     Gtmin, gmin, gmax, Nkmax, Emax, vrmax, Dmax = Gtn, 1e6, 0, 0, 0, 0, 0
     for j in range(z):
         Pkn = Aj[j] * Mn
-        r = Pf / Pkn
+        # A gear that cannot roll the tractor at nн never reaches its regulator branch.
+        r = min(Pf / Pkn, 1.0)
         for k in range(1, 6):
             if not diesel:
                 n, Ne, Md, Gt = nd[k + 1], Ne_[k + 1], Md_[k + 1], Gt_[k + 1]
