@@ -108,7 +108,7 @@ const std::vector<CommandOption>& CommandOptions()
           "instead of printing, the whole course work (thermal, tractor, automobile) as one PDF document: a "
           "title page, the inputs, the pages of the calculation with their tables, and the graphs. No display "
           "is needed."}},
-        {{"--save-variant ФАЙЛ.tav", "--save-variant FILE.tav"},
+        {{"--save-variant ФАЙЛ", "--save-variant FILE"},
          {"вместо печати (или вместе с --pdf) — файл варианта, такой, какой сохранили бы окна: все исходные "
           "данные расчета, не заданные — по умолчанию. Значения проверяются, как их проверяет отчет.",
           "instead of printing (or beside --pdf), the variant file the windows would save: every input of the "
