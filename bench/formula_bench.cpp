@@ -61,7 +61,7 @@ void formulaPage(Values& v, Note note)
         v.out[2] = note.step(kdPa, B2Q * Vz * Vz * Pin * TenPower(6) / (287.1 * Tk) * TenPower(-6) / 2);
         v.out[3] = note.step(kTc, Ta * PowerReal(n1 - 1, eps));
         v.out[4] = note.step(kTz, (Sqrt(Bz * Bz + 4 * Az * Cz) - Bz) / (2 * Az));
-        v.out[5] = note.step(kD, PowerReal(Num(1) / 3, 4 * Vh / (Pi * SD)));
+        v.out[5] = note.step(kD, PowerReal(Num(1) / 3, 4 * Vh / (kPi * SD)));
         benchmark::DoNotOptimize(v.out);
     }
 }

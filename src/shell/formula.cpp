@@ -66,6 +66,8 @@ std::string ShownText(const Shown& shown, double value)
         return StrFix(value, 0, shown.decimals);
     case Shown::Rounded:
         return RoundToStr(shown.decimals, value);
+    case Shown::Degrees:
+        return StrFix(value * 180 / M_PI, 0, shown.decimals) + "°";
     case Shown::Typed:
         break;
     }

@@ -10,7 +10,7 @@
 // helper of that name; Sqrt, Exp, Ln, Sin, Cos, Arcsin as the standard
 // library computes them; Group(e) keeps parentheses that precedence does
 // not need; Rounded(decimals, e) is RoundN shown as its operand; TenPower(k)
-// is 10^k; Pi is π. A plain number (an int or a double) is a constant shown
+// is 10^k; kPi is π. A plain number (an int or a double) is a constant shown
 // as written; Num(1) / 3 keeps a constant quotient as written. Formulas are
 // built on the stack, by value: nothing is allocated, formatted or stored
 // unless a note records them.
@@ -72,7 +72,7 @@ struct FormulaConst {
     int record(FormulaRecording& r) const;
 };
 
-inline constexpr FormulaConst Pi{M_PI, "π"};
+inline constexpr FormulaConst kPi{M_PI, "π"};
 
 // A number as a formula where the language would compute it first:
 // PowerReal(Num(1) / 3, x) is x^(1/3), not x^0,333….
@@ -258,47 +258,23 @@ constexpr auto PowerReal(E&& exponent, B&& base)
     return MakeFormulaBinary<FormulaOp::Power>(std::forward<B>(base), std::forward<E>(exponent));
 }
 
-template <FormulaArgument A>
-constexpr auto Sqrt(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Sqrt>(std::forward<A>(a));
-}
+// Sqrt(x), Exp(x) … as the standard library computes them.
+template <FormulaOp Op>
+struct FormulaFunction {
+    template <FormulaArgument A>
+    constexpr auto operator()(A&& a) const
+    {
+        return MakeFormulaUnary<Op>(std::forward<A>(a));
+    }
+};
 
-template <FormulaArgument A>
-constexpr auto Exp(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Exp>(std::forward<A>(a));
-}
-
-template <FormulaArgument A>
-constexpr auto Ln(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Ln>(std::forward<A>(a));
-}
-
-template <FormulaArgument A>
-constexpr auto Sin(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Sin>(std::forward<A>(a));
-}
-
-template <FormulaArgument A>
-constexpr auto Cos(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Cos>(std::forward<A>(a));
-}
-
-template <FormulaArgument A>
-constexpr auto Arcsin(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Arcsin>(std::forward<A>(a));
-}
-
-template <FormulaTerm A>
-constexpr auto Group(A&& a)
-{
-    return MakeFormulaUnary<FormulaOp::Group>(std::forward<A>(a));
-}
+inline constexpr FormulaFunction<FormulaOp::Sqrt> Sqrt;
+inline constexpr FormulaFunction<FormulaOp::Exp> Exp;
+inline constexpr FormulaFunction<FormulaOp::Ln> Ln;
+inline constexpr FormulaFunction<FormulaOp::Sin> Sin;
+inline constexpr FormulaFunction<FormulaOp::Cos> Cos;
+inline constexpr FormulaFunction<FormulaOp::Arcsin> Arcsin;
+inline constexpr FormulaFunction<FormulaOp::Group> Group;
 
 template <FormulaTerm A>
 constexpr auto Rounded(int decimals, A&& a)

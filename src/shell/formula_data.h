@@ -49,9 +49,11 @@ struct Formula {
 };
 
 // How a window writes a value: fixed decimals (StrFix), rounded without
-// trailing zeros (RoundToStr), or a text it already has (an edit's text).
+// trailing zeros (RoundToStr), a text it already has (an edit's text, which
+// must outlive the formulas that show it), or an angle held in radians and
+// shown in degrees with fixed decimals ("30°").
 struct Shown {
-    enum Kind : unsigned char { Fixed, Rounded, Typed };
+    enum Kind : unsigned char { Fixed, Rounded, Typed, Degrees };
     Kind kind = Fixed;
     int decimals = 0;
     std::string_view text; // Typed
@@ -59,6 +61,7 @@ struct Shown {
     static constexpr Shown fixed(int decimals) { return {Fixed, decimals, {}}; }
     static constexpr Shown rounded(int decimals) { return {Rounded, decimals, {}}; }
     static constexpr Shown typed(std::string_view text) { return {Typed, 0, text}; }
+    static constexpr Shown degrees(int decimals) { return {Degrees, decimals, {}}; }
 };
 
 // A quantity as the windows show it: what a note says of a value.

@@ -5,7 +5,8 @@
 //   r.Ta = note.step(kTa, (Tk + dT + Yg * Tg) / (1 + Yg));
 //   if (in.a < 1) note.branch("α < 1: продукты сгорания с поправкой на неполное сгорание");
 //
-// Steps are data; shell/note_text.h writes them out.
+// Steps are data; shell/note_text.h writes them out. The steps of a
+// calculation that is then refused are no note: the caller drops them.
 #pragma once
 
 #include "shell/formula.h"

@@ -58,7 +58,7 @@ TEST(FormulaBits, EveryFormulaComputesThePlainExpressionsBits)
         {"U", [&] { return (1 - 1 / PowerReal(n1 - 1, eps)) / (n1 - 1); },
          [&] { return ((1 - 1 / PowerReal(n1V - 1, epsV)) / (n1V - 1)).value(); }},
         {"D", [&] { return PowerReal(1.0 / 3, 4 * Vh / (M_PI * SD)); },
-         [&] { return PowerReal(Num(1) / 3, 4 * VhV / (Pi * SDV)).value(); }},
+         [&] { return PowerReal(Num(1) / 3, 4 * VhV / (kPi * SDV)).value(); }},
         {"Vh", [&] { return 30 * tau * Nen / (Pe * n * cyl); },
          [&] { return (30 * tauV * NenV / (PeV * nV * cylV)).value(); }},
         {"Ne", [&] { return Nen * x * (a + b * x + c * x * x); },

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,12 @@ protected:
     void SetUp() override { state().DecSep = ","; }
     void TearDown() override { state().DecSep.clear(); }
 
-    double a = 2, b = 3, c = 5, x = 0.5, n = -1.5, eps = 16.5, n1 = 1.364, sd = 1.1;
+    double a = 2, b = 3, c = 5, x = 0.5, n = -1.5, eps = 16.5, n1 = 1.364, sd = 1.1, phi = 30 * M_PI / 180,
+           beta = std::asin(0.27 * std::sin(phi));
     const Var A{"a", a, Shown::rounded(3)}, B{"b", b, Shown::rounded(3)}, C{"c", c, Shown::rounded(3)},
         X{"x", x, Shown::fixed(1)}, N{"n", n, Shown::fixed(1)}, Eps{"ε", eps, Shown::rounded(2)},
-        N1{"n_1", n1, Shown::fixed(3)}, SD{"S/D", sd, Shown::rounded(2)};
+        N1{"n_1", n1, Shown::fixed(3)}, SD{"S/D", sd, Shown::rounded(2)}, Phi{"φ", phi, Shown::degrees(0)},
+        Beta{"β", beta, Shown::degrees(1)};
 
     void check(const std::vector<Case>& cases)
     {
@@ -76,7 +79,7 @@ TEST_F(FormulaText_, ParenthesesOnlyWherePrecedenceNeedsThemOrTheAuthorWantsThem
         {"sum over sum", written((A + B) / (C + 1)), "(a + b)/(c + 1)", "(2 + 3)/(5 + 1)"},
         {"the author's group", written(Group(A + B) + C), "(a + b) + c", "(2 + 3) + 5"},
         {"a group in a product", written(Group(A * B) * C), "(a·b)·c", "(2·3)·5"},
-        {"symbol with a slash", written(4 * A / (Pi * SD)), "4·a/(π·S/D)", "4·2/(π·1,1)"},
+        {"symbol with a slash", written(4 * A / (kPi * SD)), "4·a/(π·S/D)", "4·2/(π·1,1)"},
         {"divided by a slashed symbol", written(A / SD), "a/(S/D)", "2/1,1"},
         {"constants as written", written(9.81 * A + 0.377 * B - 1000), "9,81·a + 0,377·b − 1000",
          "9,81·2 + 0,377·3 − 1000"},
@@ -110,7 +113,7 @@ TEST_F(FormulaText_, PowersRootsAndFunctions)
         {"power of a difference", written(PowerReal(N1 - 1, Eps)), "ε^(n1 − 1)", "16,5^(1,364 − 1)"},
         {"power in a quotient", written(1 - 1 / PowerReal(N1 - 1, Eps)), "1 − 1/ε^(n1 − 1)",
          "1 − 1/16,5^(1,364 − 1)"},
-        {"cube root", written(PowerReal(Num(1) / 3, 4 * A / (Pi * SD))), "(4·a/(π·S/D))^(1/3)",
+        {"cube root", written(PowerReal(Num(1) / 3, 4 * A / (kPi * SD))), "(4·a/(π·S/D))^(1/3)",
          "(4·2/(π·1,1))^(1/3)"},
         {"factor side by side", written(B * X * X), "b·x²", "3·0,5²"},
         {"three alike", written(X * X * X), "x³", "0,5³"},
@@ -127,6 +130,8 @@ TEST_F(FormulaText_, PowersRootsAndFunctions)
         {"negated power", written(-PowerReal(N1, Eps)), "−ε^n1", "−16,5^1,364"},
         {"angles", written(Sin(A + B) / Cos(B)), "sin(a + b)/cos(b)", "sin(2 + 3)/cos(3)"},
         {"arcsine", written(Arcsin(X * Sin(A))), "arcsin(x·sin(a))", "arcsin(0,5·sin(2))"},
+        {"angle in degrees", written(A * Sin(Phi + Beta) / Cos(Beta)), "a·sin(φ + β)/cos(β)",
+         "2·sin(30° + 7,8°)/cos(7,8°)"},
     });
 }
 
