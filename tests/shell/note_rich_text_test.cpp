@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr Quantity kTa{"Ta", "T_a", "Температура в конце впуска", "К", Shown::fixed(1)};
@@ -32,13 +34,13 @@ QString positions(const QTextDocument& doc)
     return out;
 }
 
-class NoteRichText : public ::testing::Test {
+class RichNote : public ::testing::Test {
 protected:
-    void SetUp() override { state().DecSep = ","; }
+    void SetUp() override { state().DecSep = std::string(","); }
     void TearDown() override { state().DecSep.clear(); }
 };
 
-TEST_F(NoteRichText, QtLowersIndicesAndRaisesPowers)
+TEST_F(RichNote, QtLowersIndicesAndRaisesPowers)
 {
     double Tk = 293, dT = 20, Yg = 0.03628, Tg = 750, n1 = 1.364, eps = 16.5, Pin = 0.1, Ta = 328.3, x = 1;
     const Var TkV("T_к", Tk, Shown::fixed(0)), dTV("ΔT", dT, Shown::fixed(0)), YgV("γ_г", Yg, Shown::fixed(3)),
