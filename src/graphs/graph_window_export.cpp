@@ -4,13 +4,16 @@
 // text, which stay sharp at any zoom and whose text can be selected.
 #include "graphs/graph_window.h"
 
+#include "graphs/svg_texts.h"
 #include "shell/modal_seam.h"
 #include "shell/save_folder.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -206,7 +209,8 @@ bool GraphWindow::WritePdf(const QString& fileName)
     return painter.end() && painted;
 }
 
-// The picture of the graph as laid out for an A4 page, at its own size.
+// The picture of the graph as laid out for an A4 page, at its own size and
+// a white margin round it, its texts readable in any viewer (svg_texts.h).
 bool GraphWindow::WriteSvg(const QString& fileName)
 {
     const int margin = MarginPixels(kPrintDpi);
@@ -214,10 +218,14 @@ bool GraphWindow::WriteSvg(const QString& fileName)
     const QSize sheet = SheetFor(area);
     if (sheet.isEmpty())
         return false;
+    // Room for a caption that a viewer's stand-in font sets wider.
+    const int room = qRound(kSvgMarginMm * kPrintDpi / 25.4);
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(fileName);
-    svg.setSize(sheet);
-    svg.setViewBox(QRect(QPoint(), sheet));
+    svg.setOutputDevice(&drawn);
+    svg.setSize(sheet + 2 * QSize(room, room));
+    svg.setViewBox(QRect(QPoint(-room, -room), sheet + 2 * QSize(room, room)));
     svg.setResolution(kPrintDpi);
     svg.setTitle(windowTitle());
     svg.setDescription(QGuiApplication::applicationDisplayName());
@@ -227,7 +235,11 @@ bool GraphWindow::WriteSvg(const QString& fileName)
     // The area placed so that the sheet centred in it lands at the origin.
     const QPointF corner(-(area.width() - sheet.width()) / 2.0, -(area.height() - sheet.height()) / 2.0);
     PaintLaidOut(painter, QRectF(corner, QSizeF(area)), area);
-    return painter.end();
+    if (!painter.end())
+        return false;
+    QFile file(fileName);
+    const QByteArray bytes = WithPortableTexts(drawn.data());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool GraphWindow::SaveGraph(const QString& fileName, GraphFile kind)

@@ -54,7 +54,7 @@ TEST_F(Units, DataPageRangesWithTheLocalesSeparator)
         const QStringList texts = LabelTexts(wizard);
         for (const QString& range : ranges)
             EXPECT_TRUE(texts.contains(range)) << range.toStdString();
-        EXPECT_FALSE(texts.join('\n').contains("..."));
+        EXPECT_FALSE(texts.join('\n').contains("...")) << texts.filter("...").join("|").toStdString();
     }
 }
 

@@ -141,6 +141,28 @@ TEST(LayoutCheckTest, FindsEachKindOfFault)
              }
              DrawText(c, 30, 40, "P, МПа");
          }, "crosses"},
+        {"a curve across a text", [](Canvas& c) {
+             DrawText(c, 30, 40, "Gт");
+             const double xs[] = {0, 60}, ys[] = {0, 60};
+             DrawPolyline(c, state().Pixmap, xs, ys, 20, 30, 100, 1, 1, 0, 0, 0x800000, Qt::SolidLine, 0);
+         }, "crosses the text"},
+        {"a curve beside a text", [](Canvas& c) {
+             DrawText(c, 30, 40, "Gт");
+             const double xs[] = {0, 100}, ys[] = {0, 0};
+             DrawPolyline(c, state().Pixmap, xs, ys, 20, 80, 100, 1, 1, 0, 0, 0x800000, Qt::SolidLine, 0);
+         }, ""},
+        {"a mark on a text", [](Canvas& c) {
+             DrawText(c, 30, 40, "4");
+             DrawDataPoint(c, 0, 0, 0x808000, 100, 1, 1, 0, 0, 46, 32);
+         }, "lies on the text"},
+        {"a number run into a caption", [](Canvas& c) {
+             DrawText(c, 10, 10, "100");
+             DrawText(c, 10 + TextWidth(c, "100 "), 10, "v, км/ч");
+         }, "from the caption"},
+        {"a number under a caption", [](Canvas& c) {
+             DrawText(c, 10, 10, "л/100км");
+             DrawText(c, 10, 10 + TextHeight(c) + 2, "100");
+         }, ""},
         {"off the sheet", [](Canvas& c) { DrawText(c, 190, 50, "nд, мин-¹"); }, "leaves the sheet"},
         {"line off the sheet", [](Canvas& c) { DrawLine(c, {10, 60}, {10, 160}); }, "leaves the sheet"},
     };

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -360,7 +361,9 @@ TEST_F(GraphExportTest, PdfIsOneA4PageInTheGraphsOrientation)
 }
 
 // A picture a word processor takes as lines and text: valid SVG whose texts
-// are text elements, at the size of the graph laid out for an A4 page.
+// are text elements, at the size of the graph laid out for an A4 page with a
+// white margin; each text names stand-in fonts after Tahoma and keeps the
+// width it has in Tahoma.
 TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
 {
     Open();
@@ -378,8 +381,19 @@ TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
         if (xml.name() == u"svg")
             size = QSizeF(xml.attributes().value("width").toString().remove("mm").toDouble(),
                           xml.attributes().value("height").toString().remove("mm").toDouble());
-        else if (xml.name() == u"text")
+        else if (xml.name() == u"text") {
+            const QXmlStreamAttributes a = xml.attributes();
+            EXPECT_TRUE(a.value("font-family").startsWith(u"Tahoma, Arial")) << a.value("font-family").toString().toStdString();
+            EXPECT_EQ(a.value("lengthAdjust"), u"spacingAndGlyphs");
+            const double length = a.value("textLength").toDouble();
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (texts.back() == "2000") {
+                QFont tahoma("Tahoma");
+                tahoma.setPixelSize(1000);
+                const double expected = QFontMetricsF(tahoma).horizontalAdvance("2000") / 1000 * a.value("font-size").toDouble();
+                EXPECT_NEAR(length, expected, expected * 0.02) << "the width in Tahoma";
+            }
+        }
         else if (xml.name() == u"image")
             ++images;
         else if (xml.name() == u"path" || xml.name() == u"polyline")
@@ -391,8 +405,11 @@ TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
     EXPECT_TRUE(texts.contains("2000")) << texts.join("|").toStdString();
     EXPECT_EQ(images, 0);
     EXPECT_GT(paths, 10);
-    // Millimetres of the A4 page's area within its margins, or nearly.
-    EXPECT_TRUE(size.width() > 250 && size.width() <= 277.5 && size.height() > 100 && size.height() <= 190.5)
+    // Millimetres of the A4 page's area within its margins, or nearly, and the
+    // picture's own margin round it.
+    const double margins = 2 * GraphWindow::kSvgMarginMm;
+    EXPECT_TRUE(size.width() > 250 + margins && size.width() <= 277.5 + margins && size.height() > 100 + margins &&
+                size.height() <= 190.5 + margins)
         << size.width() << " x " << size.height() << " mm";
 
     AnswerSave("typed.svg", 0); // the extension typed wins over the filter
