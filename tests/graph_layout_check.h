@@ -118,7 +118,7 @@ inline bool IsNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
-// A number and a caption on the same line keep half a line of white between
+// A number and a caption on the same line keep a line's height of white between
 // them, as two words never do.
 inline void NumbersAgainstCaptions(const DrawingRecord& r, QStringList& faults)
 {
@@ -133,7 +133,7 @@ inline void NumbersAgainstCaptions(const DrawingRecord& r, QStringList& faults)
             if (a.bottom() <= b.top() || b.bottom() <= a.top())
                 continue; // not on one line
             const double gap = std::max(b.left() - a.right(), a.left() - b.right());
-            const double least = std::max(number.box.height(), caption.box.height()) / 2.0;
+            const double least = std::max(number.box.height(), caption.box.height());
             if (gap >= 0 && gap < least)
                 faults << QString("the number \"%1\" %2 stands %3 px from the caption \"%4\" %5, less than %6")
                               .arg(number.text, Where(number.ink))

@@ -75,8 +75,9 @@ QPoint CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, QPoint
     const QRect& number = axis.lastLabel;
     if (ink.top() > number.bottom() + 1 || ink.bottom() < number.top() - 1)
         return at; // not on the number's line
-    // Half a line of white after the number, as two words never have.
-    const int clear = number.right() + 1 + (TextHeight(canvas) + 1) / 2;
+    // A line's height of white after the number: far more than between the
+    // words of one caption.
+    const int clear = number.right() + 1 + TextHeight(canvas);
     const int rightmost = SheetSize(canvas).width() - TextWidth(canvas, caption) - 1;
     const int x = at.x() + std::max(0, clear - ink.left());
     if (x <= rightmost)

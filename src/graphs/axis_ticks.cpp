@@ -31,6 +31,7 @@ QPoint Away(int side)
 QRect DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
 {
     QRect last;
+    const int axis = canvas.axisNumbers.empty() ? 0 : canvas.axisNumbers.back().axis + 1;
     const DrawingAs ticks(canvas, DrawnKind::Tick);
     const int height = TextHeight(canvas);
     const int tick = Px(canvas, 3);
@@ -50,7 +51,7 @@ QRect DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
                 return;
             }
             canvas.taken.push_back(last);
-            canvas.axisNumbers.push_back({{x, y}, label, canvas.font, canvas.fontColor, Away(t.side), last});
+            canvas.axisNumbers.push_back({{x, y}, label, canvas.font, canvas.fontColor, Away(t.side), last, axis});
         };
         const bool written = (j > 0 || t.labelFirst) && (t.keepEveryLabel || std::abs(p - t.b) >= size / 2);
         switch (t.side) {
@@ -84,29 +85,41 @@ QRect DrawAxisTicks(Canvas& canvas, const AxisTicks& t)
 void WriteAxisNumbers(Canvas& canvas)
 {
     PenAndFontKeeper keep(canvas);
-    const std::vector<AxisNumber> numbers = std::exchange(canvas.axisNumbers, {});
-    for (const AxisNumber& n : numbers) {
+    std::vector<AxisNumber> numbers = std::exchange(canvas.axisNumbers, {});
+    // Two lines of text read as one where less than a line's height of
+    // white stands between them on their line.
+    const auto runTogether = [](const QRect& a, const QRect& b, int line) {
+        const bool oneLine = a.bottom() >= b.top() && b.bottom() >= a.top();
+        const int gap = std::max(b.left() - a.right(), a.left() - b.right()) - 1;
+        return oneLine && gap >= 0 && gap < line;
+    };
+    for (AxisNumber& n : numbers) {
         canvas.font = n.font;
         canvas.fontColor = n.colour;
         // Where its axis puts it or, where something drawn since lies there
-        // or a caption stands on its line closer than half a line, moved the
-        // least that clears it: away from the axis or over to its other side
-        // (up to three lines), aside by no more than half its size, so that
-        // it still stands at its tick.
+        // or a caption stands on its line closer than a line's height, moved
+        // the least that clears it: away from the axis or over to its other
+        // side (up to three lines), aside by no more than half its size, so
+        // that it still stands at its tick; moved, never within a line's
+        // height of another axis's numbers, where it would read as one of
+        // them. Where no such move clears it, it stays where its axis puts it.
         const int half = (n.away.x() == 0 ? n.ink.width() : n.ink.height()) / 2;
-        const int halfLine = (TextHeight(canvas) + 1) / 2;
+        const int line = TextHeight(canvas);
         const auto allowed = [&](QPoint move) {
             if (std::abs(move.x() * n.away.y() + move.y() * n.away.x()) > half)
                 return false;
             const QRect ink = n.ink.translated(move);
-            return std::none_of(canvas.words.begin(), canvas.words.end(), [&](const QRect& word) {
-                const bool oneLine = ink.bottom() >= word.top() && word.bottom() >= ink.top();
-                const int gap = std::max(word.left() - ink.right(), ink.left() - word.right()) - 1;
-                return oneLine && gap >= 0 && gap < halfLine;
-            });
+            const bool byCaption = std::any_of(canvas.words.begin(), canvas.words.end(),
+                                               [&](const QRect& word) { return runTogether(ink, word, line); });
+            const QRect apart = ink.adjusted(-line, -line, line, line);
+            const bool byNumber = move != QPoint(0, 0) &&
+                                  std::any_of(numbers.begin(), numbers.end(), [&](const AxisNumber& other) {
+                                      return other.axis != n.axis && apart.intersects(other.ink);
+                                  });
+            return !byCaption && !byNumber;
         };
-        const QPoint move =
-            LeastClearMove(canvas, n.ink, 3 * TextHeight(canvas), n.ink, allowed).value_or(QPoint(0, 0));
+        const QPoint move = LeastClearMove(canvas, n.ink, 3 * line, n.ink, allowed).value_or(QPoint(0, 0));
+        n.ink.translate(move);
         DrawNumber(canvas, n.at.x() + move.x(), n.at.y() + move.y(), n.text);
     }
 }

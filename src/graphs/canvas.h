@@ -34,6 +34,7 @@ struct AxisNumber {
     QColor colour;
     QPoint away;   // one pixel away from its axis: (0, 1) for a number below it
     QRect ink;     // its glyphs there
+    int axis = 0;  // the same for the numbers of one axis
 };
 
 struct Canvas {

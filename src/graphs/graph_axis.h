@@ -39,8 +39,8 @@ struct AxisStepParams {
 void AxisStep(Canvas& canvas, AxisStepParams& p);
 
 // Where a caption (its top-left corner) that follows the end of a
-// horizontal axis goes: at `at`, or further right to leave half a line of
-// white after the axis's last number on its line, though not past the
+// horizontal axis goes: at `at`, or further right to leave a line's height
+// of white after the axis's last number on its line, though not past the
 // sheet's right edge; where there is no such room, lifted above that
 // number by the least that clears it.
 QPoint CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, QPoint at, const QString& caption);
@@ -77,9 +77,10 @@ struct DrawAxisParams {
 void DrawAxis(Canvas& canvas, DrawAxisParams& p);
 
 // The axes' numbers kept so far, written: each where its axis puts it or,
-// where a curve, a point mark or a text drawn since lies there, moved across
-// its axis (away from it or over to its other side) by the least that clears
-// it. Every picture ends with it.
+// where a curve, a point mark or a text drawn since lies there or a caption
+// stands close on its line, moved across its axis (away from it or over to
+// its other side) by the least that clears it, never close to another
+// axis's numbers. Every picture ends with it.
 void WriteAxisNumbers(Canvas& canvas);
 
 // While it lives, the axes' numbers are kept; they are written when the

@@ -38,6 +38,17 @@ public:
         renderer_->render(painter, rect);
     }
 
+    // On a transparent ground: the engine's own pixmap starts from garbage.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, image.rect(), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+
     QIconEngine* clone() const override { return new SvgIconEngine(resource_); }
 
 private:

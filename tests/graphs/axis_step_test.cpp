@@ -253,7 +253,7 @@ TEST(AxisStepTest, NumbersOfAHorizontalAxisAreCentredOnTheirTicks)
     EXPECT_FALSE(HasInk(canvas.image, QRect(0, 0, 300, 40))) << "nothing above the line";
 }
 
-// A caption after the axis's end keeps half a line of white after its last
+// A caption after the axis's end keeps a line's height of white after its last
 // number: moved right when closer, never past the sheet's edge, and lifted
 // above the number where the sheet has no room; left alone when clear.
 TEST(CaptionAfterAxisTest, KeepsClearOfTheLastNumber)
@@ -265,12 +265,12 @@ TEST(CaptionAfterAxisTest, KeepsClearOfTheLastNumber)
     ASSERT_FALSE(axis.lastLabel.isNull());
     EXPECT_GT(axis.lastLabel.right(), 250) << "the last number is centred on the axis's end";
     const QString caption = "v, км/ч";
-    const int halfLine = (TextHeight(canvas) + 1) / 2;
+    const int line = TextHeight(canvas);
     const int top = 32; // the numbers' line
     auto gap = [&](QPoint at) { return TextInk(canvas, at.x(), at.y(), caption).left() - axis.lastLabel.right() - 1; };
     const QPoint moved = CaptionAfterAxis(canvas, axis, {240, top}, caption);
     EXPECT_EQ(moved.y(), top);
-    EXPECT_EQ(gap(moved), halfLine) << "moved right the least that clears it";
+    EXPECT_EQ(gap(moved), line) << "moved right the least that clears it";
     const QPoint clear(axis.lastLabel.right() + 20, top);
     EXPECT_EQ(CaptionAfterAxis(canvas, axis, clear, caption), clear) << "clear already: where asked";
     const QPoint above(240, 0);

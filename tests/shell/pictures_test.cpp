@@ -71,6 +71,7 @@ TEST(Pictures, IconsAtEverySizeAndRatio)
         for (const double ratio : {1.0, 2.0}) {
             const QPixmap pixmap = icon.pixmap(QSize(48, 48), ratio);
             EXPECT_EQ(pixmap.size(), QSize(48, 48) * ratio) << name << " " << ratio;
+            EXPECT_EQ(qAlpha(pixmap.toImage().pixel(0, 0)), 0) << "a transparent ground";
         }
     }
 }
