@@ -6,6 +6,7 @@
 #include "gallery.h"
 #include "graphs/graph_toolkit.h"
 #include "graphs/graph_window.h"
+#include "graphs/svg_texts.h"
 #include "pdf_reader.h"
 #include "shell/modal_seam.h"
 
@@ -516,6 +517,53 @@ TEST_F(GraphExportTest, PreviewDrawsThePrintedPage)
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The texts of an SVG picture made portable: every family named with its
+// stand-ins, each text as wide as in our font, its characters kept; what is
+// no SVG is left as it was.
+TEST(PortableSvgTexts, FamiliesWidthsAndCharacters)
+{
+    const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 200\">\n"
+                           "<g font-family=\"Calibri\" font-size=\"30\">\n"
+                           "<text x=\"10\" y=\"50\" xml:space=\"preserve\" font-family=\"Tahoma\" "
+                           "font-size=\"33.3333\" font-weight=\"400\" font-style=\"normal\">кр, кН &lt;&amp;&gt; </text>\n"
+                           "<polyline points=\"10,60 210,60\"/>\n"
+                           "</g></svg>\n";
+    const QByteArray portable = WithPortableTexts(svg);
+    QXmlStreamReader xml(portable);
+    QStringList families;
+    QString text;
+    double length = 0;
+    int polylines = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.attributes().hasAttribute("font-family"))
+            families << xml.attributes().value("font-family").toString();
+        if (xml.name() == u"text") {
+            length = xml.attributes().value("textLength").toDouble();
+            EXPECT_EQ(xml.attributes().value("lengthAdjust"), u"spacingAndGlyphs");
+            EXPECT_EQ(xml.attributes().value("xml:space"), u"preserve");
+            text = xml.readElementText();
+        }
+        polylines += xml.name() == u"polyline";
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_EQ(families.size(), 2);
+    EXPECT_TRUE(families[0].startsWith("Calibri, Carlito")) << families[0].toStdString();
+    EXPECT_TRUE(families[1].startsWith("Tahoma, Arial")) << families[1].toStdString();
+    EXPECT_TRUE(families[1].endsWith("sans-serif"));
+    EXPECT_EQ(text, "кр, кН <&> ");
+    QFont tahoma("Tahoma");
+    tahoma.setPixelSize(1000);
+    const double expected = QFontMetricsF(tahoma).horizontalAdvance(text) / 1000 * 33.3333;
+    EXPECT_NEAR(length, expected, expected * 0.02);
+    EXPECT_EQ(polylines, 1) << "everything else kept";
+
+    const QByteArray broken = "<svg><text>cut";
+    EXPECT_EQ(WithPortableTexts(broken), broken);
 }
 
 } // namespace
