@@ -70,16 +70,18 @@ void BM_TractionGraphFullHD(benchmark::State& bench)
     ComputeTractor(st);
     st.bAntiAliasing = true;
     st.bColorLines = true;
-    // The sheet a maximised 1920 × 1080 window holds at "1:1".
+    // The sheet a maximised 1920 × 1080 window holds at "1:1", on a plain
+    // screen and on one scaled by 2 (a 4K screen: four times the pixels).
     const int H = 1080 - 4;
     const int W = static_cast<int>(std::nearbyint(H * 0.70721357850070721353));
-    Canvas canvas;
+    const double ratio = static_cast<double>(bench.range(0));
     for (auto _ : bench) {
-        canvas.image = BlankImage(W, H);
+        Canvas canvas;
+        canvas.image = BlankImageAt(QSize(W, H), ratio);
         DrawTractionSheet(canvas, W, H, true);
         benchmark::DoNotOptimize(canvas.image.bits());
     }
 }
-BENCHMARK(BM_TractionGraphFullHD)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TractionGraphFullHD)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Saves what a test rendered into build/gallery/NAME.png for a look; the
-// run under the Russian locale saves NAME_ru.png beside it.
+// run under the Russian locale saves NAME_ru.png beside it, the run on a
+// screen scaled by 2 NAME_x2.png.
 #pragma once
 
 #include <QCoreApplication>
@@ -20,7 +21,9 @@ inline void SettleLayouts()
 inline QString GalleryPath(const QString& name)
 {
     const bool russian = qEnvironmentVariable("LC_ALL").startsWith("ru");
-    return QString(GALLERY_DIR) + "/" + name + (russian ? "_ru" : "") + ".png";
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const bool scaled = !scale.isEmpty() && scale != "1";
+    return QString(GALLERY_DIR) + "/" + name + (russian ? "_ru" : "") + (scaled ? "_x" + scale : "") + ".png";
 }
 
 inline bool SaveToGallery(const QString& name, const QImage& image)

@@ -1,11 +1,14 @@
 // The faults a student would stumble on in a drawn graph, found in what the
 // canvas recorded: two texts drawn over each other (or touching), a text
-// crossed by an axis line, anything drawn off the sheet, a curve or data
-// point outside the plot area it belongs to.
+// crossed by an axis line or a curve or lying on a point mark, a number so
+// close before or after a caption on its line that the two read as one
+// ("100 v, км/ч"), anything drawn off the sheet, a curve or data point
+// outside the plot area it belongs to.
 #pragma once
 
-#include "graphs/drawing_record.h"
+#include "graphs/canvas.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -53,6 +56,76 @@ inline void TextsOnAxes(const DrawingRecord& r, QStringList& faults)
                               .arg(Where(LineArea(l)), t.text, Where(t.ink));
 }
 
+// The pixels of the glyphs: indices to their own extent, ±0.5 round each.
+inline QRectF InkArea(const DrawnText& t)
+{
+    return QRectF(t.ink).translated(-0.5, -0.5);
+}
+
+// Whether the segment, widened by its pen, meets the area.
+inline bool SegmentMeets(const DrawnLine& l, const QRectF& area)
+{
+    QPointF p = l.line.p1(), q = l.line.p2();
+    return ClipSegment(p, q, area.adjusted(-l.width / 2, -l.width / 2, l.width / 2, l.width / 2));
+}
+
+inline void TextsOnCurves(const DrawingRecord& r, QStringList& faults)
+{
+    for (const DrawnText& t : r.texts) {
+        if (t.ink.isEmpty())
+            continue;
+        for (const DrawnLine& l : r.lines)
+            if (l.kind == DrawnKind::Curve && SegmentMeets(l, InkArea(t))) {
+                faults << QString("a curve %1 crosses the text \"%2\" %3").arg(Where(LineArea(l)), t.text, Where(t.ink));
+                break;
+            }
+    }
+}
+
+inline void TextsOnMarks(const DrawingRecord& r, QStringList& faults)
+{
+    for (const DrawnText& t : r.texts)
+        for (const DrawnMark& m : r.marks)
+            if (!t.ink.isEmpty() && QRectF(m.box).translated(-0.5, -0.5).intersects(InkArea(t)))
+                faults << QString("the point mark at (%1,%2) lies on the text \"%3\" %4")
+                              .arg(m.centre.x())
+                              .arg(m.centre.y())
+                              .arg(t.text, Where(t.ink));
+}
+
+// An axis number: digits, a separator, a sign, a power of ten.
+inline bool IsNumber(const QString& text)
+{
+    static const QRegularExpression number("^[-−]?[0-9][0-9.,]*(·10[-⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+)?\\s*$");
+    return number.match(text).hasMatch();
+}
+
+// A number and a caption on the same line keep a line's height of white between
+// them, as two words never do.
+inline void NumbersAgainstCaptions(const DrawingRecord& r, QStringList& faults)
+{
+    for (const DrawnText& number : r.texts) {
+        if (number.ink.isEmpty() || !IsNumber(number.text))
+            continue;
+        for (const DrawnText& caption : r.texts) {
+            if (caption.ink.isEmpty() || IsNumber(caption.text) ||
+                number.ink.adjusted(-1, -1, 1, 1).intersects(caption.ink)) // told as touching
+                continue;
+            const QRectF a = InkArea(number), b = InkArea(caption);
+            if (a.bottom() <= b.top() || b.bottom() <= a.top())
+                continue; // not on one line
+            const double gap = std::max(b.left() - a.right(), a.left() - b.right());
+            const double least = std::max(number.box.height(), caption.box.height());
+            if (gap >= 0 && gap < least)
+                faults << QString("the number \"%1\" %2 stands %3 px from the caption \"%4\" %5, less than %6")
+                              .arg(number.text, Where(number.ink))
+                              .arg(std::round(gap))
+                              .arg(caption.text, Where(caption.ink))
+                              .arg(std::round(least));
+        }
+    }
+}
+
 // Pixel indices of the sheet run 0 … size − 1; a pixel spans ±0.5 round it.
 inline void OffTheSheet(const DrawingRecord& r, QStringList& faults)
 {
@@ -94,6 +167,9 @@ inline QStringList Faults(const DrawingRecord& r)
     QStringList faults;
     OverlappingTexts(r, faults);
     TextsOnAxes(r, faults);
+    TextsOnCurves(r, faults);
+    TextsOnMarks(r, faults);
+    NumbersAgainstCaptions(r, faults);
     OffTheSheet(r, faults);
     OutOfThePlot(r, faults);
     return faults;

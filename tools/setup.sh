@@ -5,7 +5,7 @@
 packages=(
     g++ cmake ninja-build pkg-config python3
     qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-    poppler-utils
+    poppler-utils librsvg2-bin
     libgtest-dev libbenchmark-dev
     fonts-wine fonts-crosextra-carlito fonts-liberation
     locales

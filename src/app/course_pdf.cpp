@@ -266,14 +266,23 @@ void Composer::grid(const QString& title, const QList<QStringList>& rows, GridLo
     drawTitle(title);
     drawHeader();
     for (int r = headerRows; r < rows.size(); ++r) {
-        if (!fits(rowHeight(rows[r], font))) {
+        QStringList row = rows[r];
+        if (!fits(rowHeight(row, font))) {
             // Over the page: the header again, under the title marked as continued.
             newPage();
             if (!title.isEmpty())
                 drawTitle(title + QStringLiteral(" (продолжение)"));
             drawHeader();
+            // A first column that names a group of rows once (the gear) names
+            // it again where the group goes on over the page.
+            if (!row.isEmpty() && row[0].isEmpty() && row.join(QString()).size() > 0)
+                for (int above = r - 1; above >= headerRows; --above)
+                    if (!rows[above].value(0).isEmpty()) {
+                        row[0] = rows[above][0];
+                        break;
+                    }
         }
-        drawRow(rows[r], false, look.valueColors.value(r - headerRows));
+        drawRow(row, false, look.valueColors.value(r - headerRows));
     }
 }
 

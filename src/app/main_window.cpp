@@ -41,7 +41,7 @@ QToolButton* bigButton(const QString& caption, const QString& hint, const QStrin
     auto* button = new QToolButton(parent);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setIcon(QIcon(Picture(picture)));
+    button->setIcon(PictureIcon(picture));
     button->setIconSize(QSize(48, 48));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(96, 80);
@@ -111,9 +111,9 @@ void TfmMain::buildMenu()
 
 void TfmMain::buildControls()
 {
-    bbtnTrac = bigButton("Трактор", "Тяговый расчет трактора", "tractor.png", this);
-    bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", "automobile.png", this);
-    bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", "engine.png", this);
+    bbtnTrac = bigButton("Трактор", "Тяговый расчет трактора", "tractor.svg", this);
+    bbtnAuto = bigButton("Автомобиль", "Тяговый расчет автомобиля", "automobile.svg", this);
+    bbtnMotor = bigButton("Двигатель", "Тепловой расчет ДВС", "engine.svg", this);
 
     Label1 = new QLabel("Тяговый расчет трактора", this);
     cbCalcMotorTrac = checkBox("вместе с тепловым расчетом ДВС", QString(), this);

@@ -51,7 +51,7 @@ const ReportTable& AutomobileReportTable()
             NumberInput("Psimax", ReportKind::Real, "Максимальный приведенный коэффициент дорожного сопротивления ψmax", "",
                         "0.33", {}, {r.Psimax}),
             NumberInput("KPDtr", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9", {}, {r.KPDtr}),
-            NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м4", "0.65", {}, {r.K}),
+            NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м⁴", "0.65", {}, {r.K}),
             NumberInput("B", ReportKind::Real, "Ширина колеи B", "м", "1.69", {}, {r.B}),
             NumberInput("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22", {}, {r.H}),
         };

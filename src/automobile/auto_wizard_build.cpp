@@ -5,6 +5,7 @@
 #include "shell/label_width.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
+#include "shell/range_text.h"
 #include "shell/string_grid.h"
 
 #include <QCheckBox>
@@ -179,7 +180,7 @@ void TfmAuto::buildInputPage()
     row(ga, 4, 0, "Приведенный коэффициент дорожного сопротивления ψпр", ePsipr, "");
     row(ga, 0, 3, "Максимальный приведенный коэффициент дорожного сопротивления ψmax", ePsimax, "");
     row(ga, 1, 3, "КПД трансмиссии ηтр", eKPDtr, "");
-    row(ga, 2, 3, "Коэффициент сопротивления воздуха k", eK, "Н·с²/м4");
+    row(ga, 2, 3, "Коэффициент сопротивления воздуха k", eK, "Н·с²/м⁴");
     row(ga, 3, 3, "Ширина колеи B", eB, "м");
     row(ga, 4, 3, "Габаритная высота автомобиля H", eH, "м");
     ga->setColumnStretch(0, 1);
@@ -232,6 +233,10 @@ void TfmAuto::buildDataPage()
     rgTyrB->setItemIndex(0);
     rgTyrD->setItemIndex(0);
 
+    // The typical values beside the edits, written as the edits show numbers.
+    auto typical = [](double min, double max, int decimals) {
+        return QString::fromStdString(RangeText(min, max, decimals));
+    };
     gbDiz = new QGroupBox("Двигатель", p);
     gbDiz->setGeometry(540, 8, 310, 150);
     auto* gd = gridOf(gbDiz);
@@ -239,9 +244,9 @@ void TfmAuto::buildDataPage()
     eDelnoDiz = edit(gbDiz, "eDelnoDiz", decimal("0.4"));
     eDeltareg = edit(gbDiz, "eDeltareg", decimal("0.075"));
     eDelGtx = edit(gbDiz, "eDelGtx", decimal("0.25"));
-    row(gd, 0, 0, "Множитель для nmin", eDelnoDiz, "0.2...0.4");
-    row(gd, 1, 0, "Степень неравномерности регулятора δр", eDeltareg, "0.07...0.08");
-    row(gd, 2, 0, "Множитель для Gтх", eDelGtx, "0.2...0.3");
+    row(gd, 0, 0, "Множитель для nmin", eDelnoDiz, typical(0.2, 0.4, 1));
+    row(gd, 1, 0, "Степень неравномерности регулятора δр", eDeltareg, typical(0.07, 0.08, 2));
+    row(gd, 2, 0, "Множитель для Gтх", eDelGtx, typical(0.2, 0.3, 1));
 
     gbKarb = new QGroupBox("Двигатель", p);
     gbKarb->setGeometry(540, 8, 310, 110);
@@ -249,8 +254,8 @@ void TfmAuto::buildDataPage()
     gk->setContentsMargins(8, 16, 8, 8);
     eDelnoKarb = edit(gbKarb, "eDelnoKarb", decimal("0.2"));
     eDelnx = edit(gbKarb, "eDelnx", decimal("1.2"));
-    row(gk, 0, 0, "Множитель для nmin", eDelnoKarb, "0.2...0.4");
-    row(gk, 1, 0, "Множитель для nх", eDelnx, "1.1...1.2");
+    row(gk, 0, 0, "Множитель для nmin", eDelnoKarb, typical(0.2, 0.4, 1));
+    row(gk, 1, 0, "Множитель для nх", eDelnx, typical(1.1, 1.2, 1));
 
     bbtnSkor = button(p, "Скоростная\nхарактеристика\nдвигателя", "bbtnSkor");
     bbtnSkor->setGeometry(8, 470, 120, 56);

@@ -15,6 +15,7 @@ FormInstance<TfmGrDin> fmGrDin;
 
 void TfmGrDin::DrawGr(bool bShowPoint1)
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     BeginA4Drawing();
     SharedState& st = state();
     Canvas& cv = imgGr->canvas();
@@ -36,7 +37,8 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
                       .side = kLabelsBelow, .d = yb, .max = st.vmaxDin, .min = 0};
     AxisStep(cv, sx);
     const QString speed = st.Measure == 0 ? "v, км/ч" : "v, м/с";
-    DrawText(cv, CaptionAfterAxis(cv, sx, W - Px(cv, 37), speed), H - Px(cv, 18), speed);
+    const QPoint speedAt = CaptionAfterAxis(cv, sx, {W - Px(cv, 37), H - Px(cv, 18)}, speed);
+    DrawText(cv, speedAt.x(), speedAt.y(), speed);
     const int N = RoundPixel(st.vmaxDin * sx.scale / 15);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;
@@ -102,19 +104,19 @@ void TfmGrDin::DrawGr(bool bShowPoint1)
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
-    // At the curve's first point, or the next one along it where the number
-    // keeps clear of every text drawn before.
-    for (int g = 1; g <= st.z; ++g) {
-        const QString number = QString::fromStdString(RoundToStr(0, g)) + " ";
-        const QPoint at = ClearLabelPoint(cv, curves[g - 1], 2, 0, number);
-        TextOutAt(cv, at.x(), at.y(), 2, 0, number, C);
-    }
-
     if (bShowPoint1 && st.vDin.size() == 7)
         for (int g = 1; g <= st.z && g <= static_cast<int>(st.vDin[0].size()); ++g)
             for (int p = 0; p < 7; ++p)
                 DrawDataPoint(cv, a, yb, C, f, sy.scale, sx.scale, sy.origin, sx.origin, st.DDin[p][g - 1],
                               st.vDin[p][g - 1]);
+
+    // At the curve's first point or, where another gear's curve, a mark or a
+    // text lies there, moved the least that clears it.
+    for (int g = 1; g <= st.z; ++g) {
+        const QString number = QString::fromStdString(RoundToStr(0, g)) + " ";
+        const QPoint at = curves[g - 1].empty() ? QPoint(a, yb) : curves[g - 1].front();
+        TextOutClear(cv, at.x(), at.y(), 2, 0, number, C);
+    }
 }
 
 // Lines of constant D from the D0 scale of the empty automobile on the left

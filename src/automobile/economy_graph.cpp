@@ -14,6 +14,7 @@ FormInstance<TfmGrEcon> fmGrEcon;
 
 void TfmGrEcon::DrawGr(bool bShowPoint1)
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     BeginA4Drawing();
     SharedState& st = state();
     Canvas& cv = imgGr->canvas();
@@ -37,7 +38,8 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
                       .d = yb, .max = st.vmaxEcon, .min = 0};
     AxisStep(cv, sx);
     const QString speed = st.Measure == 0 ? "v, км/ч" : "v, м/с";
-    DrawText(cv, CaptionAfterAxis(cv, sx, xr + Px(cv, 12), speed), yb + Px(cv, 2), speed);
+    const QPoint speedAt = CaptionAfterAxis(cv, sx, {xr + Px(cv, 12), yb + Px(cv, 2)}, speed);
+    DrawText(cv, speedAt.x(), speedAt.y(), speed);
 
     const QRgb C = st.bColorLines ? kNavy : kBlack;
     cv.fontColor = QColor(C);
@@ -105,23 +107,24 @@ void TfmGrEcon::DrawGr(bool bShowPoint1)
         PixmapToImage(cv);
 
     cv.fontColor = Qt::black;
-    // The construction lines first: the line names then find room beside
-    // their letters, at the curve's first point or the next one along it.
-    if (lines == 3) {
-        DrawConstructionLines(yb, th, sx.scale, sy.scale, vb);
-        for (int i = 1; i <= lines; ++i) {
-            const QString name = "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ";
-            const QPoint at = ClearLabelPoint(cv, curves[i - 1], 0, 0, name);
-            TextOutAt(cv, at.x(), at.y(), 0, 0, name, C);
-        }
-    }
-
     if (bShowPoint1)
         for (int i = 0; i < lines; ++i)
             for (int r = 0; r < 8 && r < static_cast<int>(st.QsEcon.size()); ++r)
                 if (st.QsEcon[r][i] > 0.001)
                     DrawDataPoint(cv, x0, yb, kNavy, f, sy.scale, sx.scale, sy.origin, sx.origin, st.QsEcon[r][i],
                                   st.vEcon[r][i]);
+
+    // The construction lines and the marks first: the line names then find
+    // room beside their letters, at the curve's first point or moved the
+    // least that clears them.
+    if (lines == 3) {
+        DrawConstructionLines(yb, th, sx.scale, sy.scale, vb);
+        for (int i = 1; i <= lines; ++i) {
+            const QString name = "ψ" + QString::fromStdString(RoundToStr(0, i)) + "  ";
+            const QPoint at = curves[i - 1].empty() ? QPoint(x0, yb) : curves[i - 1].front();
+            TextOutClear(cv, at.x(), at.y(), 0, 0, name, C);
+        }
+    }
 }
 
 // "a" through the lines' top speeds, "b" through their first samples,
@@ -148,11 +151,14 @@ void TfmGrEcon::DrawConstructionLines(int yb, int th, double sx, double sy, doub
     through(b);
     through(c);
 
+    // Each letter where it belongs or, where a curve or a mark lies there,
+    // moved the least that clears it.
+    const auto letter = [&](int x, int top, const QString& text) { TextOutClear(cv, x, top, 9, 9, text, kBlack); };
     const int wa = TextWidth(cv, "a");
-    DrawText(cv, a[0].x() + wa, a[0].y() - Px(cv, 4), "a");
-    DrawText(cv, a[2].x() - wa - Px(cv, 3), a[2].y() - th, "a");
+    letter(a[0].x() + wa, a[0].y() - Px(cv, 4), "a");
+    letter(a[2].x() - wa - Px(cv, 3), a[2].y() - th, "a");
     const auto centred = [&](const QString& text, QPoint p, int top) {
-        DrawText(cv, p.x() - RoundPixel(TextWidth(cv, text) / 2.0), top, text);
+        letter(p.x() - RoundPixel(TextWidth(cv, text) / 2.0), top, text);
     };
     // Below the points of line 1 and above those of line 3; one "bc" where
     // the two would touch.

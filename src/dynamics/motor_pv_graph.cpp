@@ -68,6 +68,7 @@ void TfmGrMotorPV::DrawPicture()
 
 void TfmGrMotorPV::DrawGr(bool bShowPoint1)
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     SharedState& st = state();
     const bool colour = st.bColorLines;
     auto pick = [colour](QRgb coloured) { return colour ? coloured : kBlack; };
@@ -260,9 +261,10 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         const QRgb a = bright ? pick(kBlue) : kSilver;
         const QRgb b = bright ? pick(kRed) : kSilver;
         const QRgb c = bright ? pick(kBlue) : pick(kRed);
+        std::vector<LabelPoint> points;
         auto label = [&](double V, double P, int vCode, int hCode, const char* text, QRgb circle) {
             const QPoint q = at(V, P);
-            DrawLabelPoint(canvas, q.x(), q.y(), vCode, hCode, text, kBlack, circle);
+            points.push_back({q.x(), q.y(), vCode, hCode, text, kBlack, circle});
         };
         label(st.Vc, st.Pc, 4, 0, "c", a);
         if (st.bDiz) {
@@ -292,22 +294,24 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
                 label(st.Vr1, st.Pg, 5, 5, "", kSilver);
             }
         }
+        DrawLabelPoints(canvas, points);
     }
     if (Item >= 2 && Item <= 5)
         DrawHalfCircle(x0 + RoundPixel(st.Vc * kv), yb + mt + th, kv, pick(kSkyBlue), kBlack);
 
     if (!developed)
         return;
-    TextOutAt(canvas, gas.x() + Px(canvas, 3), gas.y(), 2, 5, "Pг", pick(kRed));
+    TextOutClear(canvas, gas.x() + Px(canvas, 3), gas.y(), 2, 5, "Pг", pick(kRed));
     if (Item != 3)
-        TextOutAt(canvas, inertia.x() + Px(canvas, 3), inertia.y(), 3, 5, "Pj", pick(kMagenta));
+        TextOutClear(canvas, inertia.x() + Px(canvas, 3), inertia.y(), 3, 5, "Pj", pick(kMagenta));
     if (Item == 5 || Item == 8)
-        TextOutAt(canvas, total.x() + Px(canvas, 3), total.y() - Px(canvas, 2), 2, 5, "PΣ", pick(kLime));
+        TextOutClear(canvas, total.x() + Px(canvas, 3), total.y() - Px(canvas, 2), 2, 5, "PΣ", pick(kLime));
     if (!bShowPoint1)
         return;
+    std::vector<LabelPoint> points;
     auto mark = [&](int fi, double P, int vCode, int hCode, const char* text, QRgb circle) {
-        DrawLabelPoint(canvas, xStart + RoundPixel(fi * kf), RoundPixel(y0 - (P - 0.1) * kp), vCode, hCode, text,
-                       kBlack, circle);
+        points.push_back(
+            {xStart + RoundPixel(fi * kf), RoundPixel(y0 - (P - 0.1) * kp), vCode, hCode, text, kBlack, circle});
     };
     const QRgb red = pick(kRed);
     if (st.bDiz)
@@ -327,6 +331,7 @@ void TfmGrMotorPV::DrawGr(bool bShowPoint1)
         mark(st.FiA1, st.Pa, 5, 5, "", kSilver);
         mark(st.FiR1, st.Pg, 5, 5, "", kSilver);
     }
+    DrawLabelPoints(canvas, points);
 }
 
 void TfmGrMotorPV::DrawHalfCircle(int iXLeft1, int iYLeft1, double AngleMasX1, QRgb PenColor1, QRgb FontColor1)
@@ -413,6 +418,7 @@ void TfmGrMotorPV::DrawHalfCircle(int iXLeft1, int iYLeft1, double AngleMasX1, Q
 
 void TfmGrMotorPV::DrawGrTest()
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     BeginDrawGr();
     Canvas& canvas = imgGr->canvas();
     const int w = SheetSize(canvas).width(), h = SheetSize(canvas).height();

@@ -28,12 +28,11 @@ constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kGridTop = 24;
 
-QLabel* picture(const char* name, const char* resource, QWidget* parent)
+PictureView* picture(const char* name, const char* resource, QWidget* parent)
 {
-    auto* image = new QLabel(parent);
+    auto* image = new PictureView(resource, parent);
     image->setObjectName(name);
     image->setFixedSize(232, 256);
-    image->setPixmap(Picture(resource));
     return image;
 }
 
@@ -80,10 +79,10 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : QDialog(parent)
     txtmPs = NewStaticText("txtmPs", this);
     txtmCB = NewStaticText("txtmCB", this);
 
-    imgB = picture("imgB", "pv_petrol.png", this);
-    imgBN = picture("imgBN", "pv_petrol_turbo.png", this);
-    imgD = picture("imgD", "pv_diesel.png", this);
-    imgDN = picture("imgDN", "pv_diesel_turbo.png", this);
+    imgB = picture("imgB", "pv_petrol.svg", this);
+    imgBN = picture("imgBN", "pv_petrol_turbo.svg", this);
+    imgD = picture("imgD", "pv_diesel.svg", this);
+    imgDN = picture("imgDN", "pv_diesel_turbo.svg", this);
 
     rgGrMotorPV = new RadioGroup("Индикаторная диаграмма",
                                  {"Политропы сжатия и расширения", "Свернутая", "Свернутая с полуокружностями",
@@ -137,7 +136,7 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : QDialog(parent)
     middle->addStretch();
 
     auto* pictures = new QGridLayout;
-    for (QLabel* image : {imgB, imgBN, imgD, imgDN})
+    for (PictureView* image : {imgB, imgBN, imgD, imgDN})
         pictures->addWidget(image, 0, 0);
     auto* right = new QVBoxLayout;
     right->addLayout(pictures);

@@ -1,6 +1,7 @@
 #include "dynamics/motor_tsum_graph.h"
 
 #include "dynamics/force_axes.h"
+#include "graphs/graph_axis.h"
 #include "graphs/graph_marks.h"
 #include "graphs/palette.h"
 #include "graphs/pixel_round.h"
@@ -28,6 +29,7 @@ TfmGrMotorTsum::TfmGrMotorTsum(QWidget* parent) : GraphWindow(parent) {}
 
 void TfmGrMotorTsum::DrawGr(bool /*bShowPoint1*/)
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     SharedState& st = state();
     const bool colour = st.bColorLines;
     auto pick = [colour](QRgb coloured, QRgb plain) { return colour ? coloured : plain; };

@@ -95,8 +95,8 @@ TfmMotorTsum::TfmMotorTsum(QWidget* parent) : QDialog(parent)
         {"Расчетная мощность Nе", txtmNe, "кВт"},
         {"Отклонение Nе от Nен  (ΔNe)", txtmDelNe, "%"},
         {"Избыточная работа Aизб", txtmAizb, "Н·м"},
-        {"Момент инерции Iо", txtmIo, "кг/м²"},
-        {"Момент инерции маховика Iм", txtmIm, "кг/м²"},
+        {"Момент инерции Iо", txtmIo, "кг·м²"},
+        {"Момент инерции маховика Iм", txtmIm, "кг·м²"},
         {"Диаметр маховика Dм", txtmDm, "м"},
         {"Масса маховика mм", txtmmm, "кг"}};
     for (const auto& [caption, field, unit] : fields)

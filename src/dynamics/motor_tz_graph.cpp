@@ -1,6 +1,7 @@
 #include "dynamics/motor_tz_graph.h"
 
 #include "dynamics/force_axes.h"
+#include "graphs/graph_axis.h"
 #include "graphs/graph_marks.h"
 #include "graphs/pixel_round.h"
 #include "graphs/pixmap_aa.h"
@@ -12,6 +13,7 @@ TfmGrMotorTZ::TfmGrMotorTZ(QWidget* parent) : GraphWindow(parent) {}
 
 void TfmGrMotorTZ::DrawGr(bool /*bShowPoint1*/)
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     SharedState& st = state();
     BeginDrawGr();
     const int CW = ClientSize().width(), CH = ClientSize().height();

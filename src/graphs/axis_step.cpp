@@ -67,10 +67,21 @@ void AxisStep(Canvas& canvas, AxisStepParams& p)
                            .decimals = choice.k + 2});
 }
 
-int CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, int x, const QString& caption)
+QPoint CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, QPoint at, const QString& caption)
 {
     if (axis.lastLabel.isNull())
-        return x;
-    const int clear = axis.lastLabel.right() + Px(canvas, 4) - (TextInk(canvas, 0, 0, caption).left());
-    return std::max(x, std::min(clear, SheetSize(canvas).width() - TextWidth(canvas, caption) - 1));
+        return at;
+    const QRect ink = TextInk(canvas, at.x(), at.y(), caption);
+    const QRect& number = axis.lastLabel;
+    if (ink.top() > number.bottom() + 1 || ink.bottom() < number.top() - 1)
+        return at; // not on the number's line
+    // A line's height of white after the number: far more than between the
+    // words of one caption.
+    const int clear = number.right() + 1 + TextHeight(canvas);
+    const int rightmost = SheetSize(canvas).width() - TextWidth(canvas, caption) - 1;
+    const int x = at.x() + std::max(0, clear - ink.left());
+    if (x <= rightmost)
+        return {x, at.y()};
+    // No room on the line: lifted above the number, no further than that.
+    return {std::min(at.x(), rightmost), at.y() - (ink.bottom() - (number.top() - 2))};
 }

@@ -18,6 +18,8 @@ struct AxisTicks {
     int decimals = 0;   // of the numbers
 };
 
-// In the canvas pen; the numbers in the canvas font and font colour. The
-// glyphs' rectangle of the last number written (none without numbers).
+// In the canvas pen; the numbers in the canvas font and font colour, kept
+// to be written last (WriteAxisNumbers) while the picture asks for it, their
+// places kept from now on. The glyphs' rectangle of the last number (none
+// without numbers).
 QRect DrawAxisTicks(Canvas& canvas, const AxisTicks& ticks);

@@ -68,11 +68,28 @@ bool Blank(const Canvas& canvas)
     return SheetSize(canvas).isEmpty();
 }
 
+// Shapes on an image finer than the layout: a layout pixel's centre, where
+// a shape's pixel coordinates put its line, is half a layout pixel in; its
+// lines as wide as one layout pixel is there, and round shapes smooth.
+bool Finer(const Canvas& canvas)
+{
+    return PixelRatio(canvas) != 1;
+}
+
+void CentreOnPixels(QPainter& painter)
+{
+    painter.translate(0.5, 0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+
 } // namespace
 
 QSize SheetSize(const Canvas& canvas)
 {
-    return IsVector(canvas) ? canvas.vectorSheet : canvas.image.size();
+    if (IsVector(canvas))
+        return canvas.vectorSheet;
+    const double ratio = PixelRatio(canvas);
+    return ratio == 1 ? canvas.image.size() : (QSizeF(canvas.image.size()) / ratio).toSize();
 }
 
 Canvas VectorCanvas(QPainter& painter, QSize sheet, int dotsPerInch)
@@ -86,6 +103,14 @@ Canvas VectorCanvas(QPainter& painter, QSize sheet, int dotsPerInch)
     canvas.vectorSheet = sheet;
     canvas.lineScale = std::max(1, qRound(dotsPerInch / 96.0));
     return canvas;
+}
+
+void ClearTaken(Canvas& canvas)
+{
+    canvas.taken.clear();
+    canvas.curves.clear();
+    canvas.axisNumbers.clear();
+    canvas.words.clear();
 }
 
 void SetPlotArea(Canvas& canvas, QRect area)
@@ -107,6 +132,13 @@ QImage BlankImage(int width, int height)
         return {};
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
+    return image;
+}
+
+QImage BlankImageAt(QSize layout, double pixelRatio)
+{
+    QImage image = BlankImage(qRound(layout.width() * pixelRatio), qRound(layout.height() * pixelRatio));
+    image.setDevicePixelRatio(pixelRatio);
     return image;
 }
 
@@ -213,6 +245,20 @@ void DrawLine(Canvas& canvas, QPoint from, QPoint to)
     }
     const bool simple = pen.width() <= 1 && canvas.lineScale <= 1 &&
                         (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine);
+    if (Finer(canvas)) {
+        // Unsmoothed, as on the plain image: solid lines reach over their
+        // end pixels (the next line starts there), dots as on the plain one.
+        QPainter painter(&canvas.image);
+        painter.translate(0.5, 0.5);
+        QPen finer = ScaledPen(canvas);
+        if (finer.style() == Qt::DotLine)
+            finer.setDashPattern({1, 1});
+        else
+            finer.setCapStyle(Qt::SquareCap);
+        painter.setPen(finer);
+        painter.drawLine(QLineF(from, to));
+        return;
+    }
     if (!simple) {
         QPainter painter(&canvas.image);
         painter.setPen(ScaledPen(canvas));
@@ -230,9 +276,11 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2)
         return;
     // The outline of a QRect reaches one pixel past its width and height.
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    const double half = PenWidth(canvas) / 2;
+    const QRectF drawn = QRectF(box.left(), box.top(), box.width(), box.height()).adjusted(-half, -half, half, half);
+    if (canvas.drawing == DrawnKind::Mark)
+        canvas.taken.push_back(drawn.toAlignedRect());
     if (canvas.record) {
-        const double half = PenWidth(canvas) / 2;
-        const QRectF drawn = QRectF(box.left(), box.top(), box.width(), box.height()).adjusted(-half, -half, half, half);
         if (canvas.drawing == DrawnKind::Mark)
             canvas.record->marks.push_back({QPoint((x1 + x2 - 1) / 2, (y1 + y2 - 1) / 2), drawn.toAlignedRect(),
                                             canvas.plotArea});
@@ -248,10 +296,17 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2)
     QPainter painter(&canvas.image);
     painter.setPen(ScaledPen(canvas));
     painter.setBrush(canvas.brush);
+    if (Finer(canvas)) {
+        CentreOnPixels(painter);
+        painter.drawEllipse(QRectF(box.left(), box.top(), box.width(), box.height()));
+        return;
+    }
     painter.drawEllipse(box);
 }
 
-void DrawText(Canvas& canvas, int x, int y, const QString& text)
+namespace {
+
+void Write(Canvas& canvas, int x, int y, const QString& text, bool word)
 {
     if (Blank(canvas) || text.isEmpty())
         return;
@@ -259,6 +314,8 @@ void DrawText(Canvas& canvas, int x, int y, const QString& text)
     const int baseline = y + metrics.ascent();
     const QRect ink = metrics.tightBoundingRect(text).translated(x, baseline);
     canvas.taken.push_back(ink);
+    if (word)
+        canvas.words.push_back(ink);
     if (canvas.record) {
         canvas.record->texts.push_back({text, QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ink});
         // Pixel indices to the pixels' own extent, as the lines are kept.
@@ -277,18 +334,112 @@ void DrawText(Canvas& canvas, int x, int y, const QString& text)
     painter.drawText(x, baseline, text);
 }
 
+} // namespace
+
+void DrawText(Canvas& canvas, int x, int y, const QString& text)
+{
+    Write(canvas, x, y, text, true);
+}
+
+void DrawNumber(Canvas& canvas, int x, int y, const QString& text)
+{
+    Write(canvas, x, y, text, false);
+}
+
 QRect TextInk(const Canvas& canvas, int x, int y, const QString& text)
 {
     const QFontMetrics metrics(canvas.font, &canvas.image);
     return metrics.tightBoundingRect(text).translated(x, y + metrics.ascent());
 }
 
-bool InkIsClear(const Canvas& canvas, QRect ink)
+bool InkIsClear(const Canvas& canvas, QRect ink, QRect own)
 {
-    if (!QRect(QPoint(0, 0), SheetSize(canvas)).contains(ink))
+    return LeastClearMove(canvas, ink, 0, own, [](QPoint) { return true; }).has_value();
+}
+
+std::optional<QPoint> LeastClearMove(const Canvas& canvas, QRect ink, int reach, QRect own,
+                                     const std::function<bool(QPoint)>& allowed)
+{
+    // Only what lies within reach can be met: found once, tried for every move.
+    const int widening = canvas.lineScale / 2;
+    const int margin = reach + 1 + widening;
+    const QRect region = ink.adjusted(-margin, -margin, margin, margin);
+    std::vector<QRect> near;
+    for (const QRect& other : canvas.taken)
+        if (other != own && other.intersects(region))
+            near.push_back(other);
+    std::vector<QLineF> crossing;
+    for (const QLineF& segment : canvas.curves) {
+        QPointF p = segment.p1(), q = segment.p2();
+        if (ClipSegment(p, q, region))
+            crossing.emplace_back(p, q);
+    }
+    // In steps of a line's width: on a print page, one screen pixel.
+    const int step = std::max(canvas.lineScale, 1);
+    std::vector<QPoint> moves;
+    for (int dy = -reach; dy <= reach; dy += step)
+        for (int dx = -reach; dx <= reach; dx += step)
+            if (allowed({dx, dy}))
+                moves.emplace_back(dx, dy);
+    // Nearest first; of equally near ones, the least sideways, then upwards.
+    std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) {
+        const int da = a.x() * a.x() + a.y() * a.y(), db = b.x() * b.x() + b.y() * b.y();
+        if (da != db)
+            return da < db;
+        if (std::abs(a.x()) != std::abs(b.x()))
+            return std::abs(a.x()) < std::abs(b.x());
+        return a.y() < b.y();
+    });
+    const QRect sheet(QPoint(0, 0), SheetSize(canvas));
+    for (const QPoint move : moves) {
+        const QRect moved = ink.translated(move);
+        if (!sheet.contains(moved))
+            continue;
+        const QRect apart = moved.adjusted(-1, -1, 1, 1);
+        // A curve is as wide as the lines of the sheet.
+        const QRect beside = apart.adjusted(-widening, -widening, widening, widening);
+        const bool met = std::any_of(near.begin(), near.end(), [&](const QRect& r) { return r.intersects(apart); }) ||
+                         std::any_of(crossing.begin(), crossing.end(), [&](const QLineF& segment) {
+                             QPointF p = segment.p1(), q = segment.p2();
+                             return ClipSegment(p, q, beside);
+                         });
+        if (!met)
+            return move;
+    }
+    return std::nullopt;
+}
+
+bool ClipSegment(QPointF& p, QPointF& q, const QRect& area)
+{
+    return ClipSegment(p, q, QRectF(QPointF(area.left(), area.top()), QPointF(area.right(), area.bottom())));
+}
+
+bool ClipSegment(QPointF& p, QPointF& q, const QRectF& area)
+{
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    double enter = 0, leave = 1;
+    const double edges[4][2] = {{-dx, p.x() - area.left()},
+                                {dx, area.right() - p.x()},
+                                {-dy, p.y() - area.top()},
+                                {dy, area.bottom() - p.y()}};
+    for (const auto& [toward, room] : edges) {
+        if (toward == 0) {
+            if (room < 0)
+                return false;
+            continue;
+        }
+        const double t = room / toward;
+        if (toward < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
         return false;
-    const QRect apart = ink.adjusted(-1, -1, 1, 1);
-    return std::none_of(canvas.taken.begin(), canvas.taken.end(), [&](const QRect& other) { return other.intersects(apart); });
+    const QPointF start = p;
+    p = start + enter * QPointF(dx, dy);
+    q = start + leave * QPointF(dx, dy);
+    return true;
 }
 
 void DrawArc(Canvas& canvas, QRect box, int startAngle, int spanAngle)
@@ -307,6 +458,11 @@ void DrawArc(Canvas& canvas, QRect box, int startAngle, int spanAngle)
     }
     QPainter painter(&canvas.image);
     painter.setPen(ScaledPen(canvas));
+    if (Finer(canvas)) {
+        CentreOnPixels(painter);
+        painter.drawArc(QRectF(box), startAngle, spanAngle);
+        return;
+    }
     painter.drawArc(box, startAngle, spanAngle);
 }
 
@@ -329,6 +485,8 @@ void FillPolygon(Canvas& canvas, const QPolygon& area, QRgb colour, Qt::BrushSty
     QPainter painter(&canvas.image);
     painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(brush);
+    if (Finer(canvas))
+        painter.translate(0.5, 0.5);
     painter.drawPolygon(area);
 }
 

@@ -13,18 +13,36 @@
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QLineF>
 #include <QPoint>
 #include <QPolygon>
 #include <QRgb>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
+// A number of an axis, kept to be written when the rest of the picture is
+// there (WriteAxisNumbers, graph_axis.h).
+struct AxisNumber {
+    QPoint at;     // the top-left corner where its axis puts it
+    QString text;
+    QFont font;
+    QColor colour;
+    QPoint away;   // one pixel away from its axis: (0, 1) for a number below it
+    QRect ink;     // its glyphs there
+    int axis = 0;  // the same for the numbers of one axis
+};
+
 struct Canvas {
     // The raster target. On a vector target a 1 × 1 image that only carries
-    // the resolution the layout is measured in.
+    // the resolution the layout is measured in. On a scaled screen the image
+    // has the screen's device pixel ratio: the layout, the record and every
+    // coordinate stay in layout pixels, while texts, shapes and lines are
+    // drawn at the image's own, finer resolution.
     QImage image{};
     // The vector target when set: everything is drawn through it, in
     // layout pixels, which its transform carries onto the device.
@@ -47,16 +65,33 @@ struct Canvas {
     // Where a graph's curves and data points belong: when valid, curves are
     // cut at its edges and points outside it are left out.
     QRect plotArea{};
-    // The glyphs of every text and the axis lines drawn on this sheet, so
-    // that labels placed later can keep clear of them.
+    // The glyphs of every text, the axis lines and the point marks drawn on
+    // this sheet, the places kept for the axes' numbers, and the curves'
+    // segments, so that labels placed later can keep clear of them.
     std::vector<QRect> taken{};
+    std::vector<QLineF> curves{};
+    // The axes' numbers kept to be written last, while a picture asks for it
+    // (AxisNumbersLast); written at once otherwise.
+    bool numbersLast = false;
+    std::vector<AxisNumber> axisNumbers{};
+    // The glyphs of the texts that are no axis numbers: the captions.
+    std::vector<QRect> words{};
 };
 
-// The size drawn on: the image's, or the vector sheet's.
+// A fresh sheet: nothing taken, no number waiting.
+void ClearTaken(Canvas& canvas);
+
+// The size drawn on, in layout pixels: the image's, or the vector sheet's.
 QSize SheetSize(const Canvas& canvas);
 inline bool IsVector(const Canvas& canvas)
 {
     return canvas.painter != nullptr;
+}
+
+// Image pixels per layout pixel: 1 unless the screen is scaled.
+inline double PixelRatio(const Canvas& canvas)
+{
+    return canvas.image.devicePixelRatio();
 }
 
 // A vector canvas of the sheet size at the resolution, drawing through the
@@ -87,6 +122,8 @@ inline int Px(const Canvas& canvas, int n)
 
 // A white RGB32 image of the given size; nothing for a size below 1.
 QImage BlankImage(int width, int height);
+// The same for a size in layout pixels, at the pixel ratio of a screen.
+QImage BlankImageAt(QSize layout, double pixelRatio);
 
 // Pen of the given colour, style and width.
 void SetPen(Canvas& canvas, QRgb colour, Qt::PenStyle style, int width);
@@ -126,13 +163,28 @@ void DrawEllipse(Canvas& canvas, int x1, int y1, int x2, int y2);
 
 // Canvas font and font colour, the top-left corner at (x, y).
 void DrawText(Canvas& canvas, int x, int y, const QString& text);
+// The same for an axis's number, which is not kept among the words.
+void DrawNumber(Canvas& canvas, int x, int y, const QString& text);
 
 // The glyphs' rectangle of a text drawn there in the canvas font.
 QRect TextInk(const Canvas& canvas, int x, int y, const QString& text);
 
 // Whether glyphs there would lie on the sheet with a pixel of white between
-// them and every text and axis line drawn on it so far.
-bool InkIsClear(const Canvas& canvas, QRect ink);
+// them and every text, axis line, point mark and curve drawn on it so far
+// (and the places kept for the axes' numbers); `own`, when given, is left
+// out: a number's own place.
+bool InkIsClear(const Canvas& canvas, QRect ink, QRect own = {});
+
+// The least move of glyphs from `ink` that makes them clear (InkIsClear):
+// whole pixels, the nearest first, no more than `reach` each way, only
+// moves that `allowed` lets; none when no such move is clear.
+std::optional<QPoint> LeastClearMove(const Canvas& canvas, QRect ink, int reach, QRect own,
+                                     const std::function<bool(QPoint)>& allowed);
+
+// The part of the segment p–q inside the area (edges included), by Liang
+// and Barsky; false when none is. A QRect's edges are its outer pixels'.
+bool ClipSegment(QPointF& p, QPointF& q, const QRectF& area);
+bool ClipSegment(QPointF& p, QPointF& q, const QRect& area);
 
 // An arc in the canvas pen inside the box: angles in 1/16 degree, counter-
 // clockwise from three o'clock, as QPainter takes them.

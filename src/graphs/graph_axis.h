@@ -38,10 +38,12 @@ struct AxisStepParams {
 // steps up to max fill the length |b − a|.
 void AxisStep(Canvas& canvas, AxisStepParams& p);
 
-// Where a caption starts that follows the end of a horizontal axis: at x, or
-// further right to keep clear of the axis's last number, though not past
-// the sheet's right edge.
-int CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, int x, const QString& caption);
+// Where a caption (its top-left corner) that follows the end of a
+// horizontal axis goes: at `at`, or further right to leave a line's height
+// of white after the axis's last number on its line, though not past the
+// sheet's right edge; where there is no such room, lifted above that
+// number by the least that clears it.
+QPoint CaptionAfterAxis(const Canvas& canvas, const AxisStepParams& axis, QPoint at, const QString& caption);
 
 struct DrawAxisParams {
     bool vertical = false;
@@ -73,3 +75,27 @@ struct DrawAxisParams {
 // and the given zeroPixel, and zeroPixel returns the pixel of the value 0.
 // With a given step too tight for its numbers, they are set in a narrow font.
 void DrawAxis(Canvas& canvas, DrawAxisParams& p);
+
+// The axes' numbers kept so far, written: each where its axis puts it or,
+// where a curve, a point mark or a text drawn since lies there or a caption
+// stands close on its line, moved across its axis (away from it or over to
+// its other side) by the least that clears it, never close to another
+// axis's numbers. Every picture ends with it.
+void WriteAxisNumbers(Canvas& canvas);
+
+// While it lives, the axes' numbers are kept; they are written when the
+// picture's drawing ends, however it ends.
+class AxisNumbersLast {
+public:
+    explicit AxisNumbersLast(Canvas& canvas) : canvas_(canvas) { canvas.numbersLast = true; }
+    ~AxisNumbersLast()
+    {
+        WriteAxisNumbers(canvas_);
+        canvas_.numbersLast = false;
+    }
+    AxisNumbersLast(const AxisNumbersLast&) = delete;
+    AxisNumbersLast& operator=(const AxisNumbersLast&) = delete;
+
+private:
+    Canvas& canvas_;
+};

@@ -13,7 +13,7 @@ GraphImage::GraphImage(QWidget* parent) : QWidget(parent)
 void GraphImage::SetImageSize(int width, int height)
 {
     canvas_.plotArea = QRect();
-    canvas_.taken.clear();
+    ClearTaken(canvas_);
     if (canvas_.record)
         canvas_.record->Clear(QSize(std::max(width, 0), std::max(height, 0)));
     if (IsVector(canvas_)) {
@@ -28,13 +28,15 @@ void GraphImage::SetImageSize(int width, int height)
         canvas_.painter->setTransform(t * painterBase_);
         return;
     }
-    canvas_.image = BlankImage(width, height);
     if (IsOffscreen()) {
+        canvas_.image = BlankImage(width, height);
         const int dotsPerMeter = qRound(offscreenDpi_ / 0.0254);
         canvas_.image.setDotsPerMeterX(dotsPerMeter);
         canvas_.image.setDotsPerMeterY(dotsPerMeter);
         return;
     }
+    // At the screen's resolution, laid out in its logical pixels.
+    canvas_.image = BlankImageAt(QSize(width, height), devicePixelRatioF());
     resize(std::max(width, 0), std::max(height, 0));
     update();
 }

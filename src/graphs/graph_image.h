@@ -16,7 +16,8 @@ public:
     Canvas& canvas() { return canvas_; }
 
     // A white image of this size; the control takes the same size, except
-    // while drawing off screen.
+    // while drawing off screen. On the screen the image has the screen's
+    // device pixel ratio: as many more pixels, the size in logical pixels.
     void SetImageSize(int width, int height);
 
     // Drawing off screen (for a file or a page) at this resolution: new

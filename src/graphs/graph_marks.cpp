@@ -8,6 +8,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,36 +51,6 @@ void WriteBeside(Canvas& canvas, int x, int y, const QString& text, QRgb colour,
 int Half(int size)
 {
     return RoundPixel(size / 2.0);
-}
-
-// The part of the segment p–q inside the area (edges included), by
-// Liang and Barsky; false when none is.
-bool ClipSegment(QPointF& p, QPointF& q, const QRect& area)
-{
-    const double dx = q.x() - p.x(), dy = q.y() - p.y();
-    double enter = 0, leave = 1;
-    const double edges[4][2] = {{-dx, p.x() - area.left()},
-                                {dx, area.right() - p.x()},
-                                {-dy, p.y() - area.top()},
-                                {dy, area.bottom() - p.y()}};
-    for (const auto& [toward, room] : edges) {
-        if (toward == 0) {
-            if (room < 0)
-                return false;
-            continue;
-        }
-        const double t = room / toward;
-        if (toward < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave)
-        return false;
-    const QPointF start = p;
-    p = start + enter * QPointF(dx, dy);
-    q = start + leave * QPointF(dx, dy);
-    return true;
 }
 
 // The polyline's pieces inside the area, or the whole polyline when the area
@@ -142,6 +113,9 @@ QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
 
     const DrawingAs curve(canvas, DrawnKind::Curve);
     const std::vector<QPolygonF> runs = Clipped(points, canvas.plotArea);
+    for (const QPolygonF& run : runs)
+        for (int k = 0; k + 1 < run.size(); ++k)
+            canvas.curves.emplace_back(run[k], run[k + 1]);
     const bool antiAliased = state().bAntiAliasing;
     for (const QPolygonF& run : runs) {
         if (IsVector(canvas)) {
@@ -157,9 +131,11 @@ QPoint DrawPolyline(Canvas& canvas, TPixmap& pixmap, std::span<const double> X,
         }
     }
     // A canvas line leaves out its end pixel: one more line draws the last
-    // one, unless the curve was cut before it.
+    // one, unless the curve was cut before it. (On a finer image the lines
+    // reach over their ends already.)
     const QPoint last = points.back();
-    if (!IsVector(canvas) && !antiAliased && !runs.empty() && runs.back().back() == QPointF(last)) {
+    if (!IsVector(canvas) && PixelRatio(canvas) == 1 && !antiAliased && !runs.empty() &&
+        runs.back().back() == QPointF(last)) {
         PenAndFontKeeper keep(canvas);
         SetPen(canvas, colour, style, 1);
         const int below = RoundPixel(y0 + w * (RoundHalfEven((Y[count - 1] - yMin) * ky) + 1));
@@ -221,6 +197,15 @@ QRect TextOutInk(const Canvas& canvas, int x, int y, int v, int h, const QString
     return metrics.tightBoundingRect(text).translated(box.left(), box.top() + metrics.ascent());
 }
 
+void TextOutClear(Canvas& canvas, int x, int y, int v, int h, const QString& text, QRgb colour)
+{
+    const int reach = 2 * QFontMetrics(Tahoma8(), &canvas.image).height();
+    const QPoint move = LeastClearMove(canvas, TextOutInk(canvas, x, y, v, h, text), reach, {}, [](QPoint) {
+                            return true;
+                        }).value_or(QPoint(0, 0));
+    TextOutAt(canvas, x + move.x(), y + move.y(), v, h, text, colour);
+}
+
 bool TextOutIsClear(const Canvas& canvas, QPoint at, int v, int h, const QString& text)
 {
     return InkIsClear(canvas, TextOutInk(canvas, at.x(), at.y(), v, h, text));
@@ -250,41 +235,58 @@ std::vector<QPoint> SeriesPixels(std::span<const double> X, std::span<const doub
 void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& text,
                     QRgb textColour, QRgb circleColour)
 {
+    const LabelPoint point{x, y, v, h, text, textColour, circleColour};
+    DrawLabelPoints(canvas, {&point, 1});
+}
+
+void DrawLabelPoints(Canvas& canvas, std::span<const LabelPoint> points)
+{
     PenAndFontKeeper keep(canvas);
-    if (!text.isEmpty()) {
-        const int s = canvas.lineScale;
-        auto offsets = [s](int vc, int hc, int width, int height) {
-            int dx = 0;
-            if (hc == 0)
-                dx = -width - 2 * s;
-            else if (hc == 1)
-                dx = 5 * s;
-            else if (hc == 4)
-                dx = s - Half(width);
-            int dy = 0;
-            if (vc == 2)
-                dy = height + 2 * s;
-            else if (vc == 3)
-                dy = -s;
-            else if (vc == 4)
-                dy = Half(height) + s;
-            return std::pair{dx, dy};
+    for (const LabelPoint& p : points)
+        Circle(canvas, p.x, p.y, p.circleColour);
+    const int s = canvas.lineScale;
+    auto offsets = [s](int vc, int hc, int width, int height) {
+        int dx = 0;
+        if (hc == 0)
+            dx = -width - 2 * s;
+        else if (hc == 1)
+            dx = 5 * s;
+        else if (hc == 4)
+            dx = s - Half(width);
+        int dy = 0;
+        if (vc == 2)
+            dy = height + 2 * s;
+        else if (vc == 3)
+            dy = -s;
+        else if (vc == 4)
+            dy = Half(height) + s;
+        return std::pair{dx, dy};
+    };
+    canvas.font = Tahoma8();
+    const QFontMetrics metrics(canvas.font, &canvas.image);
+    for (const LabelPoint& p : points) {
+        if (p.text.isEmpty())
+            continue;
+        const int width = metrics.horizontalAdvance(p.text), height = metrics.height();
+        auto ink = [&](std::pair<int, int> place) {
+            const auto [dx, dy] = offsets(place.first, place.second, width, height);
+            return TextInk(canvas, p.x + dx, p.y - dy, p.text);
         };
-        canvas.font = Tahoma8();
-        const QFontMetrics metrics(canvas.font, &canvas.image);
-        const int width = metrics.horizontalAdvance(text), height = metrics.height();
-        auto clear = [&](int vc, int hc) {
-            const auto [dx, dy] = offsets(vc, hc, width, height);
-            return InkIsClear(canvas, TextInk(canvas, x + dx, y - dy, text));
-        };
-        const std::pair<int, int> places[] = {{v, h}, {2, 4}, {3, 4}, {4, 1}, {4, 0}, {2, 1}, {2, 0}, {3, 1}, {3, 0}};
-        const auto* free =
-            std::find_if(std::begin(places), std::end(places), [&](auto p) { return clear(p.first, p.second); });
-        const std::pair<int, int> place = free != std::end(places) ? *free : places[0];
-        WriteBeside(canvas, x, y, text, textColour,
+        // Where asked, or moved from there by up to half a line, or the first
+        // other free place.
+        std::pair<int, int> place{p.v, p.h};
+        std::optional<QPoint> move = LeastClearMove(canvas, ink(place), Half(height), {}, [](QPoint) { return true; });
+        if (!move) {
+            const std::pair<int, int> others[] = {{2, 4}, {3, 4}, {4, 1}, {4, 0}, {2, 1}, {2, 0}, {3, 1}, {3, 0}};
+            const auto* free = std::find_if(std::begin(others), std::end(others),
+                                            [&](auto other) { return InkIsClear(canvas, ink(other)); });
+            if (free != std::end(others))
+                place = *free;
+        }
+        const QPoint shift = move.value_or(QPoint(0, 0));
+        WriteBeside(canvas, p.x + shift.x(), p.y + shift.y(), p.text, p.textColour,
                     [&](int w, int hh) { return offsets(place.first, place.second, w, hh); });
     }
-    Circle(canvas, x, y, circleColour);
 }
 
 void DrawDataPoint(Canvas& canvas, int x0, int y0, QRgb colour, int yEnd, double ky, double kx,

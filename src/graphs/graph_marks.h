@@ -33,9 +33,14 @@ void TextOutAt(Canvas& canvas, int x, int y, int v, int h, const QString& text, 
 QRect TextOutRect(const Canvas& canvas, int x, int y, int v, int h, const QString& text);
 QRect TextOutInk(const Canvas& canvas, int x, int y, int v, int h, const QString& text);
 
-// Whether TextOutAt's text there keeps a pixel clear of every text and axis
-// line on the sheet and stays on it: a label tries the points of its curve in
-// turn.
+// TextOutAt's text there or, where it would meet a text, an axis, a curve or
+// a point mark drawn before, moved the least that clears it (up to two lines
+// each way); there when no such move does.
+void TextOutClear(Canvas& canvas, int x, int y, int v, int h, const QString& text, QRgb colour);
+
+// Whether TextOutAt's text there keeps a pixel clear of every text, axis
+// line, curve and mark on the sheet and stays on it: a label tries the
+// points of its curve in turn.
 bool TextOutIsClear(const Canvas& canvas, QPoint at, int v, int h, const QString& text);
 // The first of the points, in their order, where it is; the first point when
 // none is, (0, 0) without points.
@@ -49,11 +54,22 @@ std::vector<QPoint> SeriesPixels(std::span<const double> X, std::span<const doub
 // canvas brush) and the text beside it, clear of the circle:
 // v: 2 above, 3 below, 4 centred, others top at y;
 // h: 0 left, 1 right, 4 centred, others starting at x.
-// Where the text would meet one drawn before, it goes to the first free
-// place of: above, below, right, left, the four corners; it stays where
-// asked when none is free.
+// Where the text would meet something drawn before (a text, an axis, a
+// curve, a circle), it moves from where it was asked by up to half a line,
+// or else goes to the first free place of: above, below, right, left, the
+// four corners; it stays where asked when none is free.
 void DrawLabelPoint(Canvas& canvas, int x, int y, int v, int h, const QString& text,
                     QRgb textColour, QRgb circleColour);
+
+struct LabelPoint {
+    int x = 0, y = 0, v = 0, h = 0;
+    QString text;
+    QRgb textColour = 0, circleColour = 0;
+};
+
+// Several labelled points: every circle first, then every text as
+// DrawLabelPoint places it, clear of all the circles.
+void DrawLabelPoints(Canvas& canvas, std::span<const LabelPoint> points);
 
 // The circle of DrawLabelPoint around a data point, placed as DrawPolyline
 // places its points; none when it lies outside the canvas's plot area.

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 GraphWindow::GraphWindow(QWidget* parent)
     : QDialog(parent), imgGr(nullptr), scrlbxGr(new QScrollArea(this)),
@@ -42,16 +43,20 @@ QString GraphWindow::Hint()
 
 void GraphWindow::FormActivate()
 {
-    if (state().bDevMode) {
-        setWindowState(Qt::WindowNoState);
-        resize(903, 640);
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (state().bDevMode)
+        PlaceNormal(NormalSize());
     DrawPicture();
     imgGr->update();
+}
+
+void GraphWindow::PlaceNormal(QSize size)
+{
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(size);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void GraphWindow::imgGrDblClick()
@@ -114,8 +119,17 @@ void GraphWindow::showEvent(QShowEvent* event)
 
 void GraphWindow::DrawShown()
 {
-    if (isVisible())
-        FormActivate();
+    if (!isVisible())
+        return;
+    // Moved to a screen of another resolution, the picture is drawn for it.
+    if (!followsScreen_ && windowHandle()) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (isVisible())
+                imgGrDblClick();
+        });
+    }
+    FormActivate();
 }
 
 // A window manager may settle the maximised size only after the window has
@@ -151,6 +165,28 @@ void GraphWindow::setVisible(bool visible)
     if (visible && !isVisible() && !state().bDevMode)
         setWindowState(windowState() | Qt::WindowMaximized);
     QDialog::setVisible(visible);
+}
+
+// A window manager restores a window that was shown maximised to the whole
+// screen: the student could not get a smaller window from the title bar.
+// Restored to (nearly) the screen's size, it takes its normal size instead.
+void GraphWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Developer mode opens the window normal, at its normal size.
+    if (event->type() != QEvent::WindowStateChange || state().bDevMode ||
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+            const QSize available = screen->availableGeometry().size();
+            const bool wholeScreen = width() >= available.width() * 0.9 || height() >= available.height() * 0.9;
+            if (isVisible() && windowState() == Qt::WindowNoState && wholeScreen)
+                PlaceNormal(NormalSize().boundedTo(available * 0.85));
+        },
+        Qt::QueuedConnection);
 }
 
 void GraphWindow::done(int result)

@@ -31,8 +31,8 @@ public:
     // The hint of the scroll box and the image.
     static QString Hint();
 
-    // On opening: in developer mode back to a normal, centred window with a
-    // client area of 903 × 640 first; then the picture is drawn.
+    // On opening: in developer mode back to a normal window of its normal
+    // size, centred, first; then the picture is drawn.
     void FormActivate();
     // The image's double click, the scroll box's click or double click:
     // the picture drawn again for the present window size.
@@ -48,6 +48,8 @@ public:
     static constexpr int kPrintDpi = 300;
     // The margin of a page round the area the graph is laid out in.
     static constexpr double kPageMarginMm = 10;
+    // The white round an SVG picture of the graph.
+    static constexpr double kSvgMarginMm = 3;
 
     // The graph drawn anew off screen on an image of this size and
     // resolution; the picture in the window stays as it is.
@@ -98,6 +100,10 @@ protected:
     virtual void DrawPicture();
     // When the window closes; nothing unless a graph needs it.
     virtual void FormClose() {}
+    // The client area of the window when not maximised: 903 × 640, unless a
+    // graph's sheet wants another. Restored from maximised, no more than
+    // most of the screen.
+    virtual QSize NormalSize() const { return {903, 640}; }
 
     // The client area a graph is laid out in: the window's own, or while the
     // graph is drawn for a file or a page, that page's image plus 4 pixels.
@@ -113,11 +119,15 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Restored from maximised to the whole screen: the normal size, centred.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void DrawShown();
+    // Normal state at that size, centred on the screen.
+    void PlaceNormal(QSize size);
     void FitScrollContents();
     void CreateGraphMenu();
     QString NamePrinted(QPrinter& printer) const;
@@ -133,5 +143,6 @@ private:
 
     QWidget* scrollContents_;
     bool followPending_ = false;
+    bool followsScreen_ = false;
     QSize renderSize_; // the page's image while drawing off screen
 };

@@ -4,6 +4,7 @@
 // text, which stay sharp at any zoom and whose text can be selected.
 #include "graphs/graph_window.h"
 
+#include "graphs/svg_texts.h"
 #include "shell/file_saving.h"
 #include "shell/modal_seam.h"
 #include "shell/save_folder.h"
@@ -216,7 +217,8 @@ QByteArray GraphWindow::PdfBytes(const QPageLayout& layout)
     return pdf.data();
 }
 
-// The picture of the graph as laid out for an A4 page, at its own size.
+// The picture of the graph as laid out for an A4 page, at its own size and
+// a white margin round it, its texts readable in any viewer (svg_texts.h).
 QByteArray GraphWindow::SvgBytes()
 {
     const int margin = MarginPixels(kPrintDpi);
@@ -224,12 +226,14 @@ QByteArray GraphWindow::SvgBytes()
     const QSize sheet = SheetFor(area);
     if (sheet.isEmpty())
         return {};
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
+    // Room for a caption that a viewer's stand-in font sets wider.
+    const int room = qRound(kSvgMarginMm * kPrintDpi / 25.4);
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&bytes);
-    svg.setSize(sheet);
-    svg.setViewBox(QRect(QPoint(), sheet));
+    svg.setOutputDevice(&drawn);
+    svg.setSize(sheet + 2 * QSize(room, room));
+    svg.setViewBox(QRect(QPoint(-room, -room), sheet + 2 * QSize(room, room)));
     svg.setResolution(kPrintDpi);
     svg.setTitle(windowTitle());
     svg.setDescription(QGuiApplication::applicationDisplayName());
@@ -239,7 +243,7 @@ QByteArray GraphWindow::SvgBytes()
     // The area placed so that the sheet centred in it lands at the origin.
     const QPointF corner(-(area.width() - sheet.width()) / 2.0, -(area.height() - sheet.height()) / 2.0);
     PaintLaidOut(painter, QRectF(corner, QSizeF(area)), area);
-    return painter.end() ? bytes.data() : QByteArray();
+    return painter.end() ? WithPortableTexts(drawn.data()) : QByteArray();
 }
 
 bool GraphWindow::SaveGraph(const QString& fileName, GraphFile kind)

@@ -144,6 +144,14 @@ void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, doubl
         painter.drawLine(QLineF(x0, y0, x1, y1));
         return;
     }
+    // On a finer image the line runs through the same layout pixels' centres,
+    // as wide as a layout pixel there.
+    const double ratio = PixelRatio(canvas);
+    if (ratio != 1) {
+        const double centre = (ratio - 1) / 2;
+        for (double* c : {&x0, &y0, &x1, &y1})
+            *c = *c * ratio + centre;
+    }
     const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
     if (steep) {
         SwapReal(x0, y0);
@@ -154,7 +162,7 @@ void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, doubl
         SwapReal(y0, y1);
     }
     // A wider line: neighbouring lines across the major axis, centred.
-    const int lines = std::max(canvas.lineScale, 1);
+    const int lines = std::max(static_cast<int>(std::lround(std::max(canvas.lineScale, 1) * ratio)), 1);
     for (int k = 0; k < lines; ++k) {
         const double across = k - (lines - 1) / 2.0;
         WuLine(canvas, pixmap, colour, steep, x0, y0 + across, x1, y1 + across);

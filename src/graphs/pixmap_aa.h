@@ -24,7 +24,9 @@ void PlotAA(TPixmap& pixmap, QSize image, QRgb colour, double c, int x, int y);
 
 // Wu's anti-aliased line between two real pixel positions, into the matrix,
 // clipped to the canvas image. Non-finite ends draw nothing. With a line
-// scale above 1, that many such lines side by side across the major axis.
+// scale above 1, that many such lines side by side across the major axis;
+// on an image finer than the layout, at the image's resolution, as many
+// side by side as make a layout pixel.
 void LineAA(const Canvas& canvas, TPixmap& pixmap, QRgb colour, double x0, double y0, double x1,
             double y1);
 

@@ -126,9 +126,10 @@ void SkorPicture::curve(std::span<const double> n, std::span<const double> v, co
     DrawPolyline(cv, state().Pixmap, n, v, x0, yb, a.top, kx, a.ky, ns, a.origin, a.colour, Qt::SolidLine, 0);
 }
 
-// At the fine point kLabelPoint or, where the curves cross and the label would
-// meet a text drawn before, at the nearest point to it that keeps clear: 10,
-// 11, 9, 12, 8 … (the first of them when none does).
+// At the fine point kLabelPoint or, where the label would meet a curve, a
+// mark or a text drawn before (where the curves cross), at the nearest point
+// to it that keeps clear: 10, 11, 9, 12, 8 … (the first of them when none
+// does).
 void SkorPicture::label(std::span<const double> v, const ValueAxis& a, int vCode, int lift, const char* name)
 {
     const int count = static_cast<int>(std::min(fine.n.size(), v.size()));
@@ -152,7 +153,7 @@ void SkorPicture::marks(const std::vector<int>& points, const std::vector<double
 }
 
 // Axes, captions and guide lines on the canvas first, then every curve
-// (through the pixel matrix when anti-aliased), then labels and marks.
+// (through the pixel matrix when anti-aliased), then marks and labels.
 void SkorPicture::draw(bool showPoints, bool testLines)
 {
     DrawLine(cv, {xl, yb}, {xr, yb});
@@ -212,25 +213,26 @@ void SkorPicture::draw(bool showPoints, bool testLines)
     if (st.bAntiAliasing)
         PixmapToImage(cv);
 
+    // The marks before the labels, which then keep clear of them.
+    if (showPoints) {
+        const std::vector<int> first7{0, 1, 2, 3, 4, 5, 6};
+        marks(first7, st.Ne, ne);
+        marks(first7, st.Md, md);
+        marks(first7, st.Gt, gt);
+        if (diesel) {
+            marks({10}, st.Md, md);
+            marks({10}, st.Gt, gt);
+        }
+        std::vector<int> finiteGe;
+        for (int i = 0; i < static_cast<int>(st.ge.size()); ++i)
+            if (st.ge[i] != -1)
+                finiteGe.push_back(i);
+        marks(finiteGe, st.ge, ge);
+    }
     label(fine.Ne, ne, 2, 0, "Ne");
     label(fine.Md, md, 2, Px(cv, 1), "Mд");
     label(fine.Gt, gt, 2, 0, "Gт");
     label(fine.ge, ge, 3, 0, "ge");
-    if (!showPoints)
-        return;
-    const std::vector<int> first7{0, 1, 2, 3, 4, 5, 6};
-    marks(first7, st.Ne, ne);
-    marks(first7, st.Md, md);
-    marks(first7, st.Gt, gt);
-    if (diesel) {
-        marks({10}, st.Md, md);
-        marks({10}, st.Gt, gt);
-    }
-    std::vector<int> finiteGe;
-    for (int i = 0; i < static_cast<int>(st.ge.size()); ++i)
-        if (st.ge[i] != -1)
-            finiteGe.push_back(i);
-    marks(finiteGe, st.ge, ge);
 }
 
 } // namespace
@@ -267,6 +269,7 @@ void TfmGrSkor::DrawPicture()
 
 void TfmGrSkor::DrawGr(bool bShowPoint1)
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     BeginDrawGr();
     const QRect image = SkorImageRect(ClientSize().width(), ClientSize().height());
     SetImageSize(image.width(), image.height());

@@ -50,6 +50,7 @@ constexpr PatternCall kCalls[26] = {
 
 void TfmGrSkor::DrawGrTest()
 {
+    const AxisNumbersLast numbersLast(imgGr->canvas());
     BeginDrawGr();
     Canvas& cv = imgGr->canvas();
     SetPen(cv, 0xFF0000, Qt::SolidLine, 1);

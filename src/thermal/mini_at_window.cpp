@@ -88,7 +88,7 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     eVmax = addRow(autoForm, "eVmax", "Расчетная скорость движения на высшей передаче Vmax, км/ч");
     ePsipr = addRow(autoForm, "ePsipr", "Приведенный коэффициент дорожного сопротивления ψпр");
     eKPDtrauto = addRow(autoForm, "eKPDtrauto", "КПД трансмиссии ηтр");
-    eK = addRow(autoForm, "eK", "Коэффициент сопротивления воздуха k, Н·с²/м4");
+    eK = addRow(autoForm, "eK", "Коэффициент сопротивления воздуха k, Н·с²/м⁴");
     eB = addRow(autoForm, "eB", "Ширина колеи B, м");
     eH = addRow(autoForm, "eH", "Габаритная высота автомобиля H, м");
 

@@ -6,6 +6,7 @@
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
+#include "shell/range_text.h"
 #include "shell/state.h"
 #include "shell/up_down.h"
 #include "shell/variant_menu.h"
@@ -502,7 +503,7 @@ void TfmMotor::setStepperLimits()
         const ThermalInputField& field = *FindThermalInput(param.name);
         const CycleRow& row = cycle_[param.name];
         const Range label = InputLimits(field, kind_, Po_);
-        row.limits->setText(qs(StrFix(label.min, 0, param.labelDecimals) + "…" + StrFix(label.max, 0, param.labelDecimals)));
+        row.limits->setText(qs(RangeText(label.min, label.max, param.labelDecimals)));
         // The Pг stepper counts thousandths of 0.1 MPa whatever Po is.
         const Range steps = std::strcmp(param.name, "Pg") == 0 ? InputLimits(field, kind_, 0.1) : label;
         row.stepper->setRange(stepperLimit(steps.min, param.scale), stepperLimit(steps.max, param.scale));

@@ -1,6 +1,7 @@
 #include "thermal/thermal_view.h"
 
 #include "shell/numeric_text.h"
+#include "shell/range_text.h"
 
 #include <cstring>
 
@@ -140,7 +141,7 @@ std::vector<ShownResult> ThermalTexts(const ThermalOutcome& outcome)
             s.hasRange = true;
             s.usual = IsUsual(s.value, row.decimals, range, row.rangeDecimals);
             if (row.rangeLabel)
-                s.range = StrFix(range.min, 0, row.rangeDecimals) + "…" + StrFix(range.max, 0, row.rangeDecimals);
+                s.range = RangeText(range.min, range.max, row.rangeDecimals);
         }
         shown.push_back(s);
     }

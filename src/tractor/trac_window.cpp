@@ -10,6 +10,7 @@
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
+#include "shell/range_text.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -354,6 +355,10 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     placeButtons(tsMotorTsum, bbtnMotorTsumBack, bbtnMotorTsumForward);
 
     // --- "Данные" ---
+    // The typical values beside the edits, written as the edits show numbers.
+    auto typical = [](double min, double max, int decimals) {
+        return QString::fromStdString(RangeText(min, max, decimals));
+    };
     auto* data = static_cast<QVBoxLayout*>(tsData->layout());
     auto* dataRow = new QHBoxLayout;
     auto* engineGroups = new QVBoxLayout;
@@ -361,15 +366,15 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     gbDiz->setObjectName("gbDiz");
     g = panelGrid(gbDiz);
     g->setContentsMargins(6, 6, 6, 6);
-    eDelnoDiz = editRow(g, 0, "Множитель для nmin", "eDelnoDiz", "0.2...0.4");
-    eDeltareg = editRow(g, 1, "Степень неравномерности регулятора δр", "eDeltareg", "0.07...0.08");
-    eDelGtx = editRow(g, 2, "Множитель для Gтх", "eDelGtx", "0.2...0.3");
+    eDelnoDiz = editRow(g, 0, "Множитель для nmin", "eDelnoDiz", typical(0.2, 0.4, 1));
+    eDeltareg = editRow(g, 1, "Степень неравномерности регулятора δр", "eDeltareg", typical(0.07, 0.08, 2));
+    eDelGtx = editRow(g, 2, "Множитель для Gтх", "eDelGtx", typical(0.2, 0.3, 1));
     gbKarb = new QGroupBox("Двигатель", tsData);
     gbKarb->setObjectName("gbKarb");
     g = panelGrid(gbKarb);
     g->setContentsMargins(6, 6, 6, 6);
-    eDelnoKarb = editRow(g, 0, "Множитель для nmin", "eDelnoKarb", "0.2...0.4");
-    eDelnx = editRow(g, 1, "Множитель для nх", "eDelnx", "1.1...1.2");
+    eDelnoKarb = editRow(g, 0, "Множитель для nmin", "eDelnoKarb", typical(0.2, 0.4, 1));
+    eDelnx = editRow(g, 1, "Множитель для nх", "eDelnx", typical(1.1, 1.2, 1));
     for (const auto& [edit, name] : {std::pair{eDelnoDiz, "Delno"}, {eDeltareg, "Deltareg"}, {eDelGtx, "DelGtx"}})
         edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.front().text)));
     for (const auto& [edit, name] : {std::pair{eDelnoKarb, "Delno"}, {eDelnx, "Deltareg"}})

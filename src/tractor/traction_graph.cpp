@@ -8,10 +8,6 @@
 #include "shell/units.h"
 #include "speed/speed_model.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QShowEvent>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -197,7 +193,8 @@ void Sheet::draw(bool points)
     pk.max = st.Mmax * st.Aj[0];
     AxisStep(cv, pk);
     kx = pk.scale;
-    text(x1 + px(10), ym + px(2), "Pк, кН", kBlack);
+    const QPoint pkAt = CaptionAfterAxis(cv, pk, {x1 + px(10), ym + px(2)}, "Pк, кН");
+    text(pkAt.x(), pkAt.y(), "Pк, кН", kBlack);
     I = rnd(kx * st.Pf);
     AxisStepParams pkr = pk;
     pkr.a = x0 + I;
@@ -298,48 +295,7 @@ void Sheet::draw(bool points)
             line(Gt, {{0, nominal(j).Pk}, {st.Gtx, st.Gtn}}, maroon);
     endCurves();
 
-    // Gear numbers at every gear's nominal point.
-    for (int j = 0; j <= last; ++j) {
-        const int x = x0 + rnd(st.Mn * st.Aj[j] * kx + 1);
-        const QString number = QString::fromStdString(std::to_string(j + 1));
-        TextOutAt(cv, x + px(2), ym + rnd(st.Nen * Ne.k), 3, 5, number, kBlack);
-        TextOutAt(cv, x + px(2), rnd(H * 0.25) - rnd(nominal(j).vr * v.k), 2, 5, number, kBlack);
-    }
-
-    // Curve labels at the first gear's point 10, or where that label would
-    // meet a text or an axis, at the nearest point to it that keeps clear:
-    // 10, 9, 11, 8, 12 …
-    auto label = [&](const char* name, QRgb rgb, auto place, bool consumption = false) {
-        const std::vector<FinePoint>& first = c.gear[0];
-        const int count = static_cast<int>(first.size());
-        std::vector<QPoint> order;
-        for (int k = 0; k < 2 * count; ++k) {
-            const int i = 10 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2);
-            if (i >= 0 && i < count && (!consumption || first[i].gkr < kNoConsumption))
-                order.push_back(place(first[i]));
-        }
-        const auto clear = std::find_if(order.begin(), order.end(),
-                                        [&](QPoint p) { return InkIsClear(cv, TextInk(cv, p.x(), p.y(), name)); });
-        if (!order.empty())
-            text(clear != order.end() ? clear->x() : order.front().x(), clear != order.end() ? clear->y() : order.front().y(),
-                 name, rgb);
-    };
-    auto lx = [&](const FinePoint& p) { return x0 + rnd(p.Pk * kx + px(5)); };
-    label("Ne", green, [&](const FinePoint& p) { return QPoint(lx(p), ym + rnd(p.Ne * Ne.k) + px(2)); });
-    label("Nкр", green, [&](const FinePoint& p) { return QPoint(lx(p), ym - rnd(p.Nkr * Ne.k) - th); });
-    text(x0 + rnd(g1n.Pk * kx + px(5)), ym - rnd(g1n.KPDt * E.k) - th - px(2), "ηт", teal);
-    if (g10.gkr < kNoConsumption)
-        label(
-            "gкр", maroon, [&](const FinePoint& p) { return QPoint(lx(p), g.base - rnd((p.gkr - g.v0) * g.k) + px(2)); },
-            true);
-    label("Vр", navy, [&](const FinePoint& p) { return QPoint(lx(p), rnd(H * 0.25) - rnd(p.vr * v.k) - th); });
-    text(x0 + rnd(g1a.Pk * kx) - TextWidth(cv, "δ") - px(5), ym - rnd(g1a.Del * d.k) - th, "δ", olive);
-    // The curve's name as its axis writes it: ω in rad/s.
-    label(st.Measure == 1 ? "ωд" : "nд", navy,
-          [&](const FinePoint& p) { return QPoint(lx(p), rnd(H * 0.83) + rnd((p.n - n.v0) * n.k) + px(2)); });
-    label("Gт", maroon, [&](const FinePoint& p) { return QPoint(lx(p), Gt.base + rnd((p.Gt - Gt.v0) * Gt.k) + px(2)); });
-
-    // Point marks.
+    // Point marks first: the numbers and labels then keep clear of them.
     if (points) {
         for (const auto& gear : c.gear)
             for (int i = 0; i < c.N; i += 10) {
@@ -383,6 +339,49 @@ void Sheet::draw(bool points)
             mark(n, 0, st.nx, navy);
             mark(Gt, 0, st.Gtx, maroon);
         }
+
+    // Gear numbers at every gear's nominal point or, where a curve or a mark
+    // lies there, moved the least that clears them.
+    for (int j = 0; j <= last; ++j) {
+        const int x = x0 + rnd(st.Mn * st.Aj[j] * kx + 1);
+        const QString number = QString::fromStdString(std::to_string(j + 1));
+        TextOutClear(cv, x + px(2), ym + rnd(st.Nen * Ne.k), 3, 5, number, kBlack);
+        TextOutClear(cv, x + px(2), rnd(H * 0.25) - rnd(nominal(j).vr * v.k), 2, 5, number, kBlack);
+    }
+
+    // Curve labels at the first gear's point 10, or where that label would
+    // meet a text, an axis, a curve or a mark, at the nearest point to it
+    // that keeps clear: 10, 9, 11, 8, 12 …
+    auto label = [&](const char* name, QRgb rgb, auto place, bool consumption = false) {
+        const std::vector<FinePoint>& first = c.gear[0];
+        const int count = static_cast<int>(first.size());
+        std::vector<QPoint> order;
+        for (int k = 0; k < 2 * count; ++k) {
+            const int i = 10 + (k % 2 == 0 ? k / 2 : -(k + 1) / 2);
+            if (i >= 0 && i < count && (!consumption || first[i].gkr < kNoConsumption))
+                order.push_back(place(first[i]));
+        }
+        const auto clear = std::find_if(order.begin(), order.end(),
+                                        [&](QPoint p) { return InkIsClear(cv, TextInk(cv, p.x(), p.y(), name)); });
+        if (!order.empty())
+            text(clear != order.end() ? clear->x() : order.front().x(), clear != order.end() ? clear->y() : order.front().y(),
+                 name, rgb);
+    };
+    auto lx = [&](const FinePoint& p) { return x0 + rnd(p.Pk * kx + px(5)); };
+    label("Ne", green, [&](const FinePoint& p) { return QPoint(lx(p), ym + rnd(p.Ne * Ne.k) + px(2)); });
+    label("Nкр", green, [&](const FinePoint& p) { return QPoint(lx(p), ym - rnd(p.Nkr * Ne.k) - th); });
+    TextOutClear(cv, x0 + rnd(g1n.Pk * kx + px(5)), ym - rnd(g1n.KPDt * E.k) - th - px(2), 9, 9, "ηт", teal);
+    if (g10.gkr < kNoConsumption)
+        label(
+            "gкр", maroon, [&](const FinePoint& p) { return QPoint(lx(p), g.base - rnd((p.gkr - g.v0) * g.k) + px(2)); },
+            true);
+    label("Vр", navy, [&](const FinePoint& p) { return QPoint(lx(p), rnd(H * 0.25) - rnd(p.vr * v.k) - th); });
+    TextOutClear(cv, x0 + rnd(g1a.Pk * kx) - TextWidth(cv, "δ") - px(5), ym - rnd(g1a.Del * d.k) - th, 9, 9, "δ",
+                 olive);
+    // The curve's name as its axis writes it: ω in rad/s.
+    label(st.Measure == 1 ? "ωд" : "nд", navy,
+          [&](const FinePoint& p) { return QPoint(lx(p), rnd(H * 0.83) + rnd((p.n - n.v0) * n.k) + px(2)); });
+    label("Gт", maroon, [&](const FinePoint& p) { return QPoint(lx(p), Gt.base + rnd((p.Gt - Gt.v0) * Gt.k) + px(2)); });
 }
 
 } // namespace
@@ -392,26 +391,9 @@ TfmGrTag::TfmGrTag(QWidget* parent) : GraphWindow(parent)
     setWindowTitle("Тяговая характеристика трактора");
 }
 
-void TfmGrTag::showEvent(QShowEvent* event)
+QSize TfmGrTag::NormalSize() const
 {
-    if (!event->spontaneous())
-        opening_ = true;
-    GraphWindow::showEvent(event);
-}
-
-// On opening in developer mode the sheet's own client size: 835 high,
-// 592 wide at "1:1" and 1186 at "2:1".
-void TfmGrTag::DrawPicture()
-{
-    if (opening_ && state().bDevMode) {
-        resize(zoom == 1 ? 1186 : 592, 835);
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    opening_ = false;
-    GraphWindow::DrawPicture();
+    return {zoom == 1 ? 1186 : 592, 835};
 }
 
 void TfmGrTag::DrawGr(bool bShowPoint1)
@@ -434,6 +416,7 @@ void TfmGrTag::DrawGr(bool bShowPoint1)
 
 void DrawTractionSheet(Canvas& canvas, int W, int H, bool bShowPoint1)
 {
+    const AxisNumbersLast numbersLast(canvas);
     const SharedState& st = state();
     if (st.z < 1 || static_cast<int>(st.Aj.size()) < st.z || static_cast<int>(st.iz.size()) < st.z)
         return;

@@ -16,11 +16,8 @@ public:
 
 protected:
     void DrawGr(bool bShowPoint1) override;
-    void DrawPicture() override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool opening_ = false;
+    // The sheet's own: 835 high, 592 wide at "1:1" and 1186 at "2:1".
+    QSize NormalSize() const override;
 };
 
 extern FormInstance<TfmGrTag> fmGrTag;

@@ -217,6 +217,46 @@ TEST(CoursePdf, LongTableGoesOnWithItsHeader)
     EXPECT_EQ(pages.join("").count("(продолжение)"), tablePages - 1);
 }
 
+// A table that names a group once, on its first row (the traction table's
+// gear), names it again on the first row of every page it goes on to.
+TEST(CoursePdf, ContinuedGroupIsNamedAgain)
+{
+    CourseDocument d;
+    d.calculation = "Проверка таблиц";
+    d.date = QDate(2024, 5, 17);
+    CourseSection s;
+    s.title = "Страница с группами";
+    PageTable t;
+    t.title = "Таблица по передачам";
+    t.rows << QStringList{"Передача", "Точка", "Сила, кН"};
+    for (int gear = 1; gear <= 40; ++gear)
+        for (int point = 1; point <= 5; ++point)
+            t.rows << QStringList{point == 1 ? QString("Группа%1").arg(gear, 2, 10, QChar('0')) : QString(),
+                                  QString("Точка%1-%2").arg(gear, 2, 10, QChar('0')).arg(point),
+                                  QString::number(gear * point)};
+    s.contents.tables.append(t);
+    d.sections.append(s);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("groups.pdf");
+    ASSERT_TRUE(WriteCoursePdf(d, pdf));
+
+    const QStringList pages = pdf_reader::PageTexts(pdf);
+    int continued = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const QRegularExpressionMatch first = QRegularExpression("Точка(\\d+)-(\\d+)").match(pages[p]);
+        if (!first.hasMatch())
+            continue;
+        const QString group = "Группа" + first.captured(1);
+        EXPECT_TRUE(pages[p].contains(group));
+        EXPECT_LT(pages[p].indexOf(group), first.capturedEnd());
+        // Named once per page: the rows after the first leave it out.
+        EXPECT_EQ(pages[p].count(group), 1);
+        continued += first.captured(2) != "1";
+    }
+    EXPECT_GE(continued, 1); // a page began inside a group
+}
+
 // The title page says whose work it is; the document's author is the
 // student when given, none else.
 TEST(CoursePdf, TitlePageAndAuthor)

@@ -23,6 +23,7 @@
 #include "tractor/tractor_support.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -39,6 +40,19 @@ QRect InkBounds(const QImage& image)
             if ((rgb.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The SVG picture as a viewer outside the program draws it (rsvg-convert,
+// which knows neither our Tahoma nor textLength), on white.
+QImage ViewedWithoutOurFonts(const QString& svg)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath("viewed.png");
+    QProcess rsvg;
+    rsvg.start(RSVG_CONVERT, {"--background-color", "white", "--zoom", "2", "--output", png, svg});
+    if (!rsvg.waitForFinished(60000) || rsvg.exitCode() != 0)
+        return {};
+    return QImage(png);
 }
 
 class ProgramGraphsExport : public DynamicsWindowTest {
@@ -98,6 +112,15 @@ protected:
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         QFile::remove(kept + ".svg");
         QFile::copy(svg, kept + ".svg");
+        // Drawn by a viewer that has none of our fonts, every text stays whole
+        // within the picture: nothing reaches its edge.
+        const QImage viewed = ViewedWithoutOurFonts(svg);
+        ASSERT_FALSE(viewed.isNull());
+        const QRect viewedInk = InkBounds(viewed);
+        EXPECT_TRUE(viewed.rect().adjusted(2, 2, -2, -2).contains(viewedInk))
+            << graph->metaObject()->className() << " ink " << viewedInk.left() << "," << viewedInk.top() << " to "
+            << viewedInk.right() << "," << viewedInk.bottom() << " of " << viewed.width() << "x" << viewed.height();
+        SaveToGallery(galleryName + "_svg", viewed);
         EXPECT_TRUE(texts.join("").remove(' ').contains(QString(caption).remove(' ')))
             << caption.toStdString() << " in " << texts.join("|").toStdString();
         EXPECT_EQ(graph->imgGr->canvas().image, shown) << "the window keeps its picture";

@@ -7,6 +7,7 @@
 #include "dynamics/motor_tsum_graph.h"
 #include "dynamics/motor_tz_graph.h"
 #include "shell/detail_forms.h"
+#include "shell/pictures.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 

@@ -253,8 +253,9 @@ TEST(AxisStepTest, NumbersOfAHorizontalAxisAreCentredOnTheirTicks)
     EXPECT_FALSE(HasInk(canvas.image, QRect(0, 0, 300, 40))) << "nothing above the line";
 }
 
-// A caption after the axis's end keeps clear of its last number: moved right
-// when it would touch it, never past the sheet's edge, left alone when clear.
+// A caption after the axis's end keeps a line's height of white after its last
+// number: moved right when closer, never past the sheet's edge, and lifted
+// above the number where the sheet has no room; left alone when clear.
 TEST(CaptionAfterAxisTest, KeepsClearOfTheLastNumber)
 {
     Canvas canvas = WhiteCanvas(320, 60);
@@ -264,22 +265,24 @@ TEST(CaptionAfterAxisTest, KeepsClearOfTheLastNumber)
     ASSERT_FALSE(axis.lastLabel.isNull());
     EXPECT_GT(axis.lastLabel.right(), 250) << "the last number is centred on the axis's end";
     const QString caption = "v, км/ч";
-    const int leftOfGlyphs = TextInk(canvas, 0, 0, caption).left();
-    struct Case {
-        int asked;
-        int gapAtLeast; // between the number's glyphs and the caption's
-    } cases[] = {{240, 3}, {axis.lastLabel.right() + 10, 9}};
-    for (const Case& c : cases) {
-        const int x = CaptionAfterAxis(canvas, axis, c.asked, caption);
-        EXPECT_GE(x, c.asked);
-        EXPECT_GE(x + leftOfGlyphs - axis.lastLabel.right() - 1, c.gapAtLeast) << c.asked;
-        EXPECT_LE(x + TextWidth(canvas, caption), 320) << c.asked;
-    }
-    EXPECT_EQ(CaptionAfterAxis(canvas, axis, 280, caption), 280) << "clear already: where asked";
+    const int line = TextHeight(canvas);
+    const int top = 32; // the numbers' line
+    auto gap = [&](QPoint at) { return TextInk(canvas, at.x(), at.y(), caption).left() - axis.lastLabel.right() - 1; };
+    const QPoint moved = CaptionAfterAxis(canvas, axis, {240, top}, caption);
+    EXPECT_EQ(moved.y(), top);
+    EXPECT_EQ(gap(moved), line) << "moved right the least that clears it";
+    const QPoint clear(axis.lastLabel.right() + 20, top);
+    EXPECT_EQ(CaptionAfterAxis(canvas, axis, clear, caption), clear) << "clear already: where asked";
+    const QPoint above(240, 0);
+    EXPECT_EQ(CaptionAfterAxis(canvas, axis, above, caption), above) << "not on the number's line";
+
     Canvas narrow = WhiteCanvas(270, 60);
     AxisStep(narrow, axis);
-    EXPECT_EQ(CaptionAfterAxis(narrow, axis, 225, caption), 270 - TextWidth(narrow, caption) - 1)
-        << "no further than the sheet's edge";
+    const QPoint lifted = CaptionAfterAxis(narrow, axis, {225, top}, caption);
+    EXPECT_LE(lifted.x() + TextWidth(narrow, caption), 270) << "no further than the sheet's edge";
+    EXPECT_LT(lifted.y(), top);
+    EXPECT_EQ(TextInk(narrow, lifted.x(), lifted.y(), caption).bottom(), axis.lastLabel.top() - 2)
+        << "lifted above the number, no further";
 }
 
 } // namespace

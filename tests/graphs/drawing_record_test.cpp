@@ -117,6 +117,53 @@ TEST_P(PlotAreaTest, CurvesEndAtTheEdgeAndPointsOutsideAreLeftOut)
 
 INSTANTIATE_TEST_SUITE_P(PlainAntiAliasedVector, PlotAreaTest, ::testing::Values(0, 1, 2));
 
+// A picture's axis numbers are written last: where nothing lies on them,
+// exactly where their axis puts them; where a curve or a mark does, moved
+// the least that clears them, still at their ticks. A label placed on a
+// curve moves the least that clears it too.
+TEST(NumbersLastTest, MoveTheLeastThatClearsThem)
+{
+    const auto axis = [](Canvas& c) {
+        AxisStepParams x{.a = 20, .b = 180, .computeScale = true, .computeOrigin = true, .keepEveryLabel = true,
+                         .labelFirst = true, .side = kLabelsBelow, .d = 60, .max = 100, .min = 0};
+        AxisStep(c, x);
+    };
+    Canvas atOnce = WhiteCanvas(200, 120);
+    axis(atOnce);
+    Canvas last = WhiteCanvas(200, 120);
+    {
+        const AxisNumbersLast numbersLast(last);
+        axis(last);
+    }
+    EXPECT_EQ(last.image, atOnce.image) << "nothing on them: where the axis puts them";
+
+    Canvas crossed = WhiteCanvas(200, 120);
+    DrawingRecord record;
+    record.Clear(crossed.image.size());
+    crossed.record = &record;
+    {
+        const AxisNumbersLast numbersLast(crossed);
+        axis(crossed);
+        // A curve along the numbers' row, a mark on one of them, a label on the curve.
+        const double xs[] = {0, 160}, ys[] = {0, 0};
+        DrawPolyline(crossed, state().Pixmap, xs, ys, 20, 66, 120, 1, 1, 0, 0, 0x800000, Qt::SolidLine, 0);
+        DrawDataPoint(crossed, 0, 0, 0x000080, 120, 1, 1, 0, 0, 70, 100);
+        TextOutClear(crossed, 150, 66, 0, 1, "Gт", 0x800000);
+    }
+    EXPECT_TRUE(layout_check::Faults(record).isEmpty()) << layout_check::Faults(record).join("\n").toStdString();
+    const int line = TextHeight(crossed);
+    int numbers = 0;
+    for (const DrawnText& t : record.texts) {
+        if (!layout_check::IsNumber(t.text))
+            continue;
+        ++numbers;
+        const int tick = 20 + t.text.toInt() * 160 / 100;
+        EXPECT_LE(std::abs(t.ink.center().x() - tick), t.ink.width() / 2 + 1) << t.text.toStdString() << " at its tick";
+        EXPECT_LE(std::abs(t.ink.top() - 65), 3 * line) << t.text.toStdString();
+    }
+    EXPECT_GE(numbers, 5);
+}
+
 // The check names each kind of fault it is there for, and only those.
 TEST(LayoutCheckTest, FindsEachKindOfFault)
 {
@@ -141,6 +188,28 @@ TEST(LayoutCheckTest, FindsEachKindOfFault)
              }
              DrawText(c, 30, 40, "P, МПа");
          }, "crosses"},
+        {"a curve across a text", [](Canvas& c) {
+             DrawText(c, 30, 40, "Gт");
+             const double xs[] = {0, 60}, ys[] = {0, 60};
+             DrawPolyline(c, state().Pixmap, xs, ys, 20, 30, 100, 1, 1, 0, 0, 0x800000, Qt::SolidLine, 0);
+         }, "crosses the text"},
+        {"a curve beside a text", [](Canvas& c) {
+             DrawText(c, 30, 40, "Gт");
+             const double xs[] = {0, 100}, ys[] = {0, 0};
+             DrawPolyline(c, state().Pixmap, xs, ys, 20, 80, 100, 1, 1, 0, 0, 0x800000, Qt::SolidLine, 0);
+         }, ""},
+        {"a mark on a text", [](Canvas& c) {
+             DrawText(c, 30, 40, "4");
+             DrawDataPoint(c, 0, 0, 0x808000, 100, 1, 1, 0, 0, 46, 32);
+         }, "lies on the text"},
+        {"a number run into a caption", [](Canvas& c) {
+             DrawText(c, 10, 10, "100");
+             DrawText(c, 10 + TextWidth(c, "100 "), 10, "v, км/ч");
+         }, "from the caption"},
+        {"a number under a caption", [](Canvas& c) {
+             DrawText(c, 10, 10, "л/100км");
+             DrawText(c, 10, 10 + TextHeight(c) + 2, "100");
+         }, ""},
         {"off the sheet", [](Canvas& c) { DrawText(c, 190, 50, "nд, мин-¹"); }, "leaves the sheet"},
         {"line off the sheet", [](Canvas& c) { DrawLine(c, {10, 60}, {10, 160}); }, "leaves the sheet"},
     };

@@ -7,6 +7,7 @@
 #include "gallery.h"
 #include "graphs/graph_toolkit.h"
 #include "graphs/graph_window.h"
+#include "graphs/svg_texts.h"
 #include "pdf_reader.h"
 #include "shell/modal_seam.h"
 #include "shell/save_folder.h"
@@ -18,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -391,7 +393,9 @@ TEST_F(GraphExportTest, PdfIsOneA4PageInTheGraphsOrientation)
 }
 
 // A picture a word processor takes as lines and text: valid SVG whose texts
-// are text elements, at the size of the graph laid out for an A4 page.
+// are text elements, at the size of the graph laid out for an A4 page with a
+// white margin; each text names stand-in fonts after Tahoma and keeps the
+// width it has in Tahoma.
 TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
 {
     Open();
@@ -409,8 +413,19 @@ TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
         if (xml.name() == u"svg")
             size = QSizeF(xml.attributes().value("width").toString().remove("mm").toDouble(),
                           xml.attributes().value("height").toString().remove("mm").toDouble());
-        else if (xml.name() == u"text")
+        else if (xml.name() == u"text") {
+            const QXmlStreamAttributes a = xml.attributes();
+            EXPECT_TRUE(a.value("font-family").startsWith(u"Tahoma, Arial")) << a.value("font-family").toString().toStdString();
+            EXPECT_EQ(a.value("lengthAdjust"), u"spacingAndGlyphs");
+            const double length = a.value("textLength").toDouble();
             texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (texts.back() == "2000") {
+                QFont tahoma("Tahoma");
+                tahoma.setPixelSize(1000);
+                const double expected = QFontMetricsF(tahoma).horizontalAdvance("2000") / 1000 * a.value("font-size").toDouble();
+                EXPECT_NEAR(length, expected, expected * 0.02) << "the width in Tahoma";
+            }
+        }
         else if (xml.name() == u"image")
             ++images;
         else if (xml.name() == u"path" || xml.name() == u"polyline")
@@ -422,8 +437,11 @@ TEST_F(GraphExportTest, SvgIsAVectorPictureOfTheGraph)
     EXPECT_TRUE(texts.contains("2000")) << texts.join("|").toStdString();
     EXPECT_EQ(images, 0);
     EXPECT_GT(paths, 10);
-    // Millimetres of the A4 page's area within its margins, or nearly.
-    EXPECT_TRUE(size.width() > 250 && size.width() <= 277.5 && size.height() > 100 && size.height() <= 190.5)
+    // Millimetres of the A4 page's area within its margins, or nearly, and the
+    // picture's own margin round it.
+    const double margins = 2 * GraphWindow::kSvgMarginMm;
+    EXPECT_TRUE(size.width() > 250 + margins && size.width() <= 277.5 + margins && size.height() > 100 + margins &&
+                size.height() <= 190.5 + margins)
         << size.width() << " x " << size.height() << " mm";
 
     AnswerSave("typed.svg", 0); // the extension typed wins over the filter
@@ -574,6 +592,53 @@ TEST_F(GraphExportTest, PreviewDrawsThePrintedPage)
     EXPECT_EQ(pdf.pages, 1);
     EXPECT_TRUE(NearA4(pdf.mediaBox, kA4Landscape)) << pdf.mediaBox.width() << " x " << pdf.mediaBox.height();
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The texts of an SVG picture made portable: every family named with its
+// stand-ins, each text as wide as in our font, its characters kept; what is
+// no SVG is left as it was.
+TEST(PortableSvgTexts, FamiliesWidthsAndCharacters)
+{
+    const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 200\">\n"
+                           "<g font-family=\"Calibri\" font-size=\"30\">\n"
+                           "<text x=\"10\" y=\"50\" xml:space=\"preserve\" font-family=\"Tahoma\" "
+                           "font-size=\"33.3333\" font-weight=\"400\" font-style=\"normal\">кр, кН &lt;&amp;&gt; </text>\n"
+                           "<polyline points=\"10,60 210,60\"/>\n"
+                           "</g></svg>\n";
+    const QByteArray portable = WithPortableTexts(svg);
+    QXmlStreamReader xml(portable);
+    QStringList families;
+    QString text;
+    double length = 0;
+    int polylines = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.attributes().hasAttribute("font-family"))
+            families << xml.attributes().value("font-family").toString();
+        if (xml.name() == u"text") {
+            length = xml.attributes().value("textLength").toDouble();
+            EXPECT_EQ(xml.attributes().value("lengthAdjust"), u"spacingAndGlyphs");
+            EXPECT_EQ(xml.attributes().value("xml:space"), u"preserve");
+            text = xml.readElementText();
+        }
+        polylines += xml.name() == u"polyline";
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_EQ(families.size(), 2);
+    EXPECT_TRUE(families[0].startsWith("Calibri, Carlito")) << families[0].toStdString();
+    EXPECT_TRUE(families[1].startsWith("Tahoma, Arial")) << families[1].toStdString();
+    EXPECT_TRUE(families[1].endsWith("sans-serif"));
+    EXPECT_EQ(text, "кр, кН <&> ");
+    QFont tahoma("Tahoma");
+    tahoma.setPixelSize(1000);
+    const double expected = QFontMetricsF(tahoma).horizontalAdvance(text) / 1000 * 33.3333;
+    EXPECT_NEAR(length, expected, expected * 0.02);
+    EXPECT_EQ(polylines, 1) << "everything else kept";
+
+    const QByteArray broken = "<svg><text>cut";
+    EXPECT_EQ(WithPortableTexts(broken), broken);
 }
 
 } // namespace

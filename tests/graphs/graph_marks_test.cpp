@@ -165,6 +165,9 @@ TEST_F(TextPlacementTest, TextOutAtPlacesTheTextByItsCodes)
     }
 }
 
+// The text goes where its codes put it when that keeps a pixel of white
+// between it and its circle; where the codes put it on the circle (or
+// touching it), it moves the least that clears it, no more than half a line.
 TEST_F(TextPlacementTest, DrawLabelPointKeepsTheTextClearOfItsCircle)
 {
     struct Code {
@@ -175,14 +178,33 @@ TEST_F(TextPlacementTest, DrawLabelPointKeepsTheTextClearOfItsCircle)
         {9, 4, 1 - Half(w), 0}, {2, 9, 0, h + 2}, {3, 9, 0, -1}, {4, 9, 0, Half(h) + 1},
         {0, 9, 0, 0},      {1, 9, 0, 0},  {2, 4, 1 - Half(w), h + 2},
     };
+    int moved = 0;
     for (const Code& c : codes) {
+        SCOPED_TRACE("v " + std::to_string(c.v) + ", h " + std::to_string(c.h));
         Canvas canvas = WhiteCanvas(200, 120);
+        DrawingRecord record;
+        record.Clear(canvas.image.size());
+        canvas.record = &record;
         DrawLabelPoint(canvas, kX, kY, c.v, c.h, kText, 0x000080, kRed);
-        Canvas expected = TextAt(kX + c.dx, kY - c.dy, 0x000080);
-        expected.pen.setColor(QColor(kRed));
-        DrawEllipse(expected, kX - 2, kY - 2, kX + 3, kY + 3);
-        EXPECT_EQ(canvas.image, expected.image) << "v " << c.v << ", h " << c.h;
+        ASSERT_EQ(record.texts.size(), 1u);
+        ASSERT_EQ(record.marks.size(), 1u);
+        const QRect ink = record.texts[0].ink;
+        const QRect circle = record.marks[0].box;
+        EXPECT_FALSE(ink.adjusted(-1, -1, 1, 1).intersects(circle));
+        const QPoint asked = TextInk(canvas, kX + c.dx, kY - c.dy, kText).topLeft();
+        if (!TextInk(canvas, kX + c.dx, kY - c.dy, kText).adjusted(-1, -1, 1, 1).intersects(circle)) {
+            Canvas expected = TextAt(kX + c.dx, kY - c.dy, 0x000080);
+            expected.pen.setColor(QColor(kRed));
+            DrawEllipse(expected, kX - 2, kY - 2, kX + 3, kY + 3);
+            EXPECT_EQ(canvas.image, expected.image) << "where the codes put it";
+        } else {
+            ++moved;
+            const QPoint move = ink.topLeft() - asked;
+            EXPECT_LE(std::max(std::abs(move.x()), std::abs(move.y())), Half(h));
+        }
+        EXPECT_TRUE(IsRed(canvas.image, kX - 2, kY)) << "the circle";
     }
+    EXPECT_GE(moved, 4) << "the codes that put the text on its circle: 9 2, 9 3, 0 9, 1 9";
 }
 
 TEST_F(TextPlacementTest, EmptyTextWritesNothing)

@@ -134,6 +134,28 @@ TEST_F(GraphWindowTest, EveryOpeningIsMaximisedOutsideDeveloperMode)
     }
 }
 
+// Restored from the title bar, a maximised window gets a normal size smaller
+// than the screen, centred, also when it was maximised the time before.
+TEST_F(GraphWindowTest, RestoredItIsSmallerThanTheScreen)
+{
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        window.draws.clear();
+        Open();
+        ASSERT_TRUE(window.windowState() & Qt::WindowMaximized);
+        const QRect screen = window.screen()->availableGeometry();
+        window.setWindowState(Qt::WindowNoState);
+        QTest::qWait(20);
+        EXPECT_LT(window.width(), screen.width());
+        EXPECT_LT(window.height(), screen.height());
+        EXPECT_EQ(window.size(), QSize(903, 640).boundedTo(screen.size() * 0.85));
+        EXPECT_LE((window.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+        window.setWindowState(Qt::WindowMaximized); // closed maximised
+        QTest::qWait(20);
+        window.hide();
+    }
+}
+
 TEST_F(GraphWindowTest, DoubleClickOnTheImageRedrawsAtThePresentSize)
 {
     state().bDevMode = true;
