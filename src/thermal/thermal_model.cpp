@@ -5,6 +5,7 @@
 #include "thermal/thermal_view.h"
 
 #include <cmath>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,24 @@ std::vector<std::pair<double SharedState::*, double>> stateValues(const ThermalI
             {&SharedState::KPDm, r.KPDm}};
 }
 
+// An input as its edit shows a number the program wrote there: up to 15
+// significant digits, what was typed. Made only for a note.
+class InputTexts {
+public:
+    explicit InputTexts(const Note& note) : on_(note.on()) {}
+
+    Shown operator()(const double& value)
+    {
+        if (!on_)
+            return {};
+        return Shown::typed(texts_.emplace_back(FloatToStrSep(value)));
+    }
+
+private:
+    bool on_;
+    std::deque<std::string> texts_; // where the formulas' views point
+};
+
 } // namespace
 
 ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure,
@@ -136,16 +155,19 @@ ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& k
     const double cylinders = std::nearbyint(in.i);
     double n = in.nnMot; // min⁻¹; times 1 it stays the same number
 
-    const Var Nen("N_e", in.Nen, kTyped), Tau("τ", tau, Shown::rounded(0)), I("i", cylinders, Shown::rounded(0)),
-        eps("ε", in.E, kTyped), Vp("v_п", in.Vp, kTyped), SD("(S/D)", in.SD, kTyped), RL("λ", in.RL, kTyped),
-        T0("T_o", in.T0, kTyped), dT("ΔT", in.dT, kTyped), P0("P_o", in.P0, kTyped), Pg("P_г", in.Pg, kTyped),
-        Tg("T_г", in.Tg, kTyped), Kvn("η_v", in.Kvn, kTyped), B2Q("(β²+ζ)", in.B2Q, kTyped),
-        Vz("V_з", in.Vzar, kTyped), nk("n_к", in.nk, kTyped), Pk("P_к", in.Pk, kTyped), Hn("H_н", in.Hn, kTyped),
-        a("α", in.a, kTyped), ksi("ξ", in.ksi, kTyped), Lp("λ_p", in.Lp, kTyped), n2("n_2", in.n2, kTyped),
-        nu("ν", in.nu, kTyped), omega("ω_н", in.nnMot, kTyped), nn(kN.symbol, n, Measure == 1 ? kN.shown : kTyped);
+    InputTexts typed(note);
+    const Var Nen("N_e", in.Nen, typed(in.Nen)), Tau("τ", tau, Shown::rounded(0)),
+        I("i", cylinders, Shown::rounded(0)), eps("ε", in.E, typed(in.E)), Vp("v_п", in.Vp, typed(in.Vp)),
+        SD("(S/D)", in.SD, typed(in.SD)), RL("λ", in.RL, typed(in.RL)), T0("T_o", in.T0, typed(in.T0)),
+        dT("ΔT", in.dT, typed(in.dT)), P0("P_o", in.P0, typed(in.P0)), Pg("P_г", in.Pg, typed(in.Pg)),
+        Tg("T_г", in.Tg, typed(in.Tg)), Kvn("η_v", in.Kvn, typed(in.Kvn)), B2Q("(β²+ζ)", in.B2Q, typed(in.B2Q)),
+        Vz("V_з", in.Vzar, typed(in.Vzar)), nk("n_к", in.nk, typed(in.nk)), Pk("P_к", in.Pk, typed(in.Pk)),
+        Hn("H_н", in.Hn, typed(in.Hn)), a("α", in.a, typed(in.a)), ksi("ξ", in.ksi, typed(in.ksi)),
+        Lp("λ_p", in.Lp, typed(in.Lp)), n2("n_2", in.n2, typed(in.n2)), nu("ν", in.nu, typed(in.nu)),
+        omega("ω_н", in.nnMot, typed(in.nnMot)), nn(kN.symbol, n, Measure == 1 ? kN.shown : typed(in.nnMot));
     // Without turbocharging the charge comes in as the air around: To, Po.
-    const Var Tk(turbo ? kTk.symbol : "T_o", r.Tk, turbo ? kTk.shown : kTyped),
-        Pin(turbo ? "P_к" : "P_o", r.Pin, kTyped), Ro0(turbo ? kRoK : kRo0, r.Ro0), Yg(kYg, r.Yg), Ta(kTa, r.Ta),
+    const Var Tk(turbo ? kTk.symbol : "T_o", r.Tk, turbo ? kTk.shown : typed(in.T0)),
+        Pin(turbo ? "P_к" : "P_o", r.Pin, typed(turbo ? in.Pk : in.P0)), Ro0(turbo ? kRoK : kRo0, r.Ro0), Yg(kYg, r.Yg), Ta(kTa, r.Ta),
         dPa(kdPa, r.dPa), Pa(kPa, r.Pa), n1(kn1, r.n1), Pc(kPc, r.Pc), Tc(kTc, r.Tc), ll0(kll0, r.ll0),
         L0(kL0, r.L0), Ma(kMa, r.Ma), Mg(kMg, r.Mg), Mc(kMc, r.Mc), M(kM, r.M), Mz(kMz, r.Mz), mu(kMu, r.mu),
         Cvc(kCvc, r.Cvc), dHu(kdHu, r.dHu), Az(kAz, r.Az), Bz(kBz, r.Bz), Cz(kCz, r.Cz), Tz(kTz, r.Tz),

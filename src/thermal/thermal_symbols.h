@@ -7,8 +7,6 @@
 
 namespace thermal_symbols {
 
-constexpr Shown kTyped = Shown::rounded(6); // an edit's number as typed
-
 constexpr Quantity kTk{"Tk", "T_к", "Температура заряда после компрессора", "К", Shown::fixed(1)};
 constexpr Quantity kYg{"Yg", "γ_г", "Коэффициент остаточных газов", "", Shown::fixed(3)};
 constexpr Quantity kTa{"Ta", "T_a", "Температура в конце впуска", "К", Shown::fixed(1)};
@@ -16,7 +14,7 @@ constexpr Quantity kRo0{"Ro0", "ρ_0", "Плотность заряда на в�
 constexpr Quantity kRoK{"Ro0", "ρ_к", "Плотность заряда после компрессора", "кг/м³", Shown::fixed(3)};
 constexpr Quantity kdPa{"dPa", "ΔP_a", "Потери давления на впуске", "МПа", Shown::fixed(3)};
 constexpr Quantity kPa{"Pa", "P_a", "Давление в конце впуска", "МПа", Shown::fixed(3)};
-constexpr Quantity kN{"n", "n_н", "Частота вращения коленчатого вала", "мин-¹", Shown::rounded(1)};
+constexpr Quantity kN{"n", "n_н", "Частота вращения коленчатого вала", "мин-¹", Shown::fixed(1)};
 constexpr Quantity kn1{"n1", "n_1", "Средний показатель политропы сжатия", "", Shown::fixed(3)};
 constexpr Quantity kPc{"Pc", "P_c", "Давление в конце сжатия", "МПа", Shown::fixed(3)};
 constexpr Quantity kTc{"Tc", "T_c", "Температура в конце сжатия", "К", Shown::fixed(1)};
