@@ -51,6 +51,13 @@ const std::vector<CommandForm>& CommandForms()
           "студенту",
           "a tractor's variant file with Pн1 = 16 kN and Vн1 = 8.2 km/h, as the windows would save it, to hand "
           "out to a student"}},
+        {{"--report thermal [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --steps",
+          "--report thermal [--variant FILE.tav] [NAME=VALUE ...] --steps"},
+         "tracauto --report thermal motor=diesel --steps",
+         {"расчет с формулами теплового расчета дизеля, как его показывает окно «Расчет с формулами»: строка на "
+          "шаг",
+          "the thermal calculation of a diesel with its formulas, as the window «Расчет с формулами» shows it: a "
+          "line per step"}},
         {{"--report ИМЯ --help", "--report NAME --help"},
          "tracauto --report automobile --help",
          {"исходные данные и переключатели тягового расчета автомобиля: смысл, единица, значение по умолчанию, "
@@ -102,6 +109,16 @@ const std::vector<CommandOption>& CommandOptions()
         {{"--state", "--state"},
          {"после результатов — значения общего состояния (state.ИМЯ).",
           "after the results, the values of the shared state (state.NAME)."}},
+        {{"--steps", "--steps"},
+         {"вместо результатов — расчет с формулами (пока только thermal): строка на шаг, поля через табуляцию: "
+          "номер, имя величины в отчете, величина словами, формула, формула с подставленными числами, результат, "
+          "единица. Ветвь расчета — строка из \"#\", табуляции и слов. В подстановке только числа, + − · × / ^ "
+          "( ), √(…), exp(…), ln(…) и π.",
+          "instead of the results, the calculation with its formulas (thermal only for now): a line per step, "
+          "its fields separated by tabs: number, the value's name in the report, the quantity in words, the "
+          "formula, the formula with the numbers put in, the result, the unit. A branch of the calculation is a "
+          "line of \"#\", a tab and words. The substitution holds only numbers, + − · × / ^ ( ), √(…), exp(…), "
+          "ln(…) and π."}},
         {{"--pdf ФАЙЛ.pdf", "--pdf FILE.pdf"},
          {"вместо печати — вся курсовая работа (thermal, tractor, automobile) одним документом PDF: титульный "
           "лист, исходные данные, страницы расчета с таблицами и графики. Дисплей не нужен.",

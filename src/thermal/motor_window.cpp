@@ -4,6 +4,7 @@
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/range_text.h"
@@ -11,6 +12,7 @@
 #include "shell/up_down.h"
 #include "shell/variant_menu.h"
 #include "thermal/mini_at_window.h"
+#include "thermal/thermal_note.h"
 #include "thermal/thermal_view.h"
 
 #include <QCheckBox>
@@ -188,9 +190,16 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
     buttons->addSpacing(8);
     buttons->addWidget(cbDemo);
     buttons->addStretch();
-    // The document on a line of its own, under "Расчет".
+    // The note and the document on a line of their own, under "Расчет";
+    // both calculate first, so that they show what the window then shows.
     auto* document = new QHBoxLayout;
+    bbtnNote = NewNoteButton(windowTitle(), this, [this]() -> std::optional<std::vector<NoteStep>> {
+        if (!bbtnCalcClick())
+            return std::nullopt;
+        return ThermalSteps(shown_).steps;
+    });
     bbtnReport = NewCourseReportButton(CourseWork::Thermal, this, [this] { return bbtnCalcClick(); });
+    document->addWidget(bbtnNote);
     document->addWidget(bbtnReport);
     document->addStretch();
 

@@ -39,6 +39,7 @@ public:
     QPushButton* bbtnCalc;
     QPushButton* bbtnDemo;
     QPushButton* bbtnReset;
+    QPushButton* bbtnNote;   // «Расчет с формулами»: calculates, then the steps
     QPushButton* bbtnReport; // "Отчет PDF…": calculates, then the document; on its own only
     QCheckBox* cbDemo;
 

@@ -1,15 +1,15 @@
 #include "thermal/thermal_model.h"
 
 #include "shell/numeric_text.h"
+#include "thermal/thermal_symbols.h"
 #include "thermal/thermal_view.h"
 
 #include <cmath>
+#include <deque>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr double kRadToRpm = 30 / M_PI;
 
 struct Fuel {
     double C, H, Ot;
@@ -125,101 +125,158 @@ std::vector<std::pair<double SharedState::*, double>> stateValues(const ThermalI
             {&SharedState::KPDm, r.KPDm}};
 }
 
+// An input as its edit shows a number the program wrote there: up to 15
+// significant digits, what was typed. Made only for a note.
+class InputTexts {
+public:
+    explicit InputTexts(const Note& note) : on_(note.on()) {}
+
+    Shown operator()(const double& value)
+    {
+        if (!on_)
+            return {};
+        return Shown::typed(texts_.emplace_back(FloatToStrSep(value)));
+    }
+
+private:
+    bool on_;
+    std::deque<std::string> texts_; // where the formulas' views point
+};
+
 } // namespace
 
-ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure)
+ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure,
+                                   Note note)
 {
+    using namespace thermal_symbols;
     ThermalResults r;
-    const double F = Measure == 1 ? kRadToRpm : 1;
-    const double n = in.nnMot * F;
-    const double eps = in.E;
+    const bool turbo = kind.bNadduv;
     const double tau = std::nearbyint(in.takt);
     const double cylinders = std::nearbyint(in.i);
+    double n = in.nnMot; // min⁻¹; times 1 it stays the same number
+
+    InputTexts typed(note);
+    const Var Nen("N_e", in.Nen, typed(in.Nen)), Tau("τ", tau, Shown::rounded(0)),
+        I("i", cylinders, Shown::rounded(0)), eps("ε", in.E, typed(in.E)), Vp("v_п", in.Vp, typed(in.Vp)),
+        SD("(S/D)", in.SD, typed(in.SD)), RL("λ", in.RL, typed(in.RL)), T0("T_o", in.T0, typed(in.T0)),
+        dT("ΔT", in.dT, typed(in.dT)), P0("P_o", in.P0, typed(in.P0)), Pg("P_г", in.Pg, typed(in.Pg)),
+        Tg("T_г", in.Tg, typed(in.Tg)), Kvn("η_v", in.Kvn, typed(in.Kvn)), B2Q("(β²+ζ)", in.B2Q, typed(in.B2Q)),
+        Vz("V_з", in.Vzar, typed(in.Vzar)), nk("n_к", in.nk, typed(in.nk)), Pk("P_к", in.Pk, typed(in.Pk)),
+        Hn("H_н", in.Hn, typed(in.Hn)), a("α", in.a, typed(in.a)), ksi("ξ", in.ksi, typed(in.ksi)),
+        Lp("λ_p", in.Lp, typed(in.Lp)), n2("n_2", in.n2, typed(in.n2)), nu("ν", in.nu, typed(in.nu)),
+        omega("ω_н", in.nnMot, typed(in.nnMot)), nn(kN.symbol, n, Measure == 1 ? kN.shown : typed(in.nnMot));
+    // Without turbocharging the charge comes in as the air around: To, Po.
+    const Var Tk(turbo ? kTk.symbol : "T_o", r.Tk, turbo ? kTk.shown : typed(in.T0)),
+        Pin(turbo ? "P_к" : "P_o", r.Pin, typed(turbo ? in.Pk : in.P0)), Ro0(turbo ? kRoK : kRo0, r.Ro0), Yg(kYg, r.Yg), Ta(kTa, r.Ta),
+        dPa(kdPa, r.dPa), Pa(kPa, r.Pa), n1(kn1, r.n1), Pc(kPc, r.Pc), Tc(kTc, r.Tc), ll0(kll0, r.ll0),
+        L0(kL0, r.L0), Ma(kMa, r.Ma), Mg(kMg, r.Mg), Mc(kMc, r.Mc), M(kM, r.M), Mz(kMz, r.Mz), mu(kMu, r.mu),
+        Cvc(kCvc, r.Cvc), dHu(kdHu, r.dHu), Az(kAz, r.Az), Bz(kBz, r.Bz), Cz(kCz, r.Cz), Tz(kTz, r.Tz),
+        Pz(kPz, r.Pz), ro(kRo, r.roMot), Del(kDel, r.Del), Pb(kPb, r.Pb), Tb(kTb, r.Tb), Phi(kPhi, r.Phi),
+        Pii(kPii, r.Pii), Pm(kPm, r.Pm), Pe(kPe, r.Pe), KPDm(kKPDm, r.KPDm), KPDi(kKPDi, r.KPDi), gi(kgi, r.gi),
+        ge(kge, r.geMot), Tgs(kTgs, r.Tgs), Vh(kVh, r.Vh), Vl(kVl, r.Vl), D(kD, r.D), S(kS, r.S), R(kR, r.R);
 
     // 1. Intake state.
-    if (kind.bNadduv) {
-        r.Tk = in.T0 * PowerReal((in.nk - 1) / in.nk, in.Pk / in.P0);
+    if (turbo) {
+        note.branch("Турбонаддув: заряд поступает из компрессора при давлении наддува Pк");
+        r.Tk = note.step(kTk, T0 * PowerReal((nk - 1) / nk, Pk / P0));
         r.Pin = in.Pk;
     } else {
+        note.branch("Без наддува: заряд поступает из окружающей среды при To и Po");
         r.Tk = in.T0;
         r.Pin = in.P0;
     }
     // 2. - 6. Residual gases, end of intake.
-    r.Yg = in.Pg * r.Tk / (r.Pin * in.Tg * in.Kvn * (eps - 1));
-    r.Ta = (r.Tk + in.dT + r.Yg * in.Tg) / (1 + r.Yg);
-    r.Ro0 = r.Pin * 1e6 / (287.1 * r.Tk);
-    r.dPa = in.B2Q * in.Vzar * in.Vzar * r.Ro0 * 1e-6 / 2;
-    r.Pa = r.Pin - r.dPa;
+    r.Yg = note.step(kYg, Pg * Tk / (Pin * Tg * Kvn * (eps - 1)));
+    r.Ta = note.step(kTa, (Tk + dT + Yg * Tg) / (1 + Yg));
+    r.Ro0 = note.step(turbo ? kRoK : kRo0, Pin * TenPower(6) / (287.1 * Tk));
+    r.dPa = note.step(kdPa, B2Q * Vz * Vz * Ro0 * TenPower(-6) / 2);
+    r.Pa = note.step(kPa, Pin - dPa);
     // 7. - 8. Compression.
-    r.n1 = 1.41 - 100 / n;
-    r.Pc = r.Pa * PowerReal(r.n1, eps);
-    r.Tc = r.Ta * PowerReal(r.n1 - 1, eps);
+    if (Measure == 1) {
+        note.branch("Скорость задана угловой ωн, рад/с: в формулы входит частота вращения nн");
+        n = note.step(kN, omega * (Num(30) / kPi));
+    }
+    r.n1 = note.step(kn1, 1.41 - 100 / nn);
+    r.Pc = note.step(kPc, Pa * PowerReal(n1, eps));
+    r.Tc = note.step(kTc, Ta * PowerReal(n1 - 1, eps));
     // 9. - 12. Fuel, air and the charge.
     const Fuel fuel = kind.MotorKind == 1 ? Fuel{0.85, 0.15, 0} : Fuel{0.856, 0.136, 0.008};
-    r.ll0 = (2.67 * fuel.C + 8 * fuel.H - fuel.Ot) / 0.23;
-    r.L0 = r.ll0 / 28.96;
-    r.Ma = in.a * r.L0;
-    r.Mg = r.Yg * r.Ma;
-    r.Mc = r.Ma + r.Mg;
-    r.M = in.a * r.L0 + fuel.H / 4 + fuel.Ot / 32;
-    if (in.a < 1)
-        r.M += 0.21 * r.L0 * (1 - in.a);
-    r.Mz = r.M + r.Mg;
-    r.mu = r.Mz / r.Mc;
-    // 13. - 15. Combustion.
-    r.Cvc = 20.16 + 0.00174 * r.Tc;
-    if (kind.MotorKind == 1) {
-        r.Bz = 18.43 + 2.6 * in.a;
-        r.Az = 0.00155 + 0.00138 * in.a;
-        r.dHu = 119600 * (1 - in.a) * r.L0;
-        r.Cz = (in.ksi * (in.Hn - r.dHu) / ((1 + r.Yg) * r.Ma) + r.Cvc * r.Tc) / r.mu;
+    const Var C("C", fuel.C, Shown::rounded(3)), H("H", fuel.H, Shown::rounded(3)), Ot("O_т", fuel.Ot, Shown::rounded(3));
+    if (note.on())
+        note.branch(std::string(kind.MotorKind == 1 ? "Бензин" : "Дизельное топливо") + ": C = " +
+                    ConstantText(fuel.C) + ", H = " + ConstantText(fuel.H) + ", Oт = " + ConstantText(fuel.Ot));
+    r.ll0 = note.step(kll0, (2.67 * C + 8 * H - Ot) / 0.23);
+    r.L0 = note.step(kL0, ll0 / 28.96);
+    r.Ma = note.step(kMa, a * L0);
+    r.Mg = note.step(kMg, Yg * Ma);
+    r.Mc = note.step(kMc, Ma + Mg);
+    if (in.a < 1) {
+        note.branch("α < 1: сгорание неполное, продукты сгорания с поправкой на недостаток воздуха");
+        r.M = note.step(kM, a * L0 + H / 4 + Ot / 32 + 0.21 * L0 * (1 - a));
     } else {
-        r.Bz = 28.43 + 0.92 / in.a;
-        r.Az = 0.00155 + 0.00138 / in.a;
-        r.Cz = (in.ksi * in.Hn / ((1 + r.Yg) * r.Ma) + (8.314 * in.Lp + r.Cvc) * r.Tc) / r.mu;
+        r.M = note.step(kM, a * L0 + H / 4 + Ot / 32);
     }
-    r.Tz = (std::sqrt(r.Bz * r.Bz + 4 * r.Az * r.Cz) - r.Bz) / (2 * r.Az);
-    r.Cpvz = r.Bz + r.Az * r.Tz;
-    // 16. - 17. Compression term, combustion and expansion.
-    const double U = (1 - 1 / PowerReal(r.n1 - 1, eps)) / (r.n1 - 1);
-    if (!kind.bDieselMotor) {
-        r.Pz = r.mu * r.Pc * r.Tz / r.Tc;
-        r.Pb = r.Pz / PowerReal(in.n2, eps);
-        r.Tb = r.Tz / PowerReal(in.n2 - 1, eps);
-        const double W = in.Lp * (1 - 1 / PowerReal(in.n2 - 1, eps)) / (in.n2 - 1);
-        r.Phi = (W - U) * r.Pc / (eps - 1);
-        r.Pm = 0.04 + 0.013 * in.Vp;
+    r.Mz = note.step(kMz, M + Mg);
+    r.mu = note.step(kMu, Mz / Mc);
+    // 13. - 15. Combustion.
+    r.Cvc = note.step(kCvc, 20.16 + 0.00174 * Tc);
+    if (kind.MotorKind == 1) {
+        note.branch("Бензиновый двигатель: сгорание при постоянном объеме");
+        r.Bz = note.step(kBz, 18.43 + 2.6 * a);
+        r.Az = note.step(kAz, 0.00155 + 0.00138 * a);
+        r.dHu = note.step(kdHu, 119600 * (1 - a) * L0);
+        r.Cz = note.step(kCz, (ksi * (Hn - dHu) / ((1 + Yg) * Ma) + Cvc * Tc) / mu);
     } else {
-        r.Pz = in.Lp * r.Pc;
-        r.roMot = r.mu * r.Tz / (in.Lp * r.Tc);
-        r.Del = eps / r.roMot;
-        r.Pb = r.Pz / PowerReal(in.n2, r.Del);
-        r.Tb = r.Tz / PowerReal(in.n2 - 1, r.Del);
-        const double W = in.Lp * r.roMot * (1 - 1 / PowerReal(in.n2 - 1, r.Del)) / (in.n2 - 1);
-        r.Phi = (in.Lp * (r.roMot - 1) + W - U) * r.Pc / (eps - 1);
-        r.Pm = 0.09 + (kamera == 1 ? 0.014 : 0.012) * in.Vp;
+        note.branch("Дизель: сгорание при постоянном объеме и постоянном давлении");
+        r.Bz = note.step(kBz, 28.43 + 0.92 / a);
+        r.Az = note.step(kAz, 0.00155 + 0.00138 / a);
+        r.Cz = note.step(kCz, (ksi * Hn / ((1 + Yg) * Ma) + (8.314 * Lp + Cvc) * Tc) / mu);
+    }
+    r.Tz = note.step(kTz, (Sqrt(Bz * Bz + 4 * Az * Cz) - Bz) / (2 * Az));
+    r.Cpvz = note.step(kind.bDieselMotor ? kCpz : kCvz, Bz + Az * Tz);
+    // 16. - 17. Combustion and expansion, with the compression term
+    // (1 − 1/ε^(n1 − 1))/(n1 − 1) in the indicated pressure.
+    if (!kind.bDieselMotor) {
+        r.Pz = note.step(kPz, mu * Pc * Tz / Tc);
+        r.Pb = note.step(kPb, Pz / PowerReal(n2, eps));
+        r.Tb = note.step(kTb, Tz / PowerReal(n2 - 1, eps));
+        r.Phi = note.step(kPhi, (Lp * (1 - 1 / PowerReal(n2 - 1, eps)) / (n2 - 1) -
+                                 (1 - 1 / PowerReal(n1 - 1, eps)) / (n1 - 1)) *
+                                    Pc / (eps - 1));
+        r.Pm = note.step(kPm, 0.04 + 0.013 * Vp);
+    } else {
+        r.Pz = note.step(kPz, Lp * Pc);
+        r.roMot = note.step(kRo, mu * Tz / (Lp * Tc));
+        r.Del = note.step(kDel, eps / ro);
+        r.Pb = note.step(kPb, Pz / PowerReal(n2, Del));
+        r.Tb = note.step(kTb, Tz / PowerReal(n2 - 1, Del));
+        r.Phi = note.step(kPhi, (Lp * (ro - 1) + Lp * ro * (1 - 1 / PowerReal(n2 - 1, Del)) / (n2 - 1) -
+                                 (1 - 1 / PowerReal(n1 - 1, eps)) / (n1 - 1)) *
+                                    Pc / (eps - 1));
+        note.branch(kamera == 1 ? "Разделенная камера сгорания" : "Неразделенная камера сгорания");
+        r.Pm = note.step(kPm, 0.09 + Num(kamera == 1 ? 0.014 : 0.012) * Vp);
     }
     // 18. Residual gas check.
-    r.Tgs = r.Tb / PowerReal(1.0 / 3, r.Pb / in.Pg);
-    r.dTgs = (in.Tg - r.Tgs) * 100 / in.Tg;
+    r.Tgs = note.step(kTgs, Tb / PowerReal(Num(1) / 3, Pb / Pg));
+    r.dTgs = note.step(kdTgs, (Tg - Tgs) * 100 / Tg);
     // 19. - 21. Indicated and effective figures.
-    r.Pii = in.nu * r.Phi - in.Pg + r.Pa;
-    r.Pe = r.Pii - r.Pm;
-    r.KPDm = r.Pe / r.Pii;
-    r.KPDi = in.a * r.ll0 * r.Pii * 1000 / (in.Hn * in.Kvn * r.Ro0);
-    r.KPDe = r.KPDi * r.KPDm;
-    r.gi = 3.6e6 / (in.Hn * r.KPDi);
-    r.geMot = r.gi / r.KPDm;
-    r.GtMot = r.geMot * in.Nen / 1000;
+    r.Pii = note.step(kPii, nu * Phi - Pg + Pa);
+    r.Pe = note.step(kPe, Pii - Pm);
+    r.KPDm = note.step(kKPDm, Pe / Pii);
+    r.KPDi = note.step(kKPDi, a * ll0 * Pii * 1000 / (Hn * Kvn * Ro0));
+    r.KPDe = note.step(kKPDe, KPDi * KPDm);
+    r.gi = note.step(kgi, 3.6 * TenPower(6) / (Hn * KPDi));
+    r.geMot = note.step(kge, gi / KPDm);
+    r.GtMot = note.step(kGt, ge * Nen / 1000);
     // 22. - 23. Cylinder.
-    r.Vh = 30 * tau * in.Nen / (r.Pe * n * cylinders);
-    r.Vl = cylinders * r.Vh;
-    r.Vc = r.Vh / (eps - 1);
-    r.Nl = in.Nen / r.Vl;
-    r.D = PowerReal(1.0 / 3, 4 * r.Vh / (M_PI * in.SD));
-    r.S = in.SD * r.D;
-    r.R = r.S / 2;
-    r.L = r.R / in.RL;
+    r.Vh = note.step(kVh, 30 * Tau * Nen / (Pe * nn * I));
+    r.Vl = note.step(kVl, I * Vh);
+    r.Vc = note.step(kVc, Vh / (eps - 1));
+    r.Nl = note.step(kNl, Nen / Vl);
+    r.D = note.step(kD, PowerReal(Num(1) / 3, 4 * Vh / (kPi * SD)));
+    r.S = note.step(kS, SD * D);
+    r.R = note.step(kR, S / 2);
+    r.L = note.step(kL, R / RL);
     return r;
 }
 
@@ -227,6 +284,8 @@ ThermalOutcome ProgCalc(const ThermalInputs& in, const ThermalSwitches& switches
 {
     ThermalOutcome outcome;
     outcome.kind = TipMotor(switches);
+    outcome.inputs = in;
+    outcome.switches = switches;
     outcome.refusal = domainRefusal(in, switches.Measure);
     if (outcome.refusal.empty())
         outcome.refusal = limitRefusal(in, outcome.kind);

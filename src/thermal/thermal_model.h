@@ -3,6 +3,7 @@
 // and the cylinder dimensions.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/state.h"
 #include "thermal/thermal_inputs.h"
 
@@ -66,11 +67,16 @@ struct ThermalOutcome {
     std::string refusal; // why nothing was computed
     ThermalKind kind;
     ThermalResults results;
+    // What was computed from, for the note of the calculation.
+    ThermalInputs inputs;
+    ThermalSwitches switches;
 };
 
 // The working cycle itself, without any check: what the checked call below
-// computes once the inputs are known to make sense.
-ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure);
+// computes once the inputs are known to make sense. Each result is computed
+// through its formula, recorded in the note when one is wanted.
+ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure,
+                                   Note note = {});
 
 // Checks the inputs (limits of the kind, and the values that would make the
 // arithmetic meaningless), computes, and on success copies the pressures,

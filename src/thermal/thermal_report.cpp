@@ -1,17 +1,23 @@
 #include "thermal/thermal_report.h"
 
+#include "shell/note_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
+#include "thermal/thermal_note.h"
 #include "thermal/thermal_report_inputs.h"
 #include "thermal/thermal_view.h"
 
 #include <ostream>
+#include <string>
 
 int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // --steps: the calculation note's lines instead of the results.
+    std::vector<std::string> rest = args;
+    const bool steps = std::erase(rest, std::string("--steps")) > 0;
     ReportValues values(ThermalReportTable());
-    if (const std::string error = values.parse(args); !error.empty()) {
+    if (const std::string error = values.parse(rest); !error.empty()) {
         err << error << '\n';
         return 2;
     }
@@ -32,6 +38,10 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
     if (!outcome.ok) {
         err << outcome.refusal << '\n';
         return 2;
+    }
+    if (steps) {
+        out << NoteStepLines(ThermalSteps(outcome).steps);
+        return 0;
     }
     for (const ShownResult& s : ThermalTexts(outcome)) {
         if (!s.present)

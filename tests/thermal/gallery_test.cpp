@@ -6,7 +6,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+
+#include <tuple>
 
 class ThermalGallery : public WindowTest {
 protected:
@@ -40,6 +43,24 @@ TEST_F(ThermalGallery, ThermalWindowForEveryDemonstrationEngine)
     QApplication::processEvents();
     EXPECT_TRUE(Seam::messages().empty());
     EXPECT_TRUE(SaveToGallery("thermal_unusual", fmMotor));
+}
+
+// «Расчет с формулами» of the petrol and the turbocharged diesel engine.
+TEST_F(ThermalGallery, CalculationNote)
+{
+    fmMotor->show();
+    for (const auto& [diesel, turbo, name] : {std::tuple{false, false, "thermal_note_petrol"},
+                                              std::tuple{true, true, "thermal_note_diesel_turbo"}}) {
+        calculate(diesel, turbo);
+        int saved = 0;
+        Seam::setModalHandler([&saved, name](QDialog* note) {
+            note->show();
+            saved += SaveToGallery(name, note);
+            return int(QDialog::Accepted);
+        });
+        fmMotor->bbtnNote->click();
+        EXPECT_EQ(saved, 1);
+    }
 }
 
 class PowerDialogGallery : public WindowTest {

@@ -1,4 +1,5 @@
 #include "gui_fixture.h"
+#include "shell/note_window.h"
 #include "shell/radio_group.h"
 #include "shell/up_down.h"
 #include "shell/variant_menu.h"
@@ -6,9 +7,13 @@
 #include "thermal/thermal_report.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <map>
 #include <sstream>
@@ -400,6 +405,72 @@ TEST_F(ThermalWindow, DemonstrationInRadiansPerSecondCalculatesTheSame)
     for (const auto& [field, rpm] : shown[0])
         EXPECT_EQ(shown[1][field], rpm) << field;
     state().Measure = 0;
+}
+
+} // namespace
+
+namespace {
+
+// What «Расчет с формулами» showed and put on the clipboard.
+struct NoteSeen {
+    int opened = 0;
+    QString title, shown, copiedText, copiedHtml, copiedHtmlsText;
+};
+
+NoteSeen PressNote()
+{
+    NoteSeen seen;
+    Seam::setModalHandler([&seen](QDialog* dialog) {
+        auto* note = qobject_cast<NoteWindow*>(dialog);
+        if (!note)
+            return int(QDialog::Rejected);
+        ++seen.opened;
+        seen.title = note->windowTitle();
+        seen.shown = note->text->toPlainText();
+        note->bbtnCopyFormatted->click();
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        seen.copiedHtml = mime->html();
+        seen.copiedHtmlsText = mime->text();
+        note->bbtnCopyText->click();
+        seen.copiedText = QGuiApplication::clipboard()->text();
+        return int(QDialog::Accepted);
+    });
+    fmMotor->bbtnNote->click();
+    Seam::setModalHandler({});
+    return seen;
+}
+
+// The note calculates first, as "Расчет" would, and its steps end in the
+// numbers the window then shows.
+TEST_F(ThermalWindow, NoteShowsTheStepsOfWhatTheWindowShows)
+{
+    fmMotor->show();
+    demo(true, true);
+    edit("E")->setText("16"); // typed, not yet calculated
+    const NoteSeen seen = PressNote();
+    ASSERT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.title, "Расчет с формулами — Тепловой расчет ДВС");
+    for (const char* field : {"S_Tk", "S_Yg", "S_Ta", "S_Pz", "S_ro", "S_Del", "S_Phi", "S_gen", "S_L"})
+        EXPECT_TRUE(seen.shown.contains(" = " + text(field).trimmed())) << field;
+    EXPECT_TRUE(seen.shown.contains("ηv·(ε − 1)) = " + local("0.11") + "·")) << seen.shown.toStdString();
+    EXPECT_TRUE(seen.shown.contains("(16 − 1)"));
+    EXPECT_TRUE(seen.shown.contains("(48)"));
+    EXPECT_TRUE(seen.copiedText.startsWith("Тепловой расчет ДВС\n\nТурбонаддув: "));
+    EXPECT_TRUE(seen.copiedText.contains("Tz = (√(B² + 4·A·C) − B)/(2·A) = "));
+    EXPECT_EQ(seen.copiedHtmlsText, seen.copiedText);
+    for (const char* typeset : {"T<sub>z</sub>", "<sup>2</sup>", "(n<sub>2</sub> − 1)"})
+        EXPECT_TRUE(seen.copiedHtml.contains(typeset)) << typeset;
+    EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(ThermalWindow, NoteOfInputsThatCannotBeCalculatedIsNotOpened)
+{
+    fmMotor->show();
+    demo(false, false);
+    Seam::clearMessages();
+    edit("P0")->clear();
+    EXPECT_EQ(PressNote().opened, 0);
+    EXPECT_EQ(messageTexts(), QStringList{"Не все данные введены!"});
 }
 
 } // namespace
