@@ -146,8 +146,9 @@ bool ExpectStepsAgreeWithReport(const std::vector<std::string>& args)
         EXPECT_EQ(f[0], std::to_string(++number)) << line;
         EXPECT_TRUE(stepped.insert(f[1]).second) << "twice: " << line;
         // Values the window does not show (ΔHu, S, nн from ωн) have no text to match.
-        if (const auto text = texts.find(f[1]); text != texts.end() && !text->second.empty())
+        if (const auto text = texts.find(f[1]); text != texts.end() && !text->second.empty()) {
             EXPECT_EQ(f[5], text->second) << line;
+        }
         const std::string magnitude = f[5].substr(f[5][0] == '-');
         const SubstitutionValue v = EvaluateSubstitution(f[4], RulesFor(f[4], wholeResults));
         if (f[5].find_first_of(".,") == std::string::npos)
@@ -161,8 +162,9 @@ bool ExpectStepsAgreeWithReport(const std::vector<std::string>& args)
         EXPECT_TRUE(v.ok && v.value.meets(ShownInterval(f[5]))) << line;
     }
     for (const auto& [name, text] : texts)
-        if (!text.empty())
+        if (!text.empty()) {
             EXPECT_TRUE(stepped.count(name)) << name << " is shown without a step";
+        }
     return true;
 }
 
