@@ -25,9 +25,9 @@ const std::vector<ResultQuantity>& AutoParamResultQuantities()
         FieldResult("txtik1", "Передаточное число КПП на первой передаче iк1", "iк1", "", 3),
         FieldResult("txtqz", "Знаменатель геометрической прогрессии q", "q", "", 3),
         FieldResult("txtrk", "Радиус колеса rк", "rк", "м", 3),
-        GridResult("sgTrans.iк", "Передаточное число КПП iк", "iк", "", 3),
-        GridResult("sgTrans.iтр", "Передаточное число трансмиссии iтр", "iтр", "", 3),
-        vehicleSpeed(GridResult("sgTrans.v", "Скорость движения v", "v", "", 2)),
+        GridResult("sgTrans.iк", "Передаточное число КПП iк", "iк", "", 3, "передача"),
+        GridResult("sgTrans.iтр", "Передаточное число трансмиссии iтр", "iтр", "", 3, "передача"),
+        vehicleSpeed(GridResult("sgTrans.v", "Скорость движения v", "v", "", 2, "передача")),
     };
     return results;
 }
@@ -35,7 +35,7 @@ const std::vector<ResultQuantity>& AutoParamResultQuantities()
 const std::vector<ResultQuantity>& DinResultQuantities()
 {
     static const std::vector<ResultQuantity> results = {
-        GridResult("sgDin.Dmax", "Наибольший динамический фактор Dmax", "Dmax", "", 3),
+        GridResult("sgDin.Dmax", "Наибольший динамический фактор Dmax", "Dmax", "", 3, "передача"),
         vehicleSpeed(GridResult("sgDin.vmax", "Наибольшая скорость движения vmax", "vmax", "", 2)),
     };
     return results;
@@ -44,9 +44,9 @@ const std::vector<ResultQuantity>& DinResultQuantities()
 const std::vector<ResultQuantity>& EconResultQuantities()
 {
     static const std::vector<ResultQuantity> results = {
-        GridResult("sgEcon.psi", "Коэффициент сопротивления дороги ψ", "ψ", "", 3),
-        GridResult("sgEcon.Qsmax", "Наибольший путевой расход топлива Qs", "Qs", "л/100км", 1),
-        vehicleSpeed(GridResult("sgEcon.vmax", "Наибольшая скорость движения v", "v", "", 2)),
+        GridResult("sgEcon.psi", "Коэффициент сопротивления дороги ψ", "ψ", "", 3, "линия"),
+        GridResult("sgEcon.Qsmax", "Наибольший путевой расход топлива Qs", "Qs", "л/100км", 1, "линия"),
+        vehicleSpeed(GridResult("sgEcon.vmax", "Наибольшая скорость движения v", "v", "", 2, "линия")),
     };
     return results;
 }

@@ -39,9 +39,11 @@ ResultQuantity FieldResult(const std::string& name, const std::string& caption, 
 }
 
 ResultQuantity GridResult(const std::string& name, const std::string& caption, const std::string& symbol,
-                          const std::string& unit, int decimals)
+                          const std::string& unit, int decimals, const std::string& per)
 {
-    return result(name, caption, symbol, unit, decimals, {});
+    ResultQuantity r = result(name, caption, symbol, unit, decimals, {});
+    r.per = per;
+    return r;
 }
 
 ResultQuantity Speed(ResultQuantity result, ReportQuantity quantity, std::string captionMeasure1)

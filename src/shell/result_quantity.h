@@ -28,15 +28,17 @@ struct ResultQuantity {
     std::string captionMeasure1; // the caption in m/s and rad/s, when it changes
     std::string meaning;         // the quantity in words, when the caption is its symbol alone
     std::string field;           // the window's field showing it, "" for a grid's column
+    std::string per;             // a grid's result per "передача" or "линия" (NAME.1 …), "" for one value
     std::vector<UsualRange> typical;
 };
 
 // A result shown in a field named like the report names it.
 ResultQuantity FieldResult(const std::string& name, const std::string& caption, const std::string& symbol,
                            const std::string& unit, int decimals);
-// A result taken from a grid's column; no field shows it.
+// A result taken from a grid's column, one value or one per gear or line
+// (`per`); no field shows it.
 ResultQuantity GridResult(const std::string& name, const std::string& caption, const std::string& symbol,
-                          const std::string& unit, int decimals);
+                          const std::string& unit, int decimals, const std::string& per = {});
 // The same result with its unit following Measure.
 ResultQuantity Speed(ResultQuantity result, ReportQuantity quantity, std::string captionMeasure1 = {});
 

@@ -17,8 +17,8 @@ const std::vector<ResultQuantity>& TractionResultQuantities()
         FieldResult("txtiz1", "Передаточное число трансмиссии на первой передаче iтр1", "iтр1", "", 3),
         FieldResult("txtrk", "Радиус колеса rк", "rк", "м", 3),
         FieldResult("txtrno", "Радиус начальной окружности rно", "rно", "м", 3),
-        GridResult("sgTrans.iтр", "Передаточное число трансмиссии iтр", "iтр", "", 3),
-        Speed(GridResult("sgTrans.v", "Скорость движения v", "v", "", 2), ReportQuantity::VehicleSpeed),
+        GridResult("sgTrans.iтр", "Передаточное число трансмиссии iтр", "iтр", "", 3, "передача"),
+        Speed(GridResult("sgTrans.v", "Скорость движения v", "v", "", 2, "передача"), ReportQuantity::VehicleSpeed),
     };
     return results;
 }
