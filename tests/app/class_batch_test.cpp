@@ -448,7 +448,7 @@ TEST(ClassBatch, Help)
     for (const std::string& text :
          {std::string("calculation"), std::string("student"), std::string("group"), std::string("status"),
           std::string("--out"), std::string("--pdf"), std::string("--report"), std::string("Windows-1251"),
-          std::string("sgTrans.iтр.1"), std::string("sgDin.Dmax.1"), std::string("txtNen"), std::string("Код выхода"),
+          std::string("sgTrans.iтр.N"), std::string("sgDin.Dmax.N"), std::string("txtNen"), std::string("Код выхода"),
           "не больше\n" + std::to_string(kClassListMaxRows) + " строк"})
         EXPECT_NE(out.str().find(text), std::string::npos) << text;
     std::ostringstream usage, none;
