@@ -3,6 +3,7 @@
 #include "app/child_runs.h"
 #include "app/class_list.h"
 #include "app/class_results.h"
+#include "app/usage.h"
 #include "app/variant_command.h"
 #include "shell/state.h"
 #include "shell/system_error.h"
@@ -203,6 +204,27 @@ std::string pdfFolder(const std::string& dir)
     return {};
 }
 
+// Every result column the sheet can have, calculation by calculation.
+std::string resultColumnsHelp()
+{
+    constexpr std::size_t kColumn = 22;
+    std::string text;
+    for (const std::string& calculation : CalculationNames()) {
+        text += "  " + calculation + "\n";
+        for (const ResultQuantity& r : SheetResults(calculation)) {
+            const std::string name = r.name + (r.per.empty() ? "" : ".N");
+            std::string title = ResultColumnTitle(name, {0});
+            if (r.quantity != ReportQuantity::Plain)
+                title += " (при Measure=1 — " + UnitOf(r, 1) + ")";
+            std::string head = "    " + name;
+            const std::size_t length = Utf8Length(head);
+            head += length < kColumn ? std::string(kColumn - length, ' ') : "\n" + std::string(kColumn, ' ');
+            text += head + Wrapped(title, 80, kColumn, kColumn) + "\n";
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::string BatchHelp()
@@ -242,19 +264,13 @@ std::string BatchHelp()
            "Итоги: столбцы списка как есть, status (пусто — вариант рассчитан, иначе\n"
            "сообщение, которое показало бы окно, для значения вне пределов — с\n"
            "допустимыми пределами), pdf (с --pdf: имя файла), затем результаты, как их\n"
-           "показывают окна и называет отчет, всегда в одном порядке: thermal, tractor,\n"
-           "automobile, каждый в порядке своих страниц:\n"
-           "  thermal     главные результаты: Pa, Ta, Pc, Tc, Pz, Tz, Pb, Tb, Pii, Pe, KPDm,\n"
-           "              KPDi, KPDe, gi, geMot, GtMot, Vh, Vl, Nl, D, R\n"
-           "  tractor     поля страницы \"Расчет\" (txtmt, txtNen, txtrk …), передаточные\n"
-           "              числа и скорости передач: sgTrans.iтр.1, sgTrans.v.1 …,\n"
-           "              транспортных — sgTrans.iтр.Т1, sgTrans.v.Т1 …\n"
-           "  automobile  тяговые параметры (txtma, txtNen, txtio …), таблица передач\n"
-           "              (sgTrans.iк.1, sgTrans.iтр.1, sgTrans.v.1 …), наибольший\n"
-           "              динамический фактор каждой передачи и наибольшая скорость\n"
-           "              (sgDin.Dmax.1 …, sgDin.vmax), для каждой линии экономической\n"
-           "              характеристики ее ψ, наибольший расход и наибольшая скорость\n"
-           "              (sgEcon.psi.1, sgEcon.Qsmax.1, sgEcon.vmax.1 …)\n"
+           "показывают окна, всегда в одном порядке: thermal, tractor, automobile,\n"
+           "каждый в порядке своих страниц. Столбец результата подписан, как окно\n"
+           "подписывает поле: подпись, единица; столбец передачи или линии — с ее\n"
+           "номером (транспортная передача трактора — ТN, \"N-я транспортная\n"
+           "передача\"); скорость — в единицах строк. Все столбцы (имя в отчете,\n"
+           "заголовок в итогах):\n" +
+           resultColumnsHelp() +
            "Итоги пишутся с тем же разделителем, десятичным знаком и в той же кодировке,\n"
            "что и список, и открываются в той же электронной таблице (список только из\n"
            "латинских букв и цифр — в UTF-8 с BOM: так кириллицу итогов прочтет любая).\n"

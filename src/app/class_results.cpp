@@ -1,9 +1,12 @@
 #include "app/class_results.h"
 
 #include "app/report.h"
+#include "automobile/auto_results.h"
 #include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/utf8_text.h"
+#include "thermal/thermal_results.h"
+#include "tractor/tractor_results.h"
 
 #include <algorithm>
 #include <map>
@@ -218,7 +221,63 @@ std::vector<std::string> orderedNames(const std::vector<const NamedTexts*>& rows
     return names;
 }
 
+// "1-я передача", "1-я транспортная передача" (Т1), "1-я линия".
+std::string ordinal(const ResultQuantity& r, const std::string& index)
+{
+    const std::size_t digits = index.find_first_of("0123456789");
+    const bool second = digits != std::string::npos && digits > 0; // the tractor's transport gears
+    return (second ? index.substr(digits) : index) + "-я " + (second ? "транспортная " : "") + r.per;
+}
+
+std::string unitText(const ResultQuantity& r, const std::set<int>& measures)
+{
+    if (r.quantity == ReportQuantity::Plain || measures.size() < 2)
+        return UnitOf(r, measures.empty() ? 0 : *measures.begin());
+    return UnitOf(r, 0) + " или " + UnitOf(r, 1);
+}
+
+// A sheet's title keeps one blank where a window's caption has two.
+std::string title(const ResultQuantity& r, const std::string& ordinalText, const std::set<int>& measures)
+{
+    const std::string unit = unitText(r, measures);
+    std::string text = CaptionOf(r, measures.size() == 1 ? *measures.begin() : 0) +
+                       (ordinalText.empty() ? "" : ", " + ordinalText) + (unit.empty() ? "" : ", " + unit);
+    for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
+        text.erase(at, 1);
+    return text;
+}
+
 } // namespace
+
+std::vector<ResultQuantity> SheetResults(const std::string& calculation)
+{
+    std::vector<ResultQuantity> results;
+    if (calculation == "thermal") {
+        for (const char* name : kThermalResults)
+            results.push_back(*FindResult(ThermalResultQuantities(), name));
+    } else if (calculation == "tractor") {
+        results = TractionResultQuantities();
+    } else if (calculation == "automobile") {
+        for (const ResultQuantity& r : AutoParamResultQuantities())
+            if (r.name != "txtGgRealy") // the developer's field: no class list turns it on
+                results.push_back(r);
+        for (const auto* page : {&DinResultQuantities(), &EconResultQuantities()})
+            results.insert(results.end(), page->begin(), page->end());
+    }
+    return results;
+}
+
+std::string ResultColumnTitle(const std::string& name, const std::set<int>& measures)
+{
+    for (const std::string& calculation : CalculationNames())
+        for (const ResultQuantity& r : SheetResults(calculation)) {
+            if (name == r.name)
+                return title(r, "", measures);
+            if (!r.per.empty() && name.rfind(r.name + ".", 0) == 0)
+                return title(r, ordinal(r, name.substr(r.name.size() + 1)), measures);
+        }
+    return name;
+}
 
 NamedTexts ResultsOfReport(const std::string& calculation, std::string_view reportText)
 {
@@ -245,6 +304,9 @@ RowOutcome CalculateRow(const RowVariant& row)
 {
     RowOutcome outcome;
     outcome.calculation = row.variant.calculation;
+    for (const auto& [name, value] : row.variant.values)
+        if (name == "Measure")
+            outcome.measure = value == "1" ? 1 : 0;
     if (row.blank)
         return outcome;
     if (!row.refusal.empty()) {
@@ -283,7 +345,13 @@ std::vector<std::vector<std::string>> ResultSheet(const ClassList& list, const s
     header.push_back("status");
     if (pdfColumn)
         header.push_back("pdf");
-    header.insert(header.end(), names.begin(), names.end());
+    std::map<std::string, std::set<int>> measures; // of the rows that have the column
+    for (const RowOutcome& o : outcomes)
+        for (const auto& [name, text] : o.results)
+            if (!text.empty())
+                measures[name].insert(o.measure);
+    for (const std::string& name : names)
+        header.push_back(ResultColumnTitle(name, measures[name]));
     std::vector<std::vector<std::string>> sheet(list.blankRowsAbove, std::vector<std::string>(header.size()));
     sheet.push_back(std::move(header));
     for (std::size_t r = 0; r < list.rows.size(); ++r) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "app/class_list.h"
+#include "shell/result_quantity.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +29,7 @@ NamedTexts ResultsOfReport(const std::string& calculation, std::string_view repo
 
 struct RowOutcome {
     std::string calculation;
+    int measure = 0;    // the unit of its speeds (Measure)
     NamedTexts results;
     std::string status; // "" when the variant calculated, else why not (Russian)
     std::string pdf;    // the course work's file, when one was written
@@ -36,8 +39,17 @@ struct RowOutcome {
 // variant's status is its refusal, a blank row's outcome is blank.
 RowOutcome CalculateRow(const RowVariant& row);
 
+// Every result the sheet can have for a calculation, in its order: a grid's
+// column stands for one column per gear or road line (NAME.1 …).
+std::vector<ResultQuantity> SheetResults(const std::string& calculation);
+
+// A result column's title: "caption, unit" as the window shows them, a
+// gear's or a line's column with it ("…, 1-я передача"); the unit of a
+// speed as the rows have it (`measures`: the Measure of each row).
+std::string ResultColumnTitle(const std::string& name, const std::set<int>& measures);
+
 // The class list's own columns and cells, then status (and pdf), then every
-// result column any row has: thermal, tractor, automobile, each in its
+// result column any row has, titled by ResultColumnTitle: thermal, tractor, automobile, each in its
 // report's (its pages') order, whatever the order of the rows. Blank rows
 // above the list's header and among its rows stay where they were.
 std::vector<std::vector<std::string>> ResultSheet(const ClassList& list, const std::vector<RowOutcome>& outcomes,

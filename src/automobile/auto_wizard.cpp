@@ -2,6 +2,7 @@
 
 #include "automobile/auto_params.h"
 #include "automobile/auto_report_inputs.h"
+#include "automobile/auto_tooltips.h"
 #include "automobile/auto_units.h"
 #include "automobile/din_window.h"
 #include "automobile/dynamic_model.h"
@@ -158,6 +159,7 @@ TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
                            emFTeta, emmp, emms, egen, bbtnMotor},
         static_cast<EngineTaskSteps&>(*this));
     FormCreate();
+    KeepAutoTooltips(*this);
 }
 
 // The embedded windows live on after the wizard.

@@ -1,6 +1,9 @@
 #include "dynamics/dynamics_widgets.h"
 
+#include "dynamics/dynamics_report_inputs.h"
+#include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/tooltips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +25,19 @@ QLabel* NewStaticText(const QString& name, QWidget* parent)
     text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     text->setFixedSize(54, 17);
     return text;
+}
+
+QWidget* ResultLine(const std::vector<ResultQuantity>& results, QLabel* field, QWidget* parent)
+{
+    const ResultQuantity* r = FindResult(results, field->objectName().toStdString());
+    return FieldLine(QString::fromStdString(r->caption), field, QString::fromStdString(r->unit), parent);
+}
+
+void ApplyDynamicsTooltips(QWidget* window, const std::vector<ResultQuantity>& results)
+{
+    ReportValues values(DynamicsReportTable());
+    values.set("motor", state().bDiz ? "diesel" : "petrol");
+    ApplyTooltips(window, {&values, &results, {}});
 }
 
 QWidget* FieldLine(const QString& caption, QLabel* field, const QString& unit, QWidget* parent)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/report_kit.h"
+#include "shell/result_quantity.h"
 
 #include <QString>
 
@@ -21,6 +22,11 @@ QLabel* NewStaticText(const QString& name, QWidget* parent);
 
 // A caption, the field and its unit on one line.
 QWidget* FieldLine(const QString& caption, QLabel* field, const QString& unit, QWidget* parent);
+// The same for a result of `results` shown in `field` (by its name).
+QWidget* ResultLine(const std::vector<ResultQuantity>& results, QLabel* field, QWidget* parent);
+
+// The tooltips of an engine dynamics page: its inputs and its results.
+void ApplyDynamicsTooltips(QWidget* window, const std::vector<ResultQuantity>& results);
 
 // What a wizard runs when a page's graph has been seen (its "Далее" enabled).
 class ForwardHooks {

@@ -1,5 +1,6 @@
 #include "dynamics/motor_pv_window.h"
 
+#include "dynamics/dynamics_results.h"
 #include "dynamics/motor_pv_graph.h"
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
@@ -127,10 +128,8 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : QDialog(parent)
     middle->addSpacing(6);
     middle->addLayout(titled("Удельные силы инерции", sgPj));
     middle->addSpacing(6);
-    middle->addWidget(FieldLine("Масса mвп", txtmmvp, "кг/м²", this));
-    middle->addWidget(FieldLine("Масса mшк", txtmmsk, "кг/м²", this));
-    middle->addWidget(FieldLine("Сила Ps", txtmPs, "МПа", this));
-    middle->addWidget(FieldLine("Поправка Брикса ЦБ", txtmCB, "дм³", this));
+    for (QLabel* field : {txtmmvp, txtmmsk, txtmPs, txtmCB})
+        middle->addWidget(ResultLine(IndicatorResultQuantities(), field, this));
     middle->addSpacing(6);
     middle->addWidget(gbBezie);
     middle->addStretch();
@@ -187,6 +186,7 @@ void TfmMotorPV::FormShow()
     imgDN->setVisible(st.bDiz && st.bNadduv);
     gbBezie->setVisible(st.bDevMode);
     cbTestGr->setVisible(st.bDevMode);
+    ApplyDynamicsTooltips(this, IndicatorResultQuantities());
 
     const IndicatorOutcome outcome = IndicatorShow(st, coefs());
     if (!outcome.ok) {

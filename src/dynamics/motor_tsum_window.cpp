@@ -1,5 +1,6 @@
 #include "dynamics/motor_tsum_window.h"
 
+#include "dynamics/dynamics_results.h"
 #include "dynamics/tsum_model.h"
 #include "dynamics/motor_tsum_graph.h"
 #include "shell/done_flags.h"
@@ -90,17 +91,8 @@ TfmMotorTsum::TfmMotorTsum(QWidget* parent) : QDialog(parent)
 
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
-    const std::tuple<const char*, QLabel*, const char*> fields[] = {
-        {"Средняя тангенциальная сила Tср", txtmTsr, "МПа"},
-        {"Расчетная мощность Nе", txtmNe, "кВт"},
-        {"Отклонение Nе от Nен  (ΔNe)", txtmDelNe, "%"},
-        {"Избыточная работа Aизб", txtmAizb, "Н·м"},
-        {"Момент инерции Iо", txtmIo, "кг·м²"},
-        {"Момент инерции маховика Iм", txtmIm, "кг·м²"},
-        {"Диаметр маховика Dм", txtmDm, "м"},
-        {"Масса маховика mм", txtmmm, "кг"}};
-    for (const auto& [caption, field, unit] : fields)
-        right->addWidget(FieldLine(caption, field, unit, this));
+    for (QLabel* field : {txtmTsr, txtmNe, txtmDelNe, txtmAizb, txtmIo, txtmIm, txtmDm, txtmmm})
+        right->addWidget(ResultLine(TsumResultQuantities(), field, this));
     right->addWidget(lmFizb);
     right->addSpacing(8);
     right->addWidget(rgGrMotorTsum);
@@ -133,6 +125,7 @@ void TfmMotorTsum::FormShow()
     const SharedState& st = state();
     setFixedSize(kClientWidth, kClientHeight);
     lmFizb->setVisible(st.bDevMode);
+    ApplyDynamicsTooltips(this, TsumResultQuantities());
     for (QWidget* w : std::initializer_list<QWidget*>{lVobr, sgVobr, cbGrMotorTsumOnly, cbAlternate})
         w->setVisible(st.bVobr);
     if (st.bVobr && st.icil > 2)

@@ -1,5 +1,6 @@
 #include "dynamics/motor_tz_window.h"
 
+#include "dynamics/dynamics_widgets.h"
 #include "dynamics/forces_model.h"
 #include "dynamics/motor_tz_graph.h"
 #include "shell/done_flags.h"
@@ -139,6 +140,7 @@ void TfmMotorTZ::FormShow()
 {
     SharedState& st = state();
     setFixedSize(kClientWidth, kClientHeight);
+    ApplyDynamicsTooltips(this, {});
     GridClear(sgTZ, 0, 26);
     GridAutoWidth(sgTZ, {"360º", "PΣx, МПа", "sin(φ+β)/cosβ", "Txx, МПа", "cos(φ+β)/cosβ", "Zxx, МПа", "Z1xx, МПа"},
                   0, 0);

@@ -329,12 +329,17 @@ CsvTable ReadCsv(std::string_view bytes)
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, const CsvFormat& format)
 {
     std::string text = format.separatorLine ? "sep=" + std::string(1, format.separator) + format.lineEnd : "";
+    // A reader guesses the separator from the first filled row outside
+    // quotes: its commas ("Масса mэ, кг") are quoted whatever the separator.
+    bool headed = format.separatorLine;
     for (const auto& row : rows) {
+        const bool header = !headed && std::any_of(row.begin(), row.end(), [](const std::string& c) { return !c.empty(); });
+        headed = headed || header;
         for (std::size_t k = 0; k < row.size(); ++k) {
             if (k > 0)
                 text += format.separator;
             const std::string& cell = row[k];
-            if (!needsQuotes(cell, format.separator)) {
+            if (!needsQuotes(cell, format.separator) && !(header && cell.find(',') != std::string::npos)) {
                 text += cell;
                 continue;
             }

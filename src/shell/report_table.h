@@ -162,6 +162,7 @@ public:
     // The input is read under the switches chosen.
     bool read(const std::string& name) const;
     int measure() const { return on("Measure") ? 1 : 0; }
+    const ReportTable& table() const { return *table_; }
 
     bool state = false; // --state
     bool help = false;  // --help

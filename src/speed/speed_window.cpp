@@ -5,7 +5,10 @@
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/tooltips.h"
 #include "speed/speed_model.h"
+#include "speed/speed_report_inputs.h"
+#include "speed/speed_results.h"
 #include "speed/speed_table.h"
 
 #include <QCheckBox>
@@ -140,21 +143,22 @@ void TfmSkor::buildRegimeFields()
         unit = newLabel(unitName, "", panel);
         add(regime, label, field, unit);
     };
-    auto valueRow = [&](const char* caption, QLabel*& field, const char* fieldName, const char* unit) {
+    auto valueRow = [&](QLabel*& field, const char* fieldName) {
+        const ResultQuantity* r = FindResult(SkorResultQuantities(), fieldName);
         field = newStatic(fieldName, panel);
-        add("", new QLabel(caption, panel), field, new QLabel(unit, panel));
+        add("", new QLabel(qs(r->caption), panel), field, new QLabel(qs(r->unit), panel));
     };
 
     speedRow("Минимальный режим", lno, "lno", txtno, "txtno", lnoMeas, "lnoMeas");
     speedRow("Режим максимального момента", lnMmax, "lnMmax", txtnMmax, "txtnMmax", lnMmaxMeas, "lnMmaxMeas");
-    valueRow("Mmax", txtMmax, "txtMmax", "Н·м");
+    valueRow(txtMmax, "txtMmax");
     speedRow("Экономичный режим", lngemin, "lngemin", txtngemin, "txtngemin", lngeminMeas, "lngeminMeas");
-    valueRow("gemin", txtgemin, "txtgemin", "г/кВт·ч");
+    valueRow(txtgemin, "txtgemin");
     speedRow("Номинальный режим", lnn, "lnn", txtnn, "txtnn", lnnMeas, "lnnMeas");
-    valueRow("Nен", txtNen, "txtNen", "кВт");
-    valueRow("Gтн", txtGtn, "txtGtn", "кг/ч");
-    valueRow("Mн", txtMn, "txtMn", "Н·м");
-    valueRow("geн", txtgen, "txtgen", "г/кВт·ч");
+    valueRow(txtNen, "txtNen");
+    valueRow(txtGtn, "txtGtn");
+    valueRow(txtMn, "txtMn");
+    valueRow(txtgen, "txtgen");
     speedRow("Максимальный режим", lnx, "lnx", txtnx, "txtnx", lnxMeas, "lnxMeas");
     lGtx = newLabel("lGtx", "Gтх", panel);
     txtGtx = newStatic("txtGtx", panel);
@@ -170,6 +174,14 @@ void TfmSkor::showEvent(QShowEvent* event)
         FormShow();
 }
 
+// The regimes' speeds in the unit chosen.
+void TfmSkor::applyTooltips()
+{
+    ReportValues values(SpeedReportTable());
+    values.set("Measure", state().Measure == 1 ? "1" : "0");
+    ApplyTooltips(this, {&values, &SkorResultQuantities(), {}});
+}
+
 bool TfmSkor::FormShow()
 {
     SharedState& st = state();
@@ -177,6 +189,7 @@ bool TfmSkor::FormShow()
         setFixedSize(kClientWidth, kClientHeight);
     cbTestGr->setVisible(st.bDevMode);
     cbTestLines->setVisible(st.bDevMode);
+    applyTooltips();
 
     const SkorTableOutcome outcome = sgSkorFill(st);
     if (!outcome.ok) {

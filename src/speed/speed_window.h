@@ -63,6 +63,7 @@ protected:
 
 private:
     void buildRegimeFields();
+    void applyTooltips();
 };
 
 extern FormInstance<TfmSkor> fmSkor;

@@ -5,6 +5,7 @@
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
+#include "shell/tooltips.h"
 #include "thermal/motor_window.h"
 #include "thermal/power_estimate.h"
 
@@ -26,13 +27,15 @@ constexpr int kClientWidth = 430;
 constexpr int kClientHeight = 294;
 
 // Caption on the left, edit on the right, one row per input.
-QLineEdit* addRow(QGridLayout* grid, const char* name, const QString& caption)
+QLineEdit* addRow(QGridLayout* grid, const ReportTable& inputs, const std::string& name)
 {
+    const ReportInput& in = *inputs.find(name);
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(grid->parentWidget());
-    edit->setObjectName(name);
+    edit->setObjectName(QString::fromStdString("e" + name));
     edit->setFixedWidth(60);
-    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    const std::string caption = in.meaning + (in.unit.empty() ? "" : ", " + in.unit);
+    grid->addWidget(new QLabel(QString::fromStdString(caption), grid->parentWidget()), row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
 }
@@ -73,24 +76,30 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     pcVelkor->addTab(tsAuto, "Автомобиль");
 
     QGridLayout* trac = newForm(tsTrac);
-    ePn1 = addRow(trac, "ePn1", "Номинальная сила тяги на первой передаче Pн1, кН");
-    eVn1 = addRow(trac, "eVn1", "Скорость движения при номинальной силе тяги Vн1, км/ч");
-    ef = addRow(trac, "ef", "Коэффициент сопротивления качению f");
-    eFi = addRow(trac, "eFi", "Коэффициент сцепления φ");
-    elamk = addRow(trac, "elamk", "Коэфициент нагрузки ведущих колес λк");
-    eKPDtrtrac = addRow(trac, "eKPDtrtrac", "КПД трансмиссии ηтр");
-    eXe = addRow(trac, "eXe", "Коэффициент эксплуатационной загрузки двигателя χэ");
-    eKPDb = addRow(trac, "eKPDb", "КПД буксования ηб = 1 - δдоп");
+    const ReportTable& tractor = TractorPowerInputs();
+    ePn1 = addRow(trac, tractor, "Pn1");
+    eVn1 = addRow(trac, tractor, "Vn1");
+    ef = addRow(trac, tractor, "f");
+    eFi = addRow(trac, tractor, "Fi");
+    elamk = addRow(trac, tractor, "lamk");
+    eKPDtrtrac = addRow(trac, tractor, "KPDtrtrac");
+    eXe = addRow(trac, tractor, "Xe");
+    eKPDb = addRow(trac, tractor, "KPDb");
 
     QGridLayout* autoForm = newForm(tsAuto);
-    emg = addRow(autoForm, "emg", "Номинальная грузоподъемность mг, т");
-    eGmax = addRow(autoForm, "eGmax", "Максимальный коэффициент нагрузки автомобиля Гmax");
-    eVmax = addRow(autoForm, "eVmax", "Расчетная скорость движения на высшей передаче Vmax, км/ч");
-    ePsipr = addRow(autoForm, "ePsipr", "Приведенный коэффициент дорожного сопротивления ψпр");
-    eKPDtrauto = addRow(autoForm, "eKPDtrauto", "КПД трансмиссии ηтр");
-    eK = addRow(autoForm, "eK", "Коэффициент сопротивления воздуха k, Н·с²/м⁴");
-    eB = addRow(autoForm, "eB", "Ширина колеи B, м");
-    eH = addRow(autoForm, "eH", "Габаритная высота автомобиля H, м");
+    const ReportTable& automobile = AutoPowerInputs();
+    emg = addRow(autoForm, automobile, "mg");
+    eGmax = addRow(autoForm, automobile, "Gmax");
+    eVmax = addRow(autoForm, automobile, "Vmax");
+    ePsipr = addRow(autoForm, automobile, "Psipr");
+    eKPDtrauto = addRow(autoForm, automobile, "KPDtrauto");
+    eK = addRow(autoForm, automobile, "K");
+    eB = addRow(autoForm, automobile, "B");
+    eH = addRow(autoForm, automobile, "H");
+    for (const auto& [page, inputs] : {std::pair{tsTrac, &tractor}, std::pair{tsAuto, &automobile}}) {
+        const ReportValues examples(*inputs);
+        ApplyTooltips(page, {&examples, nullptr, {}});
+    }
 
     bbtnOk = new QPushButton("Ввод", this);
     bbtnOk->setToolTip("Запись отредактированной нагрузки в базу");
@@ -123,13 +132,12 @@ void TfmMiniAT::FormShow()
 {
     if (!state().bDemo)
         return;
-    const std::pair<QLineEdit*, const char*> examples[] = {
-        {ePn1, "14.5"}, {eVn1, "6.5"},  {ef, "0.08"},    {eFi, "0.6"},   {elamk, "0.8"},       {eKPDtrtrac, "0.9"},
-        {eXe, "0.85"},  {eKPDb, "0.82"}, {emg, "4.2"},   {eGmax, "2.25"}, {eVmax, "81"},       {ePsipr, "0.019"},
-        {eKPDtrauto, "0.9"}, {eK, "0.65"}, {eB, "1.69"}, {eH, "2.22"},
-    };
-    for (const auto& [edit, text] : examples)
-        edit->setText(QString::fromStdString(WithDecSep(text)));
+    for (const ReportTable* inputs : {&TractorPowerInputs(), &AutoPowerInputs()}) {
+        const ReportValues examples(*inputs);
+        for (const ReportInput& in : inputs->inputs)
+            findChild<QLineEdit*>(QString::fromStdString("e" + in.name))
+                ->setText(QString::fromStdString(WithDecSep(examples.text(in.name))));
+    }
 }
 
 bool TfmMiniAT::event(QEvent* event)
@@ -165,8 +173,9 @@ bool TfmMiniAT::estimateTractor(double& Ne)
     d.KPDb = EditToFloat(eKPDb);
     if (InputRefused(this))
         return false;
-    if (d.KPDb < 0.5 || d.KPDb > 1) {
-        RefuseWithFocus("Неверно введен КПД буксования ηб!\nηб = 1 - δдоп", eKPDb, this);
+    if (const std::string refusal = RangeRefusal(TractorPowerInputs().find("KPDb")->ranges.front(), d.KPDb);
+        !refusal.empty()) {
+        RefuseWithFocus(QString::fromStdString(refusal), eKPDb, this);
         return false;
     }
     const bool diesel = fmMotor->rgMotor->itemIndex() == 1;

@@ -11,8 +11,11 @@
 #include "shell/state.h"
 #include "shell/up_down.h"
 #include "shell/variant_menu.h"
+#include "shell/tooltips.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/thermal_note.h"
+#include "thermal/thermal_report_inputs.h"
+#include "thermal/thermal_results.h"
 #include "thermal/thermal_view.h"
 
 #include <QCheckBox>
@@ -86,29 +89,25 @@ const CycleParameter& cycleParameter(const std::string& name)
     return kCycle[0];
 }
 
-// Result fields as they stand in the two columns, with their captions.
-struct ResultPlace {
-    const char* field;
-    const char* caption;
+// Result fields as they stand in the two columns.
+const char* const kResultsLeft[] = {
+    "S_Pa", "S_dPa", "S_Ro0", "S_Pb", "S_Pc", "S_Pz", "S_Ta",  "S_Tb", "S_Tc", "S_Tz", "S_Yg",
+    "S_Del", "S_n1", "S_ll0", "S_L0", "S_Ma", "S_Mg", "S_Mc", "S_M",  "S_Mz", "S_mu",
 };
 
-const ResultPlace kResultsLeft[] = {
-    {"S_Pa", "Pa, МПа"},         {"S_dPa", "ΔPa, МПа"},      {"S_Ro0", "ρ0, кг/м³"},    {"S_Pb", "Pb, МПа"},
-    {"S_Pc", "Pc, МПа"},         {"S_Pz", "Pz, МПа"},        {"S_Ta", "Ta, К"},         {"S_Tb", "Tb, К"},
-    {"S_Tc", "Tc, К"},           {"S_Tz", "Tz, К"},          {"S_Yg", "γг"},            {"S_Del", "δ"},
-    {"S_n1", "n1"},              {"S_ll0", "lo, кг/кг"},     {"S_L0", "Lo, кмоль/кг"},  {"S_Ma", "Ma, кмоль/кг"},
-    {"S_Mg", "Mг, кмоль/кг"},    {"S_Mc", "Mc, кмоль/кг"},   {"S_M", "M, кмоль/кг"},    {"S_Mz", "Mz, кмоль/кг"},
-    {"S_mu", "μ"},
+const char* const kResultsRight[] = {
+    "S_ro", "S_Cvc", "S_Cpvz", "S_Phi", "S_Pii", "S_Pm", "S_Pe", "S_KPDm", "S_KPDi", "S_KPDe", "S_Tk",
+    "S_gi", "S_gen", "S_Gt",   "S_Vh",  "S_Vc",  "S_Vl", "S_Nl", "S_D",    "S_R",    "S_L",
 };
 
-const ResultPlace kResultsRight[] = {
-    {"S_ro", "ρ"},               {"S_Cvc", "Cvc"},           {"S_Cpvz", "Cvz"},         {"S_Phi", "P'i, МПа"},
-    {"S_Pii", "Pi, МПа"},        {"S_Pm", "Pм, МПа"},        {"S_Pe", "Pe, МПа"},       {"S_KPDm", "ηм"},
-    {"S_KPDi", "ηi"},            {"S_KPDe", "ηe"},           {"S_Tk", "Tк, К"},         {"S_gi", "gi, г/кВт·ч"},
-    {"S_gen", "ge, г/кВт·ч"},    {"S_Gt", "Gт, кг/ч"},       {"S_Vh", "Vh, дм³"},       {"S_Vc", "Vc, дм³"},
-    {"S_Vl", "Vл, дм³"},         {"S_Nl", "Nл, кВт/л"},      {"S_D", "D, дм"},          {"S_R", "R, дм"},
-    {"S_L", "L, дм"},
-};
+// The caption of the result shown in a field, as its description has it.
+QString resultCaption(const char* field)
+{
+    for (const ResultQuantity& r : ThermalResultQuantities())
+        if (r.field == field)
+            return qs(CaptionWithUnit(r, 0));
+    return {};
+}
 
 // Keeps a widget's place in the layout while it is hidden, so that the
 // fields around it do not move when the engine kind changes.
@@ -376,19 +375,19 @@ QWidget* TfmMotor::buildResults()
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     int row = 0;
-    for (const ResultPlace& param : kResultsLeft)
-        addResultRow(grid, row++, 0, param.field, param.caption);
+    for (const char* field : kResultsLeft)
+        addResultRow(grid, row++, 0, field);
     row = 0;
-    for (const ResultPlace& param : kResultsRight)
-        addResultRow(grid, row++, 4, param.field, param.caption);
+    for (const char* field : kResultsRight)
+        addResultRow(grid, row++, 4, field);
     grid->setColumnMinimumWidth(3, 6);
     grid->setColumnStretch(7, 1);
 
     // The residual gas check across both columns.
     auto* check = new QHBoxLayout;
-    auto* tgsCaption = new QLabel("Проверка температуры Tг :     T`г, К", panel);
+    auto* tgsCaption = new QLabel(resultCaption("S_Tgs"), panel);
     QLabel* tgs = newStatic("S_Tgs", panel);
-    auto* dtgsCaption = new QLabel("ΔTг, %", panel);
+    auto* dtgsCaption = new QLabel(resultCaption("S_dTgs"), panel);
     QLabel* dtgs = newStatic("S_dTgs", panel);
     check->addWidget(tgsCaption);
     check->addWidget(tgs);
@@ -415,11 +414,11 @@ QWidget* TfmMotor::buildResults()
     return panel;
 }
 
-void TfmMotor::addResultRow(QGridLayout* grid, int row, int column, const char* field, const char* caption)
+void TfmMotor::addResultRow(QGridLayout* grid, int row, int column, const char* field)
 {
     QWidget* parent = grid->parentWidget();
     const QString suffix = QString(field).mid(2);
-    const ResultRow r{steady(new QLabel(caption, parent)), steady(newStatic(field, parent)),
+    const ResultRow r{steady(new QLabel(resultCaption(field), parent)), steady(newStatic(field, parent)),
                       steady(new QLabel("-", parent))};
     r.caption->setObjectName("Lab_" + suffix);
     r.range->setObjectName("L_" + suffix);
@@ -463,10 +462,24 @@ ThermalSwitches TfmMotor::switches() const
     return s;
 }
 
+// The limits, demonstration values and usual ranges of the kind chosen.
+void TfmMotor::applyTooltips()
+{
+    const ThermalSwitches s = switches();
+    ReportValues values(ThermalReportTable());
+    values.set("motor", s.diesel ? "diesel" : "petrol");
+    values.set("nadduv", s.nadduv ? "1" : "0");
+    values.set("ohl", s.ohl ? "1" : "0");
+    values.set("kamera", std::to_string(s.kamera));
+    values.set("Measure", std::to_string(s.Measure));
+    ApplyTooltips(this, {&values, &ThermalResultQuantities(), {{"E_nd", "nnMot"}}});
+}
+
 void TfmMotor::TipMotor()
 {
     kind_ = ::TipMotor(switches());
     state().bNadduv = kind_.bNadduv;
+    applyTooltips();
 
     bool p0Failed = false;
     QLineEdit* eP0 = edits_["P0"];

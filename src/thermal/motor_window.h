@@ -89,7 +89,8 @@ private:
     QWidget* buildCycleParameters();
     QWidget* buildResults();
     void addCycleRow(class QGridLayout* grid, int row, const char* name);
-    void addResultRow(class QGridLayout* grid, int row, int column, const char* field, const char* caption);
+    void addResultRow(class QGridLayout* grid, int row, int column, const char* field);
+    void applyTooltips();
 
     void FormShow();
     void FormActivate();

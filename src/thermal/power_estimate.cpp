@@ -66,3 +66,44 @@ PowerEstimate EstimateAutoPower(const AutoPowerData& d)
     e.Ne = d.Vmax * (d.K * d.B * d.H * d.Vmax * d.Vmax / 12.96 + e.Ga * d.Psipr) / (3600 * d.KPDtr);
     return finish(e);
 }
+
+const ReportTable& TractorPowerInputs()
+{
+    static const ReportTable table = [] {
+        ReportTable t;
+        t.name = "tractor-power";
+        t.inputs = {
+            NumberInput("Pn1", ReportKind::Real, "Номинальная сила тяги на первой передаче Pн1", "кН", "14.5"),
+            NumberInput("Vn1", ReportKind::Real, "Скорость движения при номинальной силе тяги Vн1", "км/ч", "6.5"),
+            NumberInput("f", ReportKind::Real, "Коэффициент сопротивления качению f", "", "0.08"),
+            NumberInput("Fi", ReportKind::Real, "Коэффициент сцепления φ", "", "0.6"),
+            NumberInput("lamk", ReportKind::Real, "Коэфициент нагрузки ведущих колес λк", "", "0.8"),
+            NumberInput("KPDtrtrac", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9"),
+            NumberInput("Xe", ReportKind::Real, "Коэффициент эксплуатационной загрузки двигателя χэ", "", "0.85"),
+            NumberInput("KPDb", ReportKind::Real, "КПД буксования ηб = 1 - δдоп", "", "0.82", {},
+                        {Between(0.5, 1, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп")}),
+        };
+        return t;
+    }();
+    return table;
+}
+
+const ReportTable& AutoPowerInputs()
+{
+    static const ReportTable table = [] {
+        ReportTable t;
+        t.name = "automobile-power";
+        t.inputs = {
+            NumberInput("mg", ReportKind::Real, "Номинальная грузоподъемность mг", "т", "4.2"),
+            NumberInput("Gmax", ReportKind::Real, "Максимальный коэффициент нагрузки автомобиля Гmax", "", "2.25"),
+            NumberInput("Vmax", ReportKind::Real, "Расчетная скорость движения на высшей передаче Vmax", "км/ч", "81"),
+            NumberInput("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "", "0.019"),
+            NumberInput("KPDtrauto", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9"),
+            NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м⁴", "0.65"),
+            NumberInput("B", ReportKind::Real, "Ширина колеи B", "м", "1.69"),
+            NumberInput("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22"),
+        };
+        return t;
+    }();
+    return table;
+}

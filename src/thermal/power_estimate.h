@@ -2,6 +2,8 @@
 // first gear, an automobile from its payload and top speed.
 #pragma once
 
+#include "shell/report_table.h"
+
 #include <string>
 
 struct TractorPowerData {
@@ -35,6 +37,11 @@ struct PowerEstimate {
     double mt = 0;  // tractor operating mass, kg
     double Ga = 0;  // automobile full weight, N
 };
+
+// The dialog's inputs as its rows show them, named as its edits without
+// their "e", with the dialog's examples and the range it enforces.
+const ReportTable& TractorPowerInputs();
+const ReportTable& AutoPowerInputs();
 
 // 1.25 petrol; diesel 1.189225 undivided, 1.1225 divided chamber.
 double EngineCoefficient(bool diesel, bool dividedChamber);

@@ -7,7 +7,10 @@
 #include "shell/radio_group.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/tooltips.h"
 #include "tractor/grid_fill.h"
+#include "tractor/tractor_report_inputs.h"
+#include "tractor/tractor_results.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -114,6 +117,9 @@ bool TfmTag::FormShow()
     SharedState& st = state();
     if (isWindow())
         setFixedSize(kClientWidth, kClientHeight);
+    ReportValues values(TractorReportTable());
+    values.set("Measure", st.Measure == 1 ? "1" : "0");
+    ApplyTooltips(this, {&values, &TagResultQuantities(), {}});
     const std::vector<std::string> headers = TagHeaders(0);
     std::vector<std::string> samples = headers;
     samples[10] = "55.555";

@@ -24,6 +24,7 @@
 #include "thermal/motor_window.h"
 #include "tractor/grid_fill.h"
 #include "tractor/tag_window.h"
+#include "tractor/trac_tooltips.h"
 #include "tractor/traction_params.h"
 #include "tractor/traction_table.h"
 #include "tractor/tractor_report_inputs.h"
@@ -560,6 +561,7 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
                            emFiTeta, emmp, emms, egen, bbtnMotor},
         static_cast<EngineTaskSteps&>(*this));
     FormCreate();
+    KeepTracTooltips(*this);
 }
 
 // The embedded windows live on after the wizard.

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "app/class_batch.h"
+#include "app/class_results.h"
 #include "shell/csv_text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -74,14 +76,34 @@ protected:
     fs::path dir;
 };
 
+// Whether a header's text is the column: a list's column by its name, a
+// result's by its title in either unit of speed.
+inline bool IsColumn(const std::string& header, const std::string& column)
+{
+    if (header == column)
+        return true;
+    for (const std::set<int>& measures : {std::set<int>{0}, std::set<int>{1}, std::set<int>{0, 1}})
+        if (header == ResultColumnTitle(column, measures))
+            return true;
+    return false;
+}
+
+// Where a column stands in the header; the header's size without it.
+inline std::size_t ColumnAt(const std::vector<std::string>& header, const std::string& column)
+{
+    std::size_t k = 0;
+    while (k < header.size() && !IsColumn(header[k], column))
+        ++k;
+    return k;
+}
+
 // The cell of a sheet's row under a column's name; "<none>" without the column.
 inline std::string Cell(const Rows& sheet, std::size_t row, const std::string& column)
 {
-    const auto& header = sheet.at(0);
-    for (std::size_t k = 0; k < header.size(); ++k)
-        if (header[k] == column)
-            return k < sheet.at(row).size() ? sheet.at(row)[k] : "<short row>";
-    return "<none>";
+    const std::size_t k = ColumnAt(sheet.at(0), column);
+    if (k == sheet.at(0).size())
+        return "<none>";
+    return k < sheet.at(row).size() ? sheet.at(row)[k] : "<short row>";
 }
 
 } // namespace batch_test

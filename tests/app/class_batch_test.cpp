@@ -134,19 +134,19 @@ TEST_F(BatchFolder, AMixedClassGivesEachRowItsReportsResults)
         const Single s = single(c.args);
         ASSERT_EQ(s.status, 0) << s.err;
         std::size_t compared = 0;
-        for (std::size_t k = listColumns.size(); k < sheet[0].size(); ++k) {
-            const std::string& name = sheet[0][k];
+        std::set<std::size_t> own; // the columns of this row's results
+        for (const auto& [name, text] : ResultsOfReport(c.args[0], s.out)) {
+            own.insert(ColumnAt(sheet[0], name));
             if (name.rfind("txt", 0) != 0 && name.rfind("sgTrans.", 0) != 0)
                 continue;
-            const std::string shown = shownBySingleReport(s.out, c.page, name);
-            if (shown.front() == '<') { // another calculation's result, or a gear this variant lacks
-                EXPECT_EQ(sheet[c.row][k], "") << name << " " << shown;
-                continue;
-            }
-            EXPECT_EQ(sheet[c.row][k], shown) << name;
+            EXPECT_EQ(Cell(sheet, c.row, name), shownBySingleReport(s.out, c.page, name)) << name;
             ++compared;
         }
         EXPECT_GT(compared, 15u);
+        // Another calculation's result, or a gear this variant lacks.
+        for (std::size_t k = listColumns.size(); k < sheet[0].size(); ++k)
+            if (!own.count(k))
+                EXPECT_EQ(sheet[c.row][k], "") << sheet[0][k];
     }
     // The tractor's transport gears and the automobile's gearbox ratios.
     EXPECT_EQ(Cell(sheet, 9, "sgTrans.iтр.Т2"), "20.54");
@@ -228,10 +228,15 @@ TEST_F(BatchFolder, BothSeparatorsAndBothEncodingsReadTheSame)
         const char other = f.format.separator == ';' ? '.' : ',';
         for (const char* name : {"txtNen", "txtrk", "sgTrans.v.1", "sgEcon.Qsmax.1"})
             EXPECT_EQ(Cell(rows, 2, name).find(other), std::string::npos) << name << Cell(rows, 2, name);
-        if (first.empty())
+        if (first.empty()) {
             first = rows;
-        else
-            EXPECT_EQ(withPoints(rows), first);
+            continue;
+        }
+        Rows expected = first;
+        if (f.format.encoding == TextEncoding::Windows1251) // the code page's stand-ins for a title's Greek
+            for (std::string& title : expected[0])
+                title = Windows1251ToUtf8(Utf8ToWindows1251(title));
+        EXPECT_EQ(withPoints(rows), expected);
     }
     EXPECT_EQ(Cell(first, 1, "Pn1"), "15.5");
     EXPECT_NE(Cell(first, 1, "txtNen"), "");
@@ -333,9 +338,7 @@ TEST_F(BatchFolder, TheResultColumnsKeepTheirOrderWhateverTheRowsOrder)
             first = header;
         EXPECT_EQ(header, first) << text;
     }
-    const auto at = [&](const std::string& name) {
-        return std::find(first.begin(), first.end(), name) - first.begin();
-    };
+    const auto at = [&](const std::string& name) { return ColumnAt(first, name); };
     EXPECT_LT(at("status"), at("Pe")); // the list's own columns, then the results
     EXPECT_LT(at("Pe"), at("txtmt"));  // thermal, then tractor
     EXPECT_LT(at("txtmt"), at("txtma")); // then automobile
@@ -344,7 +347,7 @@ TEST_F(BatchFolder, TheResultColumnsKeepTheirOrderWhateverTheRowsOrder)
     EXPECT_LT(at("sgTrans.iтр.Т2"), at("sgTrans.v.1"));
     EXPECT_LT(at("sgDin.Dmax.1"), at("sgDin.vmax"));
     EXPECT_LT(at("sgEcon.vmax.1"), at("sgEcon.psi.2"));
-    EXPECT_EQ(static_cast<std::size_t>(at("sgEcon.vmax.3")), first.size() - 1);
+    EXPECT_EQ(at("sgEcon.vmax.3"), first.size() - 1);
 }
 
 // A list that shows no decimal mark (whole numbers only) takes the
@@ -445,7 +448,7 @@ TEST(ClassBatch, Help)
     for (const std::string& text :
          {std::string("calculation"), std::string("student"), std::string("group"), std::string("status"),
           std::string("--out"), std::string("--pdf"), std::string("--report"), std::string("Windows-1251"),
-          std::string("sgTrans.iтр.1"), std::string("sgDin.Dmax.1"), std::string("txtNen"), std::string("Код выхода"),
+          std::string("sgTrans.iтр.N"), std::string("sgDin.Dmax.N"), std::string("txtNen"), std::string("Код выхода"),
           "не больше\n" + std::to_string(kClassListMaxRows) + " строк"})
         EXPECT_NE(out.str().find(text), std::string::npos) << text;
     std::ostringstream usage, none;

@@ -118,13 +118,15 @@ TEST(CsvText, RefusesBrokenTablesAtTheirRowAndColumn)
 }
 
 // Written and read again, every cell comes back, in every format, whatever
-// it holds; the encoding and the line ends are the format's.
+// it holds; the encoding and the line ends are the format's. A header whose
+// titles hold more commas than it has separators keeps its separator.
 TEST(CsvText, WrittenTablesReadBackCellForCell)
 {
-    const Rows rows{{"calculation", "student", "Pn1", "status"},
-                    {"tractor", "Иванов \"Ваня\"", "14,5", "«Pn1=abc» —\nabc\nОшибка в позиции 1"},
-                    {"automobile", " пробел в начале", "", "a;b,c\td"},
-                    {"", "", "", ""}};
+    const Rows rows{{"calculation", "student", "status", "v, 1-я передача, км/ч", "v, 2-я передача, км/ч",
+                     "v, 3-я передача, км/ч"},
+                    {"tractor", "Иванов \"Ваня\"", "«Pn1=abc» —\nabc\nОшибка в позиции 1", "9,63", "10,46", ""},
+                    {"automobile", " пробел в начале", "a;b,c\td", "", "", ""},
+                    {"", "", "", "", "", ""}};
     const CsvFormat formats[] = {
         {',', TextEncoding::Utf8, false, "\n"},
         {';', TextEncoding::Utf8, true, "\r\n"},

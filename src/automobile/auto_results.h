@@ -1,0 +1,12 @@
+// The results of the automobile's pages: the traction parameters of the
+// page "Расчет" with the gear table, then what the class sheet takes from
+// the dynamic and the fuel economy characteristics.
+#pragma once
+
+#include "shell/result_quantity.h"
+
+#include <vector>
+
+const std::vector<ResultQuantity>& AutoParamResultQuantities();
+const std::vector<ResultQuantity>& DinResultQuantities();
+const std::vector<ResultQuantity>& EconResultQuantities();
