@@ -240,7 +240,9 @@ std::string unitText(const ResultQuantity& r, const std::set<int>& measures)
 std::string title(const ResultQuantity& r, const std::string& ordinalText, const std::set<int>& measures)
 {
     const std::string unit = unitText(r, measures);
-    std::string text = CaptionOf(r, measures.size() == 1 ? *measures.begin() : 0) +
+    // A caption that is a symbol alone says too little on a sheet.
+    std::string text = (r.meaning.empty() ? "" : r.meaning + " ") +
+                       CaptionOf(r, measures.size() == 1 ? *measures.begin() : 0) +
                        (ordinalText.empty() ? "" : ", " + ordinalText) + (unit.empty() ? "" : ", " + unit);
     for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
         text.erase(at, 1);

@@ -145,8 +145,9 @@ TEST_F(BatchFolder, AMixedClassGivesEachRowItsReportsResults)
         EXPECT_GT(compared, 15u);
         // Another calculation's result, or a gear this variant lacks.
         for (std::size_t k = listColumns.size(); k < sheet[0].size(); ++k)
-            if (!own.count(k))
+            if (!own.count(k)) {
                 EXPECT_EQ(sheet[c.row][k], "") << sheet[0][k];
+            }
     }
     // The tractor's transport gears and the automobile's gearbox ratios.
     EXPECT_EQ(Cell(sheet, 9, "sgTrans.iтр.Т2"), "20.54");

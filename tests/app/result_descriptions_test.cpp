@@ -76,8 +76,8 @@ TEST(ResultColumnTitle, IsTheWindowsCaptionAndUnitWithTheGearOrLine)
         const char* title;
     } cases[] = {
         {"txtmt", {0}, "Эксплуатационная масса mэ, кг"},
-        {"KPDe", {0}, "ηe"}, // no unit
-        {"geMot", {0}, "ge, г/кВт·ч"},
+        {"KPDe", {0}, "Эффективный КПД ηe"}, // no unit; the window's caption is the symbol alone
+        {"geMot", {0}, "Удельный эффективный расход топлива ge, г/кВт·ч"},
         {"txtma", {0}, "Масса автомобиля mа, кг"}, // one blank where the window has two
         {"sgDin.Dmax.1", {0}, "Наибольший динамический фактор Dmax, 1-я передача"},
         {"sgTrans.v.Т2", {1}, "Скорость движения v, 2-я транспортная передача, м/с"},

@@ -83,25 +83,28 @@ TEST_F(Tooltips, EveryEditAndResultFieldOfEveryWindowHasOneWithItsUnit)
             const std::string tip = edit->toolTip().toStdString();
             EXPECT_FALSE(tip.empty()) << name;
             const std::vector<std::string> units = UnitsOfEdit(name);
-            if (!units.empty() && !units[0].empty())
+            if (!units.empty() && !units[0].empty()) {
                 EXPECT_TRUE(tip.find(units[0]) != std::string::npos || tip.find(units[1]) != std::string::npos)
                     << name << ": " << tip;
+            }
             ++edits;
         }
         const std::vector<ResultQuantity>* results = ResultsOf(window);
         for (QLabel* label : window->findChildren<QLabel*>()) {
             const std::string field = label->objectName().toStdString();
-            if (field.rfind("txt", 0) == 0 || field.rfind("S_", 0) == 0)
+            if (field.rfind("txt", 0) == 0 || field.rfind("S_", 0) == 0) {
                 EXPECT_TRUE(results && FindResultOfField(*results, field)) << field << " is not described";
+            }
             const ResultQuantity* r = results && !field.empty() ? FindResultOfField(*results, field) : nullptr;
             if (!r)
                 continue;
             const std::string tip = label->toolTip().toStdString();
             EXPECT_FALSE(tip.empty()) << r->field;
-            if (!UnitOf(*r, 0).empty())
+            if (!UnitOf(*r, 0).empty()) {
                 EXPECT_TRUE(tip.find(UnitOf(*r, 0)) != std::string::npos ||
                             tip.find(UnitOf(*r, 1)) != std::string::npos)
                     << r->field << ": " << tip;
+            }
             // The caption stands as a label of the same window; a speed's
             // (nо or ωо) is written when the table is built.
             bool captioned = !r->captionMeasure1.empty();
