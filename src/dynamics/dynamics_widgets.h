@@ -1,13 +1,10 @@
-// Pieces the three engine dynamics windows share: tables shown centred,
-// result fields, and the hook by which a wizard learns that a page is done.
+// Pieces the three engine dynamics windows share: tables shown centred and
+// result fields.
 #pragma once
 
 #include "shell/report_kit.h"
 
 #include <QString>
-
-#include <functional>
-#include <vector>
 
 class QLabel;
 class QWidget;
@@ -21,17 +18,3 @@ QLabel* NewStaticText(const QString& name, QWidget* parent);
 
 // A caption, the field and its unit on one line.
 QWidget* FieldLine(const QString& caption, QLabel* field, const QString& unit, QWidget* parent);
-
-// What a wizard runs when a page's graph has been seen (its "Далее" enabled).
-class ForwardHooks {
-public:
-    void add(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
-    void run() const
-    {
-        for (const auto& hook : hooks_)
-            hook();
-    }
-
-private:
-    std::vector<std::function<void()>> hooks_;
-};

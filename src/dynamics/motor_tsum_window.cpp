@@ -2,7 +2,6 @@
 
 #include "dynamics/tsum_model.h"
 #include "dynamics/motor_tsum_graph.h"
-#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
@@ -32,7 +31,7 @@ void setIfShown(QLabel* field, const std::string& text)
 
 } // namespace
 
-TfmMotorTsum::TfmMotorTsum(QWidget* parent) : QDialog(parent)
+TfmMotorTsum::TfmMotorTsum(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Диаграммы суммарных тангенциальных сил");
     setFixedSize(kClientWidth, kClientHeight);
@@ -183,6 +182,5 @@ void TfmMotorTsum::bbtnGrMotorTSumClick()
     fmGrMotorTsum->AlternateChecked = cbAlternate->isChecked();
     fmGrMotorTsum->AlternateEnabled = cbAlternate->isEnabled();
     Seam::showModal(fmGrMotorTsum);
-    MarkDone(state(), &SharedState::bMotorTsum, TsumBasis(state()));
-    bbtnMotorTsumForward.run();
+    markGraphSeen(&SharedState::bMotorTsum, TsumBasis(state()));
 }

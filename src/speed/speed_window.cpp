@@ -1,10 +1,10 @@
 #include "speed/speed_window.h"
 
 #include "speed/speed_graph.h"
-#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
+#include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
 #include "speed/speed_table.h"
 
@@ -17,6 +17,11 @@
 #include <QStyledItemDelegate>
 
 FormInstance<TfmSkor> fmSkor;
+
+GraphPage SpeedPage(QWidget* sheet, QPushButton* forward)
+{
+    return {sheet, forward, []() -> GraphPageWindow* { return fmSkor; }, &SharedState::bSkor, SpeedBasis};
+}
 
 namespace {
 
@@ -70,7 +75,7 @@ public:
 
 } // namespace
 
-TfmSkor::TfmSkor(QWidget* parent) : QDialog(parent)
+TfmSkor::TfmSkor(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -225,7 +230,5 @@ void TfmSkor::bbtnGrSkorClick()
     fmGrSkor->testPattern = cbTestGr->isChecked();
     fmGrSkor->testLines = cbTestLines->isChecked();
     Seam::showModal(fmGrSkor);
-    MarkDone(st, &SharedState::bSkor, SpeedBasis(st));
-    if (onGraphSeen)
-        onGraphSeen();
+    markGraphSeen(&SharedState::bSkor, SpeedBasis(st));
 }
