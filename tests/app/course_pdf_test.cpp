@@ -238,7 +238,7 @@ TEST(CoursePdf, ContinuedGroupIsNamedAgain)
     d.sections.append(s);
     QTemporaryDir folder;
     const QString pdf = folder.filePath("groups.pdf");
-    ASSERT_TRUE(WriteCoursePdf(d, pdf));
+    ASSERT_EQ(WriteBytes(pdf, CoursePdfBytes(d)), "");
 
     const QStringList pages = pdf_reader::PageTexts(pdf);
     int continued = 0;
