@@ -65,6 +65,10 @@ void ShowPreviousPage(QTabWidget* pages)
 
 void EmbedInPage(QWidget* form, QWidget* page)
 {
+    // Still on the page of a wizard closed by its close box: embedding it
+    // again would change nothing and leave this page empty.
+    if (form == ActiveDetailForm && form->parentWidget() != page)
+        unSetActiveDetailForm(form, nullptr);
     SetActiveDetailForm(form, page);
     for (QPushButton* b : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         b->raise();

@@ -22,7 +22,8 @@ void ShowNextPage(QTabWidget* pages);
 void ShowPreviousPage(QTabWidget* pages);
 
 // SetActiveDetailForm, then the buttons lying on the page brought to the
-// front: they would be hidden under the window.
+// front: they would be hidden under the window. A window left embedded on
+// another page (of the other wizard) is taken out first.
 void EmbedInPage(QWidget* form, QWidget* page);
 
 // Esc does not close the wizard: a second Esc after a message box would
