@@ -421,7 +421,6 @@ void TfmTrac::buildCalcPage()
     tagShortcut->addWidget(bbtnTag);
     calcRow->addLayout(tagShortcut);
     calc->addLayout(calcRow, 1);
-    bbtnCalcBack = pageButton("Назад", "bbtnCalcBack", tsCalc);
 }
 
 void TfmTrac::buildPageButtons()
