@@ -6,7 +6,7 @@
 // outside the plot area it belongs to.
 #pragma once
 
-#include "graphs/canvas.h"
+#include "graphs/drawing_record.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -62,11 +62,29 @@ inline QRectF InkArea(const DrawnText& t)
     return QRectF(t.ink).translated(-0.5, -0.5);
 }
 
-// Whether the segment, widened by its pen, meets the area.
+// Whether the segment, widened by its pen, meets the area (Liang and Barsky
+// on the area grown by half the pen).
 inline bool SegmentMeets(const DrawnLine& l, const QRectF& area)
 {
-    QPointF p = l.line.p1(), q = l.line.p2();
-    return ClipSegment(p, q, area.adjusted(-l.width / 2, -l.width / 2, l.width / 2, l.width / 2));
+    const QRectF r = area.adjusted(-l.width / 2, -l.width / 2, l.width / 2, l.width / 2);
+    const QPointF p = l.line.p1();
+    const double dx = l.line.dx(), dy = l.line.dy();
+    double enter = 0, leave = 1;
+    const double edges[4][2] = {{-dx, p.x() - r.left()}, {dx, r.right() - p.x()},
+                                {-dy, p.y() - r.top()},  {dy, r.bottom() - p.y()}};
+    for (const auto& [toward, room] : edges) {
+        if (toward == 0) {
+            if (room < 0)
+                return false;
+            continue;
+        }
+        const double t = room / toward;
+        if (toward < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    return enter < leave;
 }
 
 inline void TextsOnCurves(const DrawingRecord& r, QStringList& faults)

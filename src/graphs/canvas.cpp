@@ -411,11 +411,6 @@ std::optional<QPoint> LeastClearMove(const Canvas& canvas, QRect ink, int reach,
 
 bool ClipSegment(QPointF& p, QPointF& q, const QRect& area)
 {
-    return ClipSegment(p, q, QRectF(QPointF(area.left(), area.top()), QPointF(area.right(), area.bottom())));
-}
-
-bool ClipSegment(QPointF& p, QPointF& q, const QRectF& area)
-{
     const double dx = q.x() - p.x(), dy = q.y() - p.y();
     double enter = 0, leave = 1;
     const double edges[4][2] = {{-dx, p.x() - area.left()},

@@ -182,8 +182,7 @@ std::optional<QPoint> LeastClearMove(const Canvas& canvas, QRect ink, int reach,
                                      const std::function<bool(QPoint)>& allowed);
 
 // The part of the segment p–q inside the area (edges included), by Liang
-// and Barsky; false when none is. A QRect's edges are its outer pixels'.
-bool ClipSegment(QPointF& p, QPointF& q, const QRectF& area);
+// and Barsky; false when none is.
 bool ClipSegment(QPointF& p, QPointF& q, const QRect& area);
 
 // An arc in the canvas pen inside the box: angles in 1/16 degree, counter-
