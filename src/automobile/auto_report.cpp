@@ -5,6 +5,7 @@
 #include "automobile/dynamic_model.h"
 #include "automobile/economy_model.h"
 #include "dynamics/engine_pages_report.h"
+#include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
@@ -12,8 +13,6 @@
 #include "speed/speed_report.h"
 #include "speed/speed_table.h"
 
-#include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -25,12 +24,6 @@ int refuse(std::ostream& err, const std::string& message)
 {
     err << message << '\n';
     return 2;
-}
-
-// Rounded halves to even, as the edits' whole numbers; held within int.
-int WholeOf(double value)
-{
-    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
 }
 
 void PrintStateValues(std::ostream& out, const SharedState& st)
@@ -97,7 +90,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     st.iDiz = st.bDiz;
     st.MotorType = st.bDiz ? (values.on("kamera") ? 2 : 1) : 0;
     st.nn = r.real(text("nn"));
-    st.z = WholeOf(r.real(text("z")));
+    st.z = WholeNumber(r.real(text("z")));
     for (auto [name, to] : {std::pair{"mg", &st.mg}, {"Gmax", &st.Gmax}, {"vmax", &st.vmax}, {"Psipr", &st.Psipr},
                             {"Psimax", &st.Psimax}, {"KPDtr", &st.KPDtr}, {"K", &st.K}, {"B", &st.B}, {"H", &st.H}})
         *to = r.real(text(name));
@@ -105,7 +98,7 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
         st.Uskor = r.real(text("Uskor"));
     if (st.bCalcMotor) {
         ReadEngineData(st, values, r);
-        st.icil = WholeOf(r.real(text("icil")));
+        st.icil = WholeNumber(r.real(text("icil")));
         for (auto [name, to] : {std::pair{"e", &st.e}, {"SD", &st.SD}, {"RL", &st.RL}, {"vp", &st.vp}})
             *to = r.real(text(name));
     } else {

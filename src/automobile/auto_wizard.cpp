@@ -11,16 +11,13 @@
 #include "automobile/grid_texts.h"
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
-#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
-#include "shell/fitting_tabs.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
-#include "shell/variant_menu.h"
 #include "shell/wizard_pages.h"
 #include "thermal/mini_at_window.h"
 #include "speed/speed_model.h"
@@ -28,27 +25,20 @@
 #include "thermal/motor_window.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QShowEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 
-#include <algorithm>
-#include <cmath>
 #include <type_traits>
 
 FormInstance<TfmAuto> fmAuto;
 
 namespace {
 
-constexpr int kClientWidth = 858;
-constexpr int kClientHeight = 616;
 const char* const kLoadText[] = {"порожнего автомобиля", "груженого автомобиля"};
 
 QString qs(const std::string& text)
@@ -61,57 +51,37 @@ void warn(const QString& text, QWidget* parent)
     Seam::message(Seam::MessageKind::Warning, text, parent);
 }
 
-// Rounded halves to even; beyond the int range held at its ends.
-int whole(double value)
-{
-    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
-}
-
-// The tabs move nothing outside developer mode: only the buttons do.
-class InertTabs : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type t = event->type();
-        const bool input = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
-                           t == QEvent::KeyPress || t == QEvent::Wheel;
-        return input && !state().bDevMode;
-    }
-};
-
 } // namespace
 
-TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
+TfmAuto::TfmAuto(QWidget* parent) : WizardDialog("Тяговый расчет автомобиля", parent)
 {
-    setWindowTitle("Тяговый расчет автомобиля");
-    KeepOpenOnEscape(this);
-    MainMenu = NewVariantMenuBar(this);
-    pcAT = new FittingTabWidget(this);
-    placePages();
     pcAT->setFocusPolicy(Qt::NoFocus);
-    pcAT->tabBar()->installEventFilter(new InertTabs(this));
-    const auto page = [this](const QString& caption, const char* name) {
-        auto* w = new QWidget;
-        w->setObjectName(name);
-        pcAT->addTab(w, caption);
-        return w;
-    };
-    tsInput = page("Задание", "tsInput");
-    tsMotor = page("Тепловой расчет", "tsMotor");
-    tsMotorPV = page("p-V, p-φ", "tsMotorPV");
-    tsMotorTZ = page("T, Z", "tsMotorTZ");
-    tsMotorTsum = page("ΣT", "tsMotorTsum");
-    tsData = page("Данные", "tsData");
-    tsSkor = page("Скоростная характеристика", "tsSkor");
-    tsCalc = page("Расчет", "tsCalc");
-    tsDin = page("Динамическая характеристика", "tsDin");
-    tsEcon = page("Экономическая характеристика", "tsEcon");
+    tsInput = addPage("Задание", "tsInput");
+    tsMotor = addPage("Тепловой расчет", "tsMotor");
+    tsMotorPV = addPage("p-V, p-φ", "tsMotorPV");
+    tsMotorTZ = addPage("T, Z", "tsMotorTZ");
+    tsMotorTsum = addPage("ΣT", "tsMotorTsum");
+    tsData = addPage("Данные", "tsData");
+    tsSkor = addPage("Скоростная характеристика", "tsSkor");
+    tsCalc = addPage("Расчет", "tsCalc");
+    tsDin = addPage("Динамическая характеристика", "tsDin");
+    tsEcon = addPage("Экономическая характеристика", "tsEcon");
     buildInputPage();
     buildDataPage();
     buildCalcPage();
     buildPageButtons();
+    connectControls();
+    enginePages_ = std::make_unique<EnginePages>(
+        this, pcAT, EnginePagesOf(*this),
+        EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFPsi,
+                           emFTeta, emmp, emms, egen, bbtnMotor},
+        static_cast<EngineTaskSteps&>(*this));
+    FormCreate();
+    KeepAutoTooltips(*this);
+}
 
+void TfmAuto::connectControls()
+{
     connect(rgMotor, &RadioGroup::clicked, this, &TfmAuto::rgMotorClick);
     connect(rgKamera, &RadioGroup::clicked, this, &TfmAuto::rgKameraClick);
     connect(rgMeasure, &RadioGroup::clicked, this, &TfmAuto::rgMeasureClick);
@@ -153,19 +123,6 @@ TfmAuto::TfmAuto(QWidget* parent) : QDialog(parent)
     };
     for (const auto& [b, handler] : buttons)
         connect(b, &QPushButton::clicked, this, handler);
-    enginePages_ = std::make_unique<EnginePages>(
-        this, pcAT, EnginePagesOf(*this),
-        EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFPsi,
-                           emFTeta, emmp, emms, egen, bbtnMotor},
-        static_cast<EngineTaskSteps&>(*this));
-    FormCreate();
-    KeepAutoTooltips(*this);
-}
-
-// The embedded windows live on after the wizard.
-TfmAuto::~TfmAuto()
-{
-    ReleasePageForms(pcAT);
 }
 
 void TfmAuto::FormCreate()
@@ -196,8 +153,24 @@ void TfmAuto::connectPageWindows()
     if (pageWindowsConnected_)
         return;
     pageWindowsConnected_ = true;
-    fmDin->onGraphShown = [this] { bbtnDinForward->setEnabled(true); };
-    fmEcon->onGraphShown = [this] { bbtnEconForward->setEnabled(true); };
+    for (const GraphPage& page : {skorPage(), dinPage(), econPage()})
+        ConnectGraphPage(page, this);
+}
+
+GraphPage TfmAuto::skorPage() const
+{
+    return SpeedPage(tsSkor, bbtnSkorForward);
+}
+
+GraphPage TfmAuto::dinPage() const
+{
+    return {tsDin, bbtnDinForward, []() -> GraphPageWindow* { return fmDin; }, &SharedState::bDin, DynamicBasis};
+}
+
+GraphPage TfmAuto::econPage() const
+{
+    return {tsEcon, bbtnEconForward, []() -> GraphPageWindow* { return fmEcon; }, &SharedState::bEcon,
+            EconomyBasis};
 }
 
 void TfmAuto::showEvent(QShowEvent* event)
@@ -207,15 +180,6 @@ void TfmAuto::showEvent(QShowEvent* event)
         placePages(); // the menu bar follows the style chosen since
         FormShow();
     }
-}
-
-// The pages keep their size under the menu bar.
-void TfmAuto::placePages()
-{
-    const int menu = MenuBarHeight(MainMenu);
-    MainMenu->setGeometry(0, 0, kClientWidth, menu);
-    pcAT->setGeometry(0, menu, kClientWidth, kClientHeight);
-    setFixedSize(kClientWidth, kClientHeight + menu);
 }
 
 void TfmAuto::placePanels()
@@ -302,7 +266,7 @@ void TfmAuto::InputNe()
     st.iDiz = st.bDiz ? 1 : 0;
     st.MotorType = st.bDiz ? (rgKamera->itemIndex() == 1 ? 2 : 1) : 0;
     st.nn = EditToFloat(enn);
-    st.z = whole(EditToFloat(ez));
+    st.z = EditToWhole(ez);
     st.mg = EditToFloat(emg);
     st.Gmax = EditToFloat(eGmax);
     st.vmax = EditToFloat(evmax);
@@ -387,16 +351,6 @@ bool TfmAuto::CalcKol()
 }
 
 // --- moving between pages -------------------------------------------------
-
-void TfmAuto::goNext()
-{
-    ShowNextPage(pcAT);
-}
-
-void TfmAuto::goPrevious()
-{
-    ShowPreviousPage(pcAT);
-}
 
 void TfmAuto::release(QWidget* window)
 {
@@ -571,15 +525,8 @@ void TfmAuto::bbtnDataForwardClick()
     }
     if (!CalcSkor() || !CalcKol())
         return;
-    goNext();
-    embedSkor();
-}
-
-void TfmAuto::embedSkor()
-{
-    EmbedInPage(fmSkor, tsSkor);
-    fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
-    bbtnSkorForward->setEnabled(StillDone(state(), &SharedState::bSkor, SpeedBasis(state())));
+    nextPage();
+    EnterGraphPage(skorPage());
 }
 
 void TfmAuto::bbtnSkorClick()
@@ -597,20 +544,19 @@ void TfmAuto::bbtnSkorClick()
         return;
     if (!fmSkor->isWindow())
         release(fmSkor);
-    fmSkor->onGraphSeen = nullptr;
     Seam::showModal(fmSkor);
 }
 
 void TfmAuto::bbtnSkorBackClick()
 {
     release(fmSkor);
-    goPrevious();
+    previousPage();
 }
 
 void TfmAuto::bbtnSkorForwardClick()
 {
     release(fmSkor);
-    goNext();
+    nextPage();
 }
 
 // --- page "Расчет" and the characteristics --------------------------------
@@ -622,8 +568,8 @@ void TfmAuto::rgLinEconClick()
 
 void TfmAuto::bbtnCalcBackClick()
 {
-    goPrevious();
-    embedSkor();
+    previousPage();
+    EnterGraphPage(skorPage());
 }
 
 void TfmAuto::setDinOptions()
@@ -685,9 +631,8 @@ void TfmAuto::bbtnCalcForwardClick()
         warn(qs(refusal), this);
         return;
     }
-    goNext();
-    EmbedInPage(fmDin, tsDin);
-    bbtnDinForward->setEnabled(StillDone(st, &SharedState::bDin, DynamicBasis(st)));
+    nextPage();
+    EnterGraphPage(dinPage());
 }
 
 bool TfmAuto::SpeedCharacteristicCurrent() const
@@ -705,8 +650,7 @@ void TfmAuto::bbtnDinClick()
 {
     if (!SpeedCharacteristicCurrent()) {
         warn("Не выполнен расчет скоростной характеристики двигателя!", this);
-        pcAT->setCurrentIndex(0); // then the second of the shown pages
-        goNext();
+        selectVisiblePage(1);
         return;
     }
     setDinOptions();
@@ -719,8 +663,7 @@ void TfmAuto::bbtnEconClick()
 {
     if (!SpeedCharacteristicCurrent()) {
         warn("Не выполнен расчет скоростной характеристики двигателя!", this);
-        pcAT->setCurrentIndex(0);
-        goNext();
+        selectVisiblePage(1);
         return;
     }
     SharedState& st = state();
@@ -736,22 +679,21 @@ void TfmAuto::bbtnEconClick()
 void TfmAuto::bbtnDinBackClick()
 {
     release(fmDin);
-    goPrevious();
+    previousPage();
 }
 
 void TfmAuto::bbtnDinForwardClick()
 {
     release(fmDin);
-    goNext();
+    nextPage();
     setEconCaption();
-    EmbedInPage(fmEcon, tsEcon);
-    bbtnEconForward->setEnabled(StillDone(state(), &SharedState::bEcon, EconomyBasis(state())));
+    EnterGraphPage(econPage());
 }
 
 void TfmAuto::bbtnEconBackClick()
 {
     release(fmEcon);
-    goPrevious();
+    previousPage();
     EmbedInPage(fmDin, tsDin);
 }
 

@@ -6,8 +6,7 @@
 
 #include "dynamics/engine_pages.h"
 #include "shell/form_instance.h"
-
-#include <QDialog>
+#include "shell/wizard_pages.h"
 
 #include <memory>
 #include <string>
@@ -17,20 +16,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
-class QTabWidget;
 class RadioGroup;
 class StringGrid;
 
-class TfmAuto : public QDialog, private EngineTaskSteps, public EnginePagesOwner {
+class TfmAuto : public WizardDialog, private EngineTaskSteps, public EnginePagesOwner {
     Q_OBJECT
 public:
     explicit TfmAuto(QWidget* parent = nullptr);
-    ~TfmAuto() override;
 
-    QMenuBar* MainMenu; // "Файл": the variant
-    QTabWidget* pcAT;
     QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsDin, *tsEcon;
 
     // Page "Задание".
@@ -127,22 +121,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
     void buildInputPage();
     void buildDataPage();
     void buildCalcPage();
     void buildPageButtons();
+    void connectControls();
+    void FormCreate();
+    void connectPageWindows();
+    GraphPage skorPage() const;
+    GraphPage dinPage() const;
+    GraphPage econPage() const;
     void placePanels();
-    void placePages();
-    void goNext();
-    void goPrevious();
     void release(QWidget* window);
-    void embedSkor();
     void setDinOptions();
     bool setEconOptions();
     void setEconCaption();
-
-    void connectPageWindows();
 
     bool pageWindowsConnected_ = false;
 };

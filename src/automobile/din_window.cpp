@@ -4,7 +4,6 @@
 #include "automobile/dynamic_model.h"
 #include "automobile/grid_texts.h"
 #include "automobile/dynamic_graph.h"
-#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -20,7 +19,7 @@ constexpr int kClientHeight = 591;
 constexpr int kGridTop = 8;
 } // namespace
 
-TfmDin::TfmDin(QWidget* parent) : QDialog(parent)
+TfmDin::TfmDin(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Динамическая характеристика");
     setFixedSize(kClientWidth, kClientHeight);
@@ -65,7 +64,5 @@ void TfmDin::bbtnGrDinClick()
     state().bShowPoint = cbShowPoint->isChecked();
     fmGrDin->setWindowTitle(windowTitle());
     Seam::showModal(fmGrDin);
-    MarkDone(state(), &SharedState::bDin, DynamicBasis(state()));
-    if (onGraphShown)
-        onGraphShown();
+    markGraphSeen(&SharedState::bDin, DynamicBasis(state()));
 }

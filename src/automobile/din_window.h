@@ -3,16 +3,13 @@
 #pragma once
 
 #include "shell/form_instance.h"
-
-#include <QDialog>
-
-#include <functional>
+#include "shell/graph_page_window.h"
 
 class QCheckBox;
 class QPushButton;
 class StringGrid;
 
-class TfmDin : public QDialog {
+class TfmDin : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmDin(QWidget* parent = nullptr);
@@ -20,9 +17,6 @@ public:
     StringGrid* sgDin;
     QPushButton* bbtnGrDin;
     QCheckBox* cbShowPoint;
-
-    // Called once the graph has been shown (the wizard enables its Forward).
-    std::function<void()> onGraphShown;
 
     void FormShow();
     void bbtnGrDinClick();

@@ -4,7 +4,6 @@
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
 #include "automobile/economy_graph.h"
-#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -21,7 +20,7 @@ constexpr int kClientHeight = 591;
 constexpr int kGridTop = 8;
 } // namespace
 
-TfmEcon::TfmEcon(QWidget* parent) : QDialog(parent)
+TfmEcon::TfmEcon(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Экономическая характеристика");
     setFixedSize(kClientWidth, kClientHeight);
@@ -78,7 +77,5 @@ void TfmEcon::bbtnGrEconClick()
     state().bShowPoint = cbShowPoint->isChecked();
     fmGrEcon->setWindowTitle(windowTitle());
     Seam::showModal(fmGrEcon);
-    MarkDone(state(), &SharedState::bEcon, EconomyBasis(state()));
-    if (onGraphShown)
-        onGraphShown();
+    markGraphSeen(&SharedState::bEcon, EconomyBasis(state()));
 }

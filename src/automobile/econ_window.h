@@ -3,17 +3,14 @@
 #pragma once
 
 #include "shell/form_instance.h"
-
-#include <QDialog>
-
-#include <functional>
+#include "shell/graph_page_window.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class StringGrid;
 
-class TfmEcon : public QDialog {
+class TfmEcon : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmEcon(QWidget* parent = nullptr);
@@ -23,9 +20,6 @@ public:
     QCheckBox* cbShowPoint;
     QLabel* lQsmax;
     QLabel* lvQsmax;
-
-    // Called once the graph has been shown (the wizard enables "Готово").
-    std::function<void()> onGraphShown;
 
     void FormShow();
     void bbtnGrEconClick();

@@ -1,14 +1,11 @@
-// Pieces the three engine dynamics windows share: tables shown centred,
-// result fields, and the hook by which a wizard learns that a page is done.
+// Pieces the three engine dynamics windows share: tables shown centred and
+// result fields.
 #pragma once
 
 #include "shell/report_kit.h"
 #include "shell/result_quantity.h"
 
 #include <QString>
-
-#include <functional>
-#include <vector>
 
 class QLabel;
 class QWidget;
@@ -28,16 +25,3 @@ QWidget* ResultLine(const std::vector<ResultQuantity>& results, QLabel* field, Q
 // The tooltips of an engine dynamics page: its inputs and its results.
 void ApplyDynamicsTooltips(QWidget* window, const std::vector<ResultQuantity>& results);
 
-// What a wizard runs when a page's graph has been seen (its "Далее" enabled).
-class ForwardHooks {
-public:
-    void add(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
-    void run() const
-    {
-        for (const auto& hook : hooks_)
-            hook();
-    }
-
-private:
-    std::vector<std::function<void()>> hooks_;
-};

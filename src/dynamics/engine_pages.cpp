@@ -40,6 +40,15 @@ const PageDone kDone[] = {
     {&SharedState::bMotorTsum, TsumBasis},
 };
 
+// The windows whose graph opens a page's "Далее"; the thermal page waits for
+// its calculation instead.
+GraphPageWindow* (*const kGraphWindow[])() = {
+    nullptr,
+    []() -> GraphPageWindow* { return fmMotorPV; },
+    []() -> GraphPageWindow* { return fmMotorTZ; },
+    []() -> GraphPageWindow* { return fmMotorTsum; },
+};
+
 } // namespace
 
 EnginePages::EnginePages(QWidget* wizard, QTabWidget* pcAT, const std::array<EnginePage, 4>& pages,
@@ -54,19 +63,19 @@ QWidget* EnginePages::window(Page page) const
     return windows[page];
 }
 
+GraphPage EnginePages::graphPage(Page page) const
+{
+    return {pages_[page].sheet, pages_[page].forward, kGraphWindow[page], kDone[page].flag, kDone[page].basis};
+}
+
 // The windows enable the wizard's "Далее" once their graphs have been seen.
 void EnginePages::connectWindows()
 {
     if (windowsConnected_)
         return;
     windowsConnected_ = true;
-    const std::pair<ForwardHooks*, Page> hooks[] = {
-        {&fmMotorPV->bbtnMotorPVForward, MotorPV},
-        {&fmMotorTZ->bbtnMotorTZForward, MotorTZ},
-        {&fmMotorTsum->bbtnMotorTsumForward, MotorTsum},
-    };
-    for (const auto& [hook, page] : hooks)
-        hook->add([this, page] { pages_[page].forward->setEnabled(true); });
+    for (Page page : {MotorPV, MotorTZ, MotorTsum})
+        ConnectGraphPage(graphPage(page), wizard_);
 }
 
 void EnginePages::FormShow()
@@ -94,9 +103,10 @@ bool EnginePages::done(Page page) const
 // The thermal page's "Далее" stays on: it refuses with a message instead.
 void EnginePages::enter(Page page)
 {
-    embed(page);
-    if (page != Motor)
-        pages_[page].forward->setEnabled(done(page));
+    if (page == Motor)
+        embed(Motor);
+    else
+        EnterGraphPage(graphPage(page));
 }
 
 void EnginePages::release(Page page)

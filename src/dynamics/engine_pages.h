@@ -16,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class RadioGroup;
+struct GraphPage;
 
 // The controls of a wizard's task page that the engine pages read.
 struct EngineTaskControls {
@@ -102,6 +103,7 @@ private:
     void embed(Page page);
     // Reached going forward: its "Далее" also waits for the page's done flag.
     void enter(Page page);
+    GraphPage graphPage(Page page) const;
     void release(Page page);
     void prepareThermalWindow();
     // The thermal window's own inputs: closed while it works on the task's data.

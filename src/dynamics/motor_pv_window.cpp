@@ -2,7 +2,6 @@
 
 #include "dynamics/dynamics_results.h"
 #include "dynamics/motor_pv_graph.h"
-#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
@@ -56,7 +55,7 @@ QVBoxLayout* titled(const QString& title, QWidget* grid)
 
 } // namespace
 
-TfmMotorPV::TfmMotorPV(QWidget* parent) : QDialog(parent)
+TfmMotorPV::TfmMotorPV(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Индикаторная диаграмма");
     setFixedSize(kClientWidth, kClientHeight);
@@ -244,6 +243,5 @@ void TfmMotorPV::bbtnGrMotorPVClick()
     fmGrMotorPV->Item = rgGrMotorPV->itemIndex();
     fmGrMotorPV->TestPage = state().bDevMode && cbTestGr->isChecked();
     Seam::showModal(fmGrMotorPV);
-    MarkDone(state(), &SharedState::bMotorPV, IndicatorBasis(state()));
-    bbtnMotorPVForward.run();
+    markGraphSeen(&SharedState::bMotorPV, IndicatorBasis(state()));
 }

@@ -5,8 +5,7 @@
 #include "dynamics/dynamics_widgets.h"
 #include "dynamics/indicator_model.h"
 #include "shell/form_instance.h"
-
-#include <QDialog>
+#include "shell/graph_page_window.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,7 +16,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class TfmMotorPV : public QDialog {
+class TfmMotorPV : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmMotorPV(QWidget* parent = nullptr);
@@ -43,9 +42,6 @@ public:
     QPushButton* bbtnCalcP;
     QPushButton* bbtnReset;
     QCheckBox* cbTestGr;
-
-    // Run when the graph has been seen: the wizards enable their "Далее".
-    ForwardHooks bbtnMotorPVForward;
 
     void FormShow();
     void bbtnCalcPClick();

@@ -3,7 +3,6 @@
 #include "dynamics/dynamics_results.h"
 #include "dynamics/tsum_model.h"
 #include "dynamics/motor_tsum_graph.h"
-#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
@@ -33,7 +32,7 @@ void setIfShown(QLabel* field, const std::string& text)
 
 } // namespace
 
-TfmMotorTsum::TfmMotorTsum(QWidget* parent) : QDialog(parent)
+TfmMotorTsum::TfmMotorTsum(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Диаграммы суммарных тангенциальных сил");
     setFixedSize(kClientWidth, kClientHeight);
@@ -176,6 +175,5 @@ void TfmMotorTsum::bbtnGrMotorTSumClick()
     fmGrMotorTsum->AlternateChecked = cbAlternate->isChecked();
     fmGrMotorTsum->AlternateEnabled = cbAlternate->isEnabled();
     Seam::showModal(fmGrMotorTsum);
-    MarkDone(state(), &SharedState::bMotorTsum, TsumBasis(state()));
-    bbtnMotorTsumForward.run();
+    markGraphSeen(&SharedState::bMotorTsum, TsumBasis(state()));
 }

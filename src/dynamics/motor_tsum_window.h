@@ -4,8 +4,7 @@
 
 #include "dynamics/dynamics_widgets.h"
 #include "shell/form_instance.h"
-
-#include <QDialog>
+#include "shell/graph_page_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,7 +12,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class TfmMotorTsum : public QDialog {
+class TfmMotorTsum : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmMotorTsum(QWidget* parent = nullptr);
@@ -34,9 +33,6 @@ public:
     QCheckBox* cbGrMotorTsumOnly;
     QCheckBox* cbAlternate;
     QPushButton* bbtnGrMotorTSum;
-
-    // Run when the graph has been seen: the wizards enable their "Далее".
-    ForwardHooks bbtnMotorTsumForward;
 
     void FormShow();
     void sgTsumFill();

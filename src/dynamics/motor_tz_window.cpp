@@ -56,7 +56,7 @@ bool storeOnExit(QLineEdit* edit, double& to, std::string (*refusal)(double))
 
 } // namespace
 
-TfmMotorTZ::TfmMotorTZ(QWidget* parent) : QDialog(parent)
+TfmMotorTZ::TfmMotorTZ(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Диаграммы тангенциальных и нормальных сил");
     setFixedSize(kClientWidth, kClientHeight);
@@ -155,7 +155,7 @@ void TfmMotorTZ::FormShow()
         bbtnGrMotorTZ->show();
     }
     if (st.bMotorTZ)
-        bbtnMotorTZForward.run();
+        emit graphSeen(); // no graph to wait for, or seen already
     GridFitSize(sgTZ, 0, kClientHeight - kGridTop);
     ShowGrid(sgTZ, sgTZFill(st));
 }
@@ -180,6 +180,5 @@ void TfmMotorTZ::bbtnGrMotorTZClick()
     fmGrMotorTZ->setWindowTitle(windowTitle());
     fmGrMotorTZ->Item = rgGrMotorTZ->itemIndex();
     Seam::showModal(fmGrMotorTZ);
-    MarkDone(state(), &SharedState::bMotorTZ, ForcesBasis(state()));
-    bbtnMotorTZForward.run();
+    markGraphSeen(&SharedState::bMotorTZ, ForcesBasis(state()));
 }

@@ -3,15 +3,14 @@
 
 #include "dynamics/dynamics_widgets.h"
 #include "shell/form_instance.h"
-
-#include <QDialog>
+#include "shell/graph_page_window.h"
 
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class TfmMotorTZ : public QDialog {
+class TfmMotorTZ : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmMotorTZ(QWidget* parent = nullptr);
@@ -22,9 +21,6 @@ public:
     QLineEdit* emkDm;
     RadioGroup* rgGrMotorTZ;
     QPushButton* bbtnGrMotorTZ;
-
-    // Run when the page is done: the wizards enable their "Далее".
-    ForwardHooks bbtnMotorTZForward;
 
     void FormShow();
     // Leaving a flywheel edit: false when its value was refused.

@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -98,7 +97,7 @@ double EditToFloat(QLineEdit* edit)
 
 int EditToWhole(QLineEdit* edit)
 {
-    return static_cast<int>(std::clamp(std::nearbyint(EditToFloat(edit)), -2.0e9, 2.0e9));
+    return WholeNumber(EditToFloat(edit));
 }
 
 double EditToFloatRange(QLineEdit* edit, double min, double max)

@@ -324,6 +324,11 @@ std::string FloatToStrExp(double value, int decimals, int digits, bool zeros)
     return withDecSep(text);
 }
 
+int WholeNumber(double value)
+{
+    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
+}
+
 double RoundN(int decimals, long double value)
 {
     // A half that the value holds exactly (281.25 to one decimal) goes away

@@ -29,6 +29,10 @@ std::string FloatToStrExp(double value, int decimals, int digits, bool zeros);
 // the stored value.
 double RoundN(int decimals, long double value);
 
+// A whole-number input: the nearest integer, halves to even; beyond the int
+// range held at its ends.
+int WholeNumber(double value);
+
 // b raised to the real power a, as exp(a * ln b); b must be positive.
 double PowerReal(double a, double b);
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <ostream>
 
 double ReportReader::real(const std::string& text, double min, double max)
@@ -34,8 +33,7 @@ int ReportReader::whole(const std::string& text, double min, double max)
     const double value = real(text, min, max);
     if (empty || bad)
         return -1;
-    // Beyond the int range held at its ends, as the edits hold them.
-    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
+    return WholeNumber(value); // as the edits read it
 }
 
 std::string StateNumber(double value)

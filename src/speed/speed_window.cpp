@@ -1,11 +1,11 @@
 #include "speed/speed_window.h"
 
 #include "speed/speed_graph.h"
-#include "shell/done_flags.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 #include "shell/tooltips.h"
+#include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
 #include "speed/speed_report_inputs.h"
 #include "speed/speed_results.h"
@@ -20,6 +20,11 @@
 #include <QStyledItemDelegate>
 
 FormInstance<TfmSkor> fmSkor;
+
+GraphPage SpeedPage(QWidget* sheet, QPushButton* forward)
+{
+    return {sheet, forward, []() -> GraphPageWindow* { return fmSkor; }, &SharedState::bSkor, SpeedBasis};
+}
 
 namespace {
 
@@ -73,7 +78,7 @@ public:
 
 } // namespace
 
-TfmSkor::TfmSkor(QWidget* parent) : QDialog(parent)
+TfmSkor::TfmSkor(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -238,7 +243,5 @@ void TfmSkor::bbtnGrSkorClick()
     fmGrSkor->testPattern = cbTestGr->isChecked();
     fmGrSkor->testLines = cbTestLines->isChecked();
     Seam::showModal(fmGrSkor);
-    MarkDone(st, &SharedState::bSkor, SpeedBasis(st));
-    if (onGraphSeen)
-        onGraphSeen();
+    markGraphSeen(&SharedState::bSkor, SpeedBasis(st));
 }

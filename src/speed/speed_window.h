@@ -3,17 +3,15 @@
 #pragma once
 
 #include "shell/form_instance.h"
-
-#include <QDialog>
-
-#include <functional>
+#include "shell/graph_page_window.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class StringGrid;
+struct GraphPage;
 
-class TfmSkor : public QDialog {
+class TfmSkor : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmSkor(QWidget* parent = nullptr);
@@ -49,10 +47,6 @@ public:
     QCheckBox* cbTestGr;
     QCheckBox* cbTestLines;
 
-    // Run after the graph has been seen and bSkor set: the wizard showing
-    // this page sets it to enable its Forward button (bbtnSkorForward).
-    std::function<void()> onGraphSeen;
-
     // Builds the table from the regime values and fills the window; a
     // refusal is told and leaves the window as it was. False then.
     bool FormShow();
@@ -67,3 +61,7 @@ private:
 };
 
 extern FormInstance<TfmSkor> fmSkor;
+
+// A wizard's page "Скоростная характеристика", on the sheet with this forward
+// button.
+GraphPage SpeedPage(QWidget* sheet, QPushButton* forward);

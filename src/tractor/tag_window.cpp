@@ -1,7 +1,6 @@
 #include "tractor/tag_window.h"
 
 #include "tractor/traction_graph.h"
-#include "shell/done_flags.h"
 #include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/radio_group.h"
@@ -38,7 +37,7 @@ QStringList qsList(const std::vector<std::string>& texts)
 
 } // namespace
 
-TfmTag::TfmTag(QWidget* parent) : QDialog(parent)
+TfmTag::TfmTag(QWidget* parent) : GraphPageWindow(parent)
 {
     setWindowTitle("Тяговая характеристика трактора");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -166,6 +165,5 @@ void TfmTag::bbtnGrTagClick()
     state().bShowPoint = cbShowPoint->isChecked();
     fmGrTag->zoom = rgGrZoom->itemIndex();
     Seam::showModal(fmGrTag);
-    MarkDone(state(), &SharedState::bTag, TractionBasis(state()));
-    emit graphSeen();
+    markGraphSeen(&SharedState::bTag, TractionBasis(state()));
 }

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "shell/form_instance.h"
+#include "shell/graph_page_window.h"
 #include "tractor/traction_table.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +13,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class TfmTag : public QDialog {
+class TfmTag : public GraphPageWindow {
     Q_OBJECT
 public:
     explicit TfmTag(QWidget* parent = nullptr);
@@ -36,10 +35,6 @@ public:
     // telling the user why) when the state does not allow it.
     bool FormShow();
     void bbtnGrTagClick();
-
-signals:
-    // The graph was opened and closed: the wizard may go on.
-    void graphSeen();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,24 +1,17 @@
 #include "tractor/trac_window.h"
 
 #include "dynamics/motor_tz_window.h"
-#include "shell/course_report.h"
 #include "shell/detail_forms.h"
-#include "shell/done_flags.h"
 #include "shell/edit_readers.h"
-#include "shell/fitting_tabs.h"
-#include "shell/label_width.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
-#include "shell/range_text.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 #include "shell/units.h"
-#include "shell/variant_menu.h"
 #include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
-#include "speed/speed_report_inputs.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
 #include "thermal/motor_window.h"
@@ -31,493 +24,57 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 FormInstance<TfmTrac> fmTrac;
 
 namespace {
-
-constexpr int kClientWidth = 858;
-constexpr int kClientHeight = 616;
 
 QString speedUnit(int Measure)
 {
     return VehicleSpeedUnit(Measure);
 }
 
-// Rounded halves to even; beyond the int range held at its ends.
-int whole(double value)
-{
-    return static_cast<int>(std::clamp(std::nearbyint(value), -2.0e9, 2.0e9));
-}
-
-QLabel* staticText(QWidget* parent, const char* name)
-{
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    text->setFixedSize(62, 17);
-    return text;
-}
-
-QPushButton* pageButton(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFixedSize(90, 28);
-    return b;
-}
-
-QPushButton* shortcut(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFixedSize(110, 52);
-    return b;
-}
-
-// A caption, an edit and its unit in one row of a grid.
-QLineEdit* editRow(QGridLayout* grid, int row, const QString& caption, const char* name, const QString& unit = {},
-                   QLabel** unitLabel = nullptr, QLabel** captionLabel = nullptr)
-{
-    QWidget* parent = grid->parentWidget();
-    auto* label = new QLabel(caption, parent);
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setFixedSize(56, 19);
-    auto* units = new QLabel(unit, parent);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    grid->addWidget(units, row, 2);
-    if (unitLabel)
-        *unitLabel = units;
-    if (captionLabel)
-        *captionLabel = label;
-    return edit;
-}
-
-QGridLayout* panelGrid(QWidget* panel)
-{
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(3, 1);
-    return grid;
-}
-
-// The page buttons at the lower right of a page, `first` before them.
-void placeButtons(QWidget* page, QPushButton* back, QPushButton* forward, QPushButton* first = nullptr)
-{
-    auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    if (first)
-        row->addWidget(first);
-    if (back)
-        row->addWidget(back);
-    row->addWidget(forward);
-    layout->addLayout(row);
-}
-
-QWidget* newPage(QTabWidget* pages, const QString& caption, const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(8, 8, 8, 8);
-    pages->addTab(page, caption);
-    return page;
-}
-
 } // namespace
 
-TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
+TfmTrac::TfmTrac(QWidget* parent)
+    : WizardDialog("Тяговый расчет трактора", parent,
+                   Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle("Тяговый расчет трактора");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    KeepOpenOnEscape(this);
-    MainMenu = NewVariantMenuBar(this);
-    pcAT = new FittingTabWidget(this);
-    pcAT->setObjectName("pcAT");
-    placePages();
-    pcAT->tabBar()->installEventFilter(this);
+    tsInput = addPage("Задание", "tsInput");
+    tsMotor = addPage("Тепловой расчет", "tsMotor");
+    tsMotorPV = addPage("p-V, p-φ", "tsMotorPV");
+    tsMotorTZ = addPage("T, Z", "tsMotorTZ");
+    tsMotorTsum = addPage("ΣT", "tsMotorTsum");
+    tsData = addPage("Данные", "tsData");
+    tsSkor = addPage("Скоростная характеристика", "tsSkor");
+    tsCalc = addPage("Расчет", "tsCalc");
+    tsTag = addPage("Тяговая характеристика", "tsTag");
+    buildInputPage();
+    buildDataPage();
+    buildCalcPage();
+    buildPageButtons();
+    connectControls();
+    enginePages_ = std::make_unique<EnginePages>(
+        this, pcAT, EnginePagesOf(*this),
+        EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFiPsi,
+                           emFiTeta, emmp, emms, egen, bbtnMotor},
+        static_cast<EngineTaskSteps&>(*this));
+    FormCreate();
+    KeepTracTooltips(*this);
+}
 
-    tsInput = newPage(pcAT, "Задание", "tsInput");
-    tsMotor = newPage(pcAT, "Тепловой расчет", "tsMotor");
-    tsMotorPV = newPage(pcAT, "p-V, p-φ", "tsMotorPV");
-    tsMotorTZ = newPage(pcAT, "T, Z", "tsMotorTZ");
-    tsMotorTsum = newPage(pcAT, "ΣT", "tsMotorTsum");
-    tsData = newPage(pcAT, "Данные", "tsData");
-    tsSkor = newPage(pcAT, "Скоростная характеристика", "tsSkor");
-    tsCalc = newPage(pcAT, "Расчет", "tsCalc");
-    tsTag = newPage(pcAT, "Тяговая характеристика", "tsTag");
-
-    // --- "Задание" ---
-    auto* input = static_cast<QVBoxLayout*>(tsInput->layout());
-    auto* switches = new QHBoxLayout;
-    rgTrac = new RadioGroup("Трактор", {"колесный", "гусеничный"}, false, tsInput);
-    rgMotor = new RadioGroup("Двигатель", {"Бензиновый", "Дизельный"}, false, tsInput);
-    rgKamera = new RadioGroup("Камера сгорания", {"Неразделенная", "Разделенная"}, false, tsInput);
-    rgMeasure = new RadioGroup("Скорость движения, частота вращения",
-                               {"v - км/ч, n - мин-¹", "v - м/с,   ω - рад/с"}, false, tsInput);
-    rgTrac->setObjectName("rgTrac");
-    rgMotor->setObjectName("rgMotor");
-    rgKamera->setObjectName("rgKamera");
-    rgMeasure->setObjectName("rgMeasure");
-    rgTrac->setItemIndex(0);
-    rgMotor->setItemIndex(1);
-    rgKamera->setItemIndex(0);
-    rgMeasure->setItemIndex(0);
-    auto* boost = new QVBoxLayout;
-    cbNadduv = new QCheckBox("Турбонаддув", tsInput);
-    cbNadduv->setObjectName("cbNadduv");
-    cbOhl = new QCheckBox("Промежуточное охлаждение", tsInput);
-    cbOhl->setObjectName("cbOhl");
-    boost->addWidget(cbNadduv);
-    boost->addWidget(cbOhl);
-    boost->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{rgTrac, rgMotor, rgKamera, rgMeasure})
-        switches->addWidget(w, 0, Qt::AlignTop);
-    switches->addLayout(boost);
-    switches->addStretch(1);
-    input->addLayout(switches);
-
-    auto* body = new QHBoxLayout;
-    auto* panels = new QVBoxLayout;
-    panelColumn_ = panels;
-    pMotor = new QWidget(tsInput);
-    pMotor->setObjectName("pMotor");
-    QGridLayout* g = panelGrid(pMotor);
-    eicil = editRow(g, 0, "Число цилиндров i", "eicil");
-    ee = editRow(g, 1, "Степень сжатия ε", "ee");
-    eSD = editRow(g, 2, "Отношение хода поршня к диаметру цилиндра S/D", "eSD");
-    eRL = editRow(g, 3, "Отношение радиуса кривошипа к длине шатуна R/L", "eRL");
-    evp = editRow(g, 4, "Скорость поршня при номинальной мощности vп", "evp", "м/с");
-    pnn = new QWidget(tsInput);
-    pnn->setObjectName("pnn");
-    g = panelGrid(pnn);
-    enn = editRow(g, 0, "Номинальная частота вращения коленчатого вала nн", "enn", "мин-¹", &lnnMeas, &lnn);
-    lnn->setObjectName("lnn");
-    lnnMeas->setObjectName("lnnMeas");
-    KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
-                       "Номинальная угловая скорость коленчатого вала ωн"});
-    KeepWidthFor(lnnMeas, {"мин-¹", "рад/с"});
-    pgen = new QWidget(tsInput);
-    pgen->setObjectName("pgen");
-    g = panelGrid(pgen);
-    egen = editRow(g, 0, "Удельный расход топлива gен", "egen", "г/кВт·ч");
-    pAT = new QWidget(tsInput);
-    pAT->setObjectName("pAT");
-    g = panelGrid(pAT);
-    {
-        auto* label = new QLabel("Число передач: основных", pAT);
-        ez = new QLineEdit(pAT);
-        ez->setObjectName("ez");
-        ez->setFixedSize(56, 19);
-        auto* gears = new QHBoxLayout;
-        gears->addWidget(new QLabel(",   транспортных", pAT));
-        ezt = new QLineEdit(pAT);
-        ezt->setObjectName("ezt");
-        ezt->setFixedSize(56, 19);
-        gears->addWidget(ezt);
-        gears->addStretch(1);
-        g->addWidget(label, 0, 0);
-        g->addWidget(ez, 0, 1);
-        g->addLayout(gears, 0, 2, 1, 2);
-    }
-    ePn1 = editRow(g, 1, "Номинальная сила тяги на первой передаче Pн1", "ePn1", "кН");
-    evn1 = editRow(g, 2, "Рабочая скорость движения при номинальной силе тяги Vн1", "evn1", "км/ч", &lvn1Meas);
-    lvn1Meas->setObjectName("lvn1Meas");
-    evtrv = editRow(g, 3, "Скорость движения на высшей транспортной передаче Vтрв", "evtrv", "км/ч", &lvtrvMeas);
-    lvtrvMeas->setObjectName("lvtrvMeas");
-    for (QLabel* unit : {lvn1Meas, lvtrvMeas})
-        KeepWidthFor(unit, {"км/ч", "м/с"});
-    {
-        auto* label = new QLabel("Коэффициенты:  сопротивления качению f", pAT);
-        ef = new QLineEdit(pAT);
-        ef->setObjectName("ef");
-        ef->setFixedSize(56, 19);
-        auto* grip = new QHBoxLayout;
-        grip->addWidget(new QLabel(", сцепления φ", pAT));
-        efi = new QLineEdit(pAT);
-        efi->setObjectName("efi");
-        efi->setFixedSize(56, 19);
-        grip->addWidget(efi);
-        grip->addStretch(1);
-        g->addWidget(label, 4, 0);
-        g->addWidget(ef, 4, 1);
-        g->addLayout(grip, 4, 2, 1, 2);
-    }
-    elamk = editRow(g, 5, "Коэфициент нагрузки ведущих колес λк", "elamk");
-    eKPDtr = editRow(g, 6, "КПД трансмиссии ηтр", "eKPDtr");
-    eXe = editRow(g, 7, "Коэффициент эксплуатационной загрузки двигателя χэ", "eXe");
-    QLabel* reminder = nullptr;
-    eKPDb = editRow(g, 8, "КПД буксования ηб", "eKPDb", "ηб = 1 - δдоп", &reminder);
-    QPalette maroon = reminder->palette();
-    maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
-    reminder->setPalette(maroon);
-    for (QWidget* p : {pMotor, pAT, pnn, pgen})
-        panels->addWidget(p);
-    // The captions of the four panels take one width: their edits stand in
-    // one column whichever panels are shown.
-    QList<QLabel*> captions;
-    int widest = 0;
-    for (QWidget* p : {pMotor, pAT, pnn, pgen}) {
-        auto* grid = static_cast<QGridLayout*>(p->layout());
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (QLayoutItem* item = grid->itemAtPosition(r, 0))
-                if (auto* caption = qobject_cast<QLabel*>(item->widget())) {
-                    captions << caption;
-                    widest = std::max(widest, caption->sizeHint().width());
-                }
-    }
-    for (QLabel* caption : captions)
-        caption->setMinimumWidth(widest);
-    panels->addStretch(1);
-    body->addLayout(panels, 1);
-
-    auto* engine = new QVBoxLayout;
-    rgmVobr = new RadioGroup("Двигатель", {"Рядный", "V-образный"}, true, tsInput);
-    rgmVobr->setObjectName("rgmVobr");
-    rgmVobr->setItemIndex(0);
-    engine->addWidget(rgmVobr);
-    auto* angles = new QGridLayout;
-    lFiTeta = new QLabel("Угол развала\nблока цилиндров θ", tsInput);
-    emFiTeta = new QLineEdit(tsInput);
-    emFiTeta->setObjectName("emFiTeta");
-    emFiTeta->setFixedSize(56, 19);
-    lFiTetaDeg = new QLabel("º", tsInput);
-    lFiPsi = new QLabel("Угол открытия\nвыпускного клапана ψ", tsInput);
-    emFiPsi = new QLineEdit(tsInput);
-    emFiPsi->setObjectName("emFiPsi");
-    emFiPsi->setFixedSize(56, 19);
-    lFiPsiDeg = new QLabel("º", tsInput);
-    lmp = new QLabel("Масса поршня mп", tsInput);
-    emmp = new QLineEdit(tsInput);
-    emmp->setObjectName("emmp");
-    emmp->setFixedSize(56, 19);
-    lmpMeas = new QLabel("кг/м²", tsInput);
-    lms = new QLabel("Масса шатуна mш", tsInput);
-    emms = new QLineEdit(tsInput);
-    emms->setObjectName("emms");
-    emms->setFixedSize(56, 19);
-    lmsMeas = new QLabel("кг/м²", tsInput);
-    int row = 0;
-    for (auto [label, edit, unit] : {std::tuple{lFiTeta, emFiTeta, lFiTetaDeg}, std::tuple{lFiPsi, emFiPsi, lFiPsiDeg},
-                                     std::tuple{lmp, emmp, lmpMeas}, std::tuple{lms, emms, lmsMeas}}) {
-        angles->addWidget(label, row, 0);
-        angles->addWidget(edit, row, 1);
-        angles->addWidget(unit, row, 2);
-        ++row;
-    }
-    engine->addLayout(angles);
-    engine->addStretch(1);
-    bbtnMotor = shortcut("Тепловой\nрасчет\nдвигателя", "bbtnMotor", tsInput);
-    engine->addWidget(bbtnMotor, 0, Qt::AlignRight);
-    body->addLayout(engine);
-    input->addLayout(body, 1);
-
-    bbtnInputForward = pageButton("Далее", "bbtnInputForward", tsInput);
-    placeButtons(tsInput, nullptr, bbtnInputForward);
-
-    // --- engine pages: their windows are embedded when reached ---
-    bbtnMotorBack = pageButton("Назад", "bbtnMotorBack", tsMotor);
-    bbtnMotorForward = pageButton("Далее", "bbtnMotorForward", tsMotor);
-    bbtnMotorPVBack = pageButton("Назад", "bbtnMotorPVBack", tsMotorPV);
-    bbtnMotorPVForward = pageButton("Далее", "bbtnMotorPVForward", tsMotorPV);
-    bbtnMotorTZBack = pageButton("Назад", "bbtnMotorTZBack", tsMotorTZ);
-    bbtnMotorTZForward = pageButton("Далее", "bbtnMotorTZForward", tsMotorTZ);
-    bbtnMotorTsumBack = pageButton("Назад", "bbtnMotorTsumBack", tsMotorTsum);
-    bbtnMotorTsumForward = pageButton("Далее", "bbtnMotorTsumForward", tsMotorTsum);
-    for (QWidget* page : {tsMotor, tsMotorPV, tsMotorTZ, tsMotorTsum, tsSkor, tsTag})
-        static_cast<QVBoxLayout*>(page->layout())->addStretch(1);
-    placeButtons(tsMotor, bbtnMotorBack, bbtnMotorForward);
-    placeButtons(tsMotorPV, bbtnMotorPVBack, bbtnMotorPVForward);
-    placeButtons(tsMotorTZ, bbtnMotorTZBack, bbtnMotorTZForward);
-    placeButtons(tsMotorTsum, bbtnMotorTsumBack, bbtnMotorTsumForward);
-
-    // --- "Данные" ---
-    // The typical values beside the edits, written as the edits show numbers.
-    auto typical = [](double min, double max, int decimals) {
-        return QString::fromStdString(RangeText(min, max, decimals));
-    };
-    auto* data = static_cast<QVBoxLayout*>(tsData->layout());
-    auto* dataRow = new QHBoxLayout;
-    auto* engineGroups = new QVBoxLayout;
-    gbDiz = new QGroupBox("Двигатель", tsData);
-    gbDiz->setObjectName("gbDiz");
-    g = panelGrid(gbDiz);
-    g->setContentsMargins(6, 6, 6, 6);
-    eDelnoDiz = editRow(g, 0, "Множитель для nmin", "eDelnoDiz", typical(0.2, 0.4, 1));
-    eDeltareg = editRow(g, 1, "Степень неравномерности регулятора δр", "eDeltareg", typical(0.07, 0.08, 2));
-    eDelGtx = editRow(g, 2, "Множитель для Gтх", "eDelGtx", typical(0.2, 0.3, 1));
-    gbKarb = new QGroupBox("Двигатель", tsData);
-    gbKarb->setObjectName("gbKarb");
-    g = panelGrid(gbKarb);
-    g->setContentsMargins(6, 6, 6, 6);
-    eDelnoKarb = editRow(g, 0, "Множитель для nmin", "eDelnoKarb", typical(0.2, 0.4, 1));
-    eDelnx = editRow(g, 1, "Множитель для nх", "eDelnx", typical(1.1, 1.2, 1));
-    for (const auto& [edit, name] : {std::pair{eDelnoDiz, "Delno"}, {eDeltareg, "Deltareg"}, {eDelGtx, "DelGtx"}})
-        edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.front().text)));
-    for (const auto& [edit, name] : {std::pair{eDelnoKarb, "Delno"}, {eDelnx, "Deltareg"}})
-        edit->setText(QString::fromStdString(WithDecSep(SpeedReportInput(name).defaults.back().text)));
-    engineGroups->addWidget(gbDiz);
-    engineGroups->addWidget(gbKarb);
-    gbTagDiap = new QGroupBox("Тяговый диапазон трактора", tsData);
-    gbTagDiap->setObjectName("gbTagDiap");
-    auto* range = new QVBoxLayout(gbTagDiap);
-    rgDelTag = new RadioGroup("Тяговый диапазон", {"Рассчитать", "Принять = 2 "}, true, gbTagDiap);
-    rgDelTag->setObjectName("rgDelTag");
-    rgDelTag->setItemIndex(0);
-    range->addWidget(rgDelTag);
-    pTagDiap = new QWidget(gbTagDiap);
-    pTagDiap->setObjectName("pTagDiap");
-    g = panelGrid(pTagDiap);
-    ePnp = editRow(g, 0, "Сила тяги предыдущего тягового класса P'крн", "ePnp", "кН");
-    eEpsTag = editRow(g, 1, "Коэффициент расширения тягового диапазона εр", "eEpsTag");
-    range->addWidget(pTagDiap);
-    engineGroups->addWidget(gbTagDiap);
-    engineGroups->addStretch(1);
-    dataRow->addLayout(engineGroups, 1);
-
-    auto* running = new QVBoxLayout;
-    gbTyre = new QGroupBox("Шины", tsData);
-    gbTyre->setObjectName("gbTyre");
-    g = panelGrid(gbTyre);
-    g->setContentsMargins(6, 6, 6, 6);
-    elamkol = editRow(g, 0, "Коэффициент деформации шины λд", "elamkol");
-    edelkol = editRow(g, 1, "Отношение высоты шины к ширине δв", "edelkol");
-    ebkol = editRow(g, 2, "Ширина профиля шины b", "ebkol", "дюйм.", &lTyrBMeas);
-    lTyrBMeas->setObjectName("lTyrBMeas");
-    edkol = editRow(g, 3, "Диаметр обода d", "edkol", "дюйм.", &lTyrDMeas);
-    lTyrDMeas->setObjectName("lTyrDMeas");
-    for (QLabel* unit : {lTyrBMeas, lTyrDMeas})
-        KeepWidthFor(unit, {"дюйм.", "мм"});
-    rgTyrB = new RadioGroup("Ширина профиля шины", {"дюймы", "мм"}, true, gbTyre);
-    rgTyrB->setObjectName("rgTyrB");
-    rgTyrB->setItemIndex(0);
-    rgTyrD = new RadioGroup("Диаметр обода", {"дюймы", "мм"}, true, gbTyre);
-    rgTyrD->setObjectName("rgTyrD");
-    rgTyrD->setItemIndex(0);
-    g->addWidget(rgTyrB, 4, 0, 1, 3);
-    g->addWidget(rgTyrD, 5, 0, 1, 3);
-    gbTrack = new QGroupBox("Гусеницы", tsData);
-    gbTrack->setObjectName("gbTrack");
-    g = panelGrid(gbTrack);
-    g->setContentsMargins(6, 6, 6, 6);
-    elgus = editRow(g, 0, "Шаг звена lзв", "elgus", "мм");
-    ezgus = editRow(g, 1, "Число зубьев zа", "ezgus");
-    running->addWidget(gbTyre);
-    running->addWidget(gbTrack);
-    running->addStretch(1);
-    bbtnSkor = shortcut("Скоростная\nхарактеристика\nдвигателя", "bbtnSkor", tsData);
-    running->addWidget(bbtnSkor, 0, Qt::AlignRight);
-    dataRow->addLayout(running, 1);
-    data->addLayout(dataRow, 1);
-    bbtnDataBack = pageButton("Назад", "bbtnDataBack", tsData);
-    bbtnDataForward = pageButton("Далее", "bbtnDataForward", tsData);
-    placeButtons(tsData, bbtnDataBack, bbtnDataForward);
-
-    bbtnSkorBack = pageButton("Назад", "bbtnSkorBack", tsSkor);
-    bbtnSkorForward = pageButton("Далее", "bbtnSkorForward", tsSkor);
-    placeButtons(tsSkor, bbtnSkorBack, bbtnSkorForward);
-
-    // --- "Расчет" ---
-    auto* calc = static_cast<QVBoxLayout*>(tsCalc->layout());
-    auto* calcRow = new QHBoxLayout;
-    auto* results = new QGridLayout;
-    results->setVerticalSpacing(4);
-    // The wheel or sprocket radius lies on a panel of its own across the
-    // three columns; with the same spacing and unit width its field stands
-    // in line with the others.
-    constexpr int kResultSpacing = 6;
-    results->setHorizontalSpacing(kResultSpacing);
-    const QStringList units = {"кг", "кВт", "км/ч", "м/с", "м"};
-    auto result = [&](int r, const QString& caption, const char* name, const QString& unit) {
-        auto* t = staticText(tsCalc, name);
-        results->addWidget(new QLabel(caption, tsCalc), r, 0);
-        results->addWidget(t, r, 1);
-        auto* u = new QLabel(unit, tsCalc);
-        KeepWidthFor(u, units);
-        results->addWidget(u, r, 2);
-        return std::pair{t, u};
-    };
-    txtmt = result(0, "Эксплуатационная масса mэ", "txtmt", "кг").first;
-    txtKm = result(1, "Коэффициент приспособляемости Kм", "txtKm", "").first;
-    txtXp = result(2, "Коэффициент перегрузки по тяге χп", "txtXp", "").first;
-    txtNen = result(3, "Номинальная мощность двигателя Nен", "txtNen", "кВт").first;
-    txtDelTag = result(4, "Тяговый диапазон трактора δт", "txtDelTag", "").first;
-    txtDelOsn = result(5, "Скоростной диапазон δосн", "txtDelOsn", "").first;
-    txtqz = result(6, "Знаменатель геометрической прогрессии q", "txtqz", "").first;
-    std::tie(txtv1, lv1Meas) = result(7, "Расчетная скорость на первой передаче V1", "txtv1", "км/ч");
-    lv1Meas->setObjectName("lv1Meas");
-    txtiz1 = result(8, "Передаточное число трансмиссии на первой передаче iтр1", "txtiz1", "").first;
-    auto radiusPanel = [&](const char* panelName, const QString& caption, const char* fieldName, QLabel*& field) {
-        auto* panel = new QWidget(tsCalc);
-        panel->setObjectName(panelName);
-        auto* l = new QHBoxLayout(panel);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(kResultSpacing);
-        l->addWidget(new QLabel(caption, panel), 1);
-        field = staticText(panel, fieldName);
-        l->addWidget(field);
-        auto* u = new QLabel("м", panel);
-        KeepWidthFor(u, units);
-        l->addWidget(u);
-        return panel;
-    };
-    prk = radiusPanel("prk", "Радиус колеса rк", "txtrk", txtrk);
-    prno = radiusPanel("prno", "Радиус начальной окружности rно", "txtrno", txtrno);
-    results->addWidget(prk, 9, 0, 1, 3);
-    results->addWidget(prno, 10, 0, 1, 3);
-    results->setRowStretch(11, 1);
-    calcRow->addLayout(results);
-    calcRow->addSpacing(20);
-    auto* gears = new QVBoxLayout;
-    gears->addWidget(new QLabel("Передаточные числа и скорости движения", tsCalc));
-    sgTrans = new StringGrid(tsCalc);
-    sgTrans->setObjectName("sgTrans");
-    sgTrans->defaultRowHeight = 18;
-    gears->addWidget(sgTrans);
-    gears->addStretch(1);
-    calcRow->addLayout(gears);
-    calcRow->addStretch(1);
-    auto* tagShortcut = new QVBoxLayout;
-    tagShortcut->addStretch(1);
-    bbtnTag = shortcut("Тяговая\nхарактеристика\nтрактора", "bbtnTag", tsCalc);
-    tagShortcut->addWidget(bbtnTag);
-    calcRow->addLayout(tagShortcut);
-    calc->addLayout(calcRow, 1);
-    bbtnCalcBack = pageButton("Назад", "bbtnCalcBack", tsCalc);
-    bbtnCalcForward = pageButton("Далее", "bbtnCalcForward", tsCalc);
-    placeButtons(tsCalc, bbtnCalcBack, bbtnCalcForward);
-
-    bbtnTagBack = pageButton("Назад", "bbtnTagBack", tsTag);
-    bbtnTagForward = pageButton("Готово", "bbtnTagForward", tsTag);
-    bbtnReport = NewCourseReportButton(CourseWork::Tractor, tsTag);
-    bbtnReport->setFixedSize(90, 28);
-    placeButtons(tsTag, bbtnTagBack, bbtnTagForward, bbtnReport);
-
-    // --- events ---
+void TfmTrac::connectControls()
+{
     const std::pair<QPushButton*, void (TfmTrac::*)()> clicks[] = {
         {bbtnInputForward, &TfmTrac::bbtnInputForwardClick},
         {bbtnMotorBack, &TfmTrac::bbtnMotorBackClick},
@@ -554,20 +111,6 @@ TfmTrac::TfmTrac(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {eicil, ee, eSD, eRL, evp, emFiPsi, emFiTeta, emmp, emms, ez, ezt, enn, ePn1, evn1, evtrv, ef,
                          efi, elamk, eKPDtr, eXe, eKPDb, egen})
         e->installEventFilter(this);
-
-    enginePages_ = std::make_unique<EnginePages>(
-        this, pcAT, EnginePagesOf(*this),
-        EngineTaskControls{rgMotor, rgKamera, cbNadduv, cbOhl, rgmVobr, eicil, ee, eSD, eRL, evp, enn, emFiPsi,
-                           emFiTeta, emmp, emms, egen, bbtnMotor},
-        static_cast<EngineTaskSteps&>(*this));
-    FormCreate();
-    KeepTracTooltips(*this);
-}
-
-// The embedded windows live on after the wizard.
-TfmTrac::~TfmTrac()
-{
-    ReleasePageForms(pcAT);
 }
 
 void TfmTrac::FormCreate()
@@ -583,41 +126,8 @@ void TfmTrac::FormCreate()
 
 // ---------------------------------------------------------------- pages
 
-int TfmTrac::visibleIndex() const
-{
-    int visible = 0;
-    for (int i = 0; i < pcAT->currentIndex(); ++i)
-        if (pcAT->isTabVisible(i))
-            ++visible;
-    return visible;
-}
-
-void TfmTrac::selectVisiblePage(int visible)
-{
-    for (int i = 0; i < pcAT->count(); ++i)
-        if (pcAT->isTabVisible(i) && visible-- == 0) {
-            pcAT->setCurrentIndex(i);
-            return;
-        }
-}
-
-void TfmTrac::nextPage()
-{
-    ShowNextPage(pcAT);
-}
-
-void TfmTrac::previousPage()
-{
-    ShowPreviousPage(pcAT);
-}
-
-// Tabs are clicked only in developer mode; the page buttons always work.
 bool TfmTrac::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == pcAT->tabBar() && !state().bDevMode
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
-            || event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel))
-        return true;
     if (event->type() == QEvent::FocusOut) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             // A refused edit has the focus back with its text selected: its
@@ -643,29 +153,31 @@ bool TfmTrac::event(QEvent* event)
     return QDialog::event(event);
 }
 
-// The pages keep their size under the menu bar.
-void TfmTrac::placePages()
+// The page windows are made after the wizard: they are tied to its Forward
+// buttons on the first show.
+void TfmTrac::connectPageWindows()
 {
-    const int menu = MenuBarHeight(MainMenu);
-    MainMenu->setGeometry(0, 0, kClientWidth, menu);
-    pcAT->setGeometry(0, menu, kClientWidth, kClientHeight);
-    setFixedSize(kClientWidth, kClientHeight + menu);
+    if (pageWindowsConnected_)
+        return;
+    pageWindowsConnected_ = true;
+    for (const GraphPage& page : {skorPage(), tagPage()})
+        ConnectGraphPage(page, this);
 }
 
-// The windows created after the wizard enable its Forward buttons once
-// their graphs have been seen.
-void TfmTrac::addForwardHooks()
+GraphPage TfmTrac::skorPage() const
 {
-    if (hooksAdded_)
-        return;
-    hooksAdded_ = true;
-    connect(fmTag, &TfmTag::graphSeen, this, [this] { bbtnTagForward->setEnabled(true); });
+    return SpeedPage(tsSkor, bbtnSkorForward);
+}
+
+GraphPage TfmTrac::tagPage() const
+{
+    return {tsTag, bbtnTagForward, []() -> GraphPageWindow* { return fmTag; }, &SharedState::bTag, TractionBasis};
 }
 
 void TfmTrac::FormShow()
 {
     SharedState& st = state();
-    addForwardHooks();
+    connectPageWindows();
     if (!st.bDevMode)
         pcAT->setCurrentIndex(0);
     const bool motor = st.bCalcMotor;
@@ -743,8 +255,8 @@ void TfmTrac::InputNe()
     st.iDiz = st.bDiz ? 1 : 0;
     st.MotorType = st.bDiz ? (rgKamera->itemIndex() == 0 ? 1 : 2) : 0;
     st.nn = EditToFloat(enn);
-    st.z = whole(EditToFloat(ez));
-    st.zt = whole(EditToFloat(ezt));
+    st.z = EditToWhole(ez);
+    st.zt = EditToWhole(ezt);
     st.Pn1 = EditToFloat(ePn1);
     st.vn1 = EditToFloat(evn1);
     st.vtrv = EditToFloat(evtrv);
@@ -875,9 +387,7 @@ void TfmTrac::bbtnDataForwardClick()
     if (!CalcSkor() || !CalcKol())
         return;
     nextPage();
-    fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
-    EmbedInPage(fmSkor, tsSkor);
-    bbtnSkorForward->setEnabled(StillDone(st, &SharedState::bSkor, SpeedBasis(st)));
+    EnterGraphPage(skorPage());
 }
 
 void TfmTrac::bbtnSkorBackClick()
@@ -895,7 +405,6 @@ void TfmTrac::bbtnSkorForwardClick()
 void TfmTrac::bbtnCalcBackClick()
 {
     previousPage();
-    fmSkor->onGraphSeen = [this] { bbtnSkorForward->setEnabled(true); };
     EmbedInPage(fmSkor, tsSkor);
 }
 
@@ -908,8 +417,7 @@ void TfmTrac::bbtnCalcForwardClick()
         return;
     }
     nextPage();
-    EmbedInPage(fmTag, tsTag);
-    bbtnTagForward->setEnabled(StillDone(state(), &SharedState::bTag, TractionBasis(state())));
+    EnterGraphPage(tagPage());
 }
 
 void TfmTrac::bbtnTagBackClick()
@@ -1071,7 +579,7 @@ void TfmTrac::storeEdit(QLineEdit* edit)
     };
     for (const auto& [e, to] : counts)
         if (e == edit)
-            *to = whole(value);
+            *to = WholeNumber(value);
 }
 
 bool TfmTrac::eKPDbExit()

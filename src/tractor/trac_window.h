@@ -5,8 +5,7 @@
 
 #include "dynamics/engine_pages.h"
 #include "shell/form_instance.h"
-
-#include <QDialog>
+#include "shell/wizard_pages.h"
 
 #include <memory>
 #include <string>
@@ -15,21 +14,16 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
-class QTabWidget;
 class QVBoxLayout;
 class RadioGroup;
 class StringGrid;
 
-class TfmTrac : public QDialog, private EngineTaskSteps, public EnginePagesOwner {
+class TfmTrac : public WizardDialog, private EngineTaskSteps, public EnginePagesOwner {
     Q_OBJECT
 public:
     explicit TfmTrac(QWidget* parent = nullptr);
-    ~TfmTrac() override;
 
-    QMenuBar* MainMenu; // "Файл": the variant
-    QTabWidget* pcAT;
     QWidget *tsInput, *tsMotor, *tsMotorPV, *tsMotorTZ, *tsMotorTsum, *tsData, *tsSkor, *tsCalc, *tsTag;
     QPushButton *bbtnInputForward, *bbtnMotorBack, *bbtnMotorForward, *bbtnMotorPVBack, *bbtnMotorPVForward,
         *bbtnMotorTZBack, *bbtnMotorTZForward, *bbtnMotorTsumBack, *bbtnMotorTsumForward, *bbtnDataBack,
@@ -102,30 +96,30 @@ public:
     // The edit of a task or data input by its name in the report's table.
     QLineEdit* taskEdit(const std::string& name) const;
 
-    // The visible pages, in order, and moving between them.
-    int visibleIndex() const;
-    void nextPage();
-    void previousPage();
-    void selectVisiblePage(int visible);
-
 protected:
     void showEvent(QShowEvent* event) override; // FormShow
     bool event(QEvent* event) override;         // FormActivate
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildInputPage();
+    void buildDataPage();
+    void buildCalcPage();
+    void buildPageButtons();
+    void connectControls();
     void FormCreate();
     void FormShow();
+    void connectPageWindows();
+    GraphPage skorPage() const;
+    GraphPage tagPage() const;
     void arrangePanels();
-    void placePages();
     void showEngineGroups();
     void storeEdit(QLineEdit* edit);
     // A page's refusal: the warning, then the offending edit focused with
     // its whole text selected.
     void refuse(const std::string& message, const std::string& focus);
     QVBoxLayout* panelColumn_ = nullptr;
-    void addForwardHooks();
-    bool hooksAdded_ = false;
+    bool pageWindowsConnected_ = false;
 };
 
 extern FormInstance<TfmTrac> fmTrac;

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -330,5 +331,77 @@ TEST_P(EmbeddedWindows, TheWizardStaysOpenOnEsc)
 
 INSTANTIATE_TEST_SUITE_P(BothWizards, EmbeddedWindows, ::testing::Values(Kind::Tractor, Kind::Automobile),
                          WizardKindName);
+
+// Both wizards show the same windows: a graph seen opens "Далее" of the
+// wizard that shows the window, never of the other one, open or gone.
+struct SideBySide {
+    const char* name;
+    Kind first;
+    bool thermal;        // the indicator diagram waits first, else the speed characteristic
+    bool firstDestroyed; // the first wizard deleted before the second is opened
+};
+
+void PrintTo(const SideBySide& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SideBySide kSideBySide[] = {
+    {"TractorThenAutomobileSpeed", Kind::Tractor, false, false},
+    {"AutomobileThenTractorSpeed", Kind::Automobile, false, false},
+    {"TractorThenAutomobileIndicator", Kind::Tractor, true, false},
+    {"AutomobileThenTractorIndicator", Kind::Automobile, true, false},
+    {"TractorGoneThenAutomobileSpeed", Kind::Tractor, false, true},
+    {"AutomobileGoneThenTractorIndicator", Kind::Automobile, true, true},
+};
+
+class WizardsSideBySide : public WizardWalk, public ::testing::WithParamInterface<SideBySide> {
+protected:
+    // On from "Задание" to the first page that waits for its graph.
+    static int toWaitingPage(const Wizard& w)
+    {
+        w.steps[0].forward->click();
+        if (state().bCalcMotor) {
+            fmMotor->bbtnDemoClick();
+            fmMotor->bbtnCalcClick();
+        }
+        for (int i = at(w); i > 0 && w.steps[i].forward->isEnabled(); i = at(w)) {
+            w.steps[i].forward->click();
+            if (at(w) != i + 1)
+                return -1;
+        }
+        return at(w);
+    }
+};
+
+TEST_P(WizardsSideBySide, AGraphSeenOpensForwardOnlyInTheWizardShowingIt)
+{
+    const SideBySide& c = GetParam();
+    const Kind second = c.first == Kind::Tractor ? Kind::Automobile : Kind::Tractor;
+    const Wizard first = open(c.first, c.thermal);
+    const int firstWaiting = toWaitingPage(first);
+    ASSERT_GT(firstWaiting, 0) << messageTexts().join("|").toStdString();
+    const QPointer<QPushButton> firstForward = first.steps[firstWaiting].forward;
+    first.dialog->close();
+    if (c.firstDestroyed)
+        c.first == Kind::Tractor ? fmTrac.release() : fmAuto.release();
+
+    const Wizard w = open(second, c.thermal);
+    const int waiting = toWaitingPage(w);
+    ASSERT_GT(waiting, 0) << messageTexts().join("|").toStdString();
+    const Step& s = w.steps[waiting];
+    EXPECT_EQ(caption(w), c.thermal ? kPV : kSkor);
+    EXPECT_EQ(s.window->parentWidget(), s.sheet);
+    EXPECT_TRUE(s.window->isVisible());
+    ASSERT_FALSE(s.forward->isEnabled());
+    s.graph->click();
+    EXPECT_TRUE(s.forward->isEnabled());
+    EXPECT_EQ(firstForward.isNull(), c.firstDestroyed);
+    if (firstForward)
+        EXPECT_FALSE(firstForward->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, WizardsSideBySide, ::testing::ValuesIn(kSideBySide),
+                         [](const ::testing::TestParamInfo<SideBySide>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +66,7 @@ TEST_F(CharacteristicWindows, DinWindowFillsItsTableAndOpensTheGraph)
         EXPECT_EQ(fmDin->sgDin->cell(3, 0), "v, км/ч");
         EXPECT_EQ(fmDin->sgDin->item(5, 7)->textAlignment(), Qt::AlignCenter);
         SaveToGallery("TfmDin_" + EngineName(type), fmDin);
-        bool told = false;
-        fmDin->onGraphShown = [&] { told = true; };
+        QSignalSpy told(fmDin, &TfmDin::graphSeen);
         QString title;
         onModal([&](QDialog* d) {
             title = d->windowTitle();
@@ -77,7 +77,7 @@ TEST_F(CharacteristicWindows, DinWindowFillsItsTableAndOpensTheGraph)
         EXPECT_EQ(title, fmDin->windowTitle());
         EXPECT_TRUE(state().bDin);
         EXPECT_FALSE(state().bShowPoint);
-        EXPECT_TRUE(told);
+        EXPECT_EQ(told.count(), 1);
         fmDin->hide();
         state().bDin = false;
     }
@@ -100,12 +100,11 @@ TEST_F(CharacteristicWindows, EconWindowShowsDeveloperLabelsOnlyInDeveloperMode)
     Ready(2);
     fmEcon->show();
     SaveToGallery("TfmEcon_diesel", fmEcon);
-    bool told = false;
-    fmEcon->onGraphShown = [&] { told = true; };
+    QSignalSpy told(fmEcon, &TfmEcon::graphSeen);
     onModal([](QDialog*) {});
     fmEcon->bbtnGrEcon->click();
     EXPECT_TRUE(state().bEcon);
-    EXPECT_TRUE(told);
+    EXPECT_EQ(told.count(), 1);
 }
 
 // Every mode of the dynamic graph, coloured and black, with and without

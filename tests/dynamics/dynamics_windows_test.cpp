@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -70,9 +71,9 @@ TEST_F(DynamicsWindowTest, EachGraphButtonMarksItsPageDoneAndRunsTheHooks)
     useEngine(false);
     show(fmMotorPV);
     int forward = 0;
-    fmMotorPV->bbtnMotorPVForward.add([&] { ++forward; });
-    fmMotorTZ->bbtnMotorTZForward.add([&] { ++forward; });
-    fmMotorTsum->bbtnMotorTsumForward.add([&] { ++forward; });
+    QObject told;
+    for (GraphPageWindow* window : std::initializer_list<GraphPageWindow*>{fmMotorPV, fmMotorTZ, fmMotorTsum})
+        QObject::connect(window, &GraphPageWindow::graphSeen, &told, [&] { ++forward; });
     QString shownTitle;
     onModal([&](QDialog* graph) { shownTitle = graph->windowTitle(); });
     fmMotorPV->rgGrMotorPV->setItemIndex(2);
@@ -123,14 +124,12 @@ TEST_F(DynamicsWindowTest, NoForcesGraphForATwinOrAVEngineWithoutZ)
         state().icil = cylinders;
         state().bVobr = vee;
         state().bNoZ = noZ;
-        int forward = 0;
-        fmMotorTZ->bbtnMotorTZForward = {};
-        fmMotorTZ->bbtnMotorTZForward.add([&] { ++forward; });
+        QSignalSpy seen(fmMotorTZ, &TfmMotorTZ::graphSeen);
         fmMotorTZ->hide();
         show(fmMotorTZ);
         EXPECT_FALSE(fmMotorTZ->bbtnGrMotorTZ->isVisible()) << cylinders;
         EXPECT_TRUE(state().bMotorTZ);
-        EXPECT_EQ(forward, 1);
+        EXPECT_EQ(seen.count(), 1);
     }
 }
 

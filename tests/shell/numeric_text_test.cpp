@@ -80,6 +80,20 @@ TEST_F(NumericText, ExactHalvesRoundAwayFromZero)
     }
 }
 
+// Whole-number inputs go to the even neighbour of a half, unlike RoundN, and
+// stay within int however large the number typed.
+TEST_F(NumericText, WholeNumbersHalveToEvenWithinInt)
+{
+    const struct {
+        double value;
+        int whole;
+    } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {5.49, 5}, {1e300, 2000000000}, {-1e300, -2000000000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholeNumber(c.value), c.whole) << c.value;
+}
+
 TEST_F(NumericText, GeneralFormats)
 {
     EXPECT_EQ(FloatToStrSep(0), "");

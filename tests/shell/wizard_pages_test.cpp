@@ -1,4 +1,5 @@
 #include "shell/detail_forms.h"
+#include "shell/graph_page_window.h"
 #include "shell/wizard_pages.h"
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -71,6 +73,55 @@ TEST_F(WizardPages, WindowsOutliveTheirPages)
     EXPECT_TRUE(first->isWindow());
     EXPECT_TRUE(second->isWindow());
     EXPECT_EQ(ActiveDetailForm, nullptr);
+}
+
+// A window left on the page of a wizard closed by its close box is still the
+// embedded one: the next page that embeds it takes it over.
+TEST_F(WizardPages, AWindowLeftOnAnotherPageMovesToTheNewOne)
+{
+    auto form = std::make_unique<QDialog>();
+    EmbedInPage(form.get(), pages.widget(1));
+    EmbedInPage(form.get(), pages.widget(3));
+    EXPECT_EQ(form->parentWidget(), pages.widget(3));
+    EXPECT_EQ(ActiveDetailForm, form.get());
+    unSetActiveDetailForm(form.get(), nullptr);
+}
+
+GraphPageWindow* seenWindow = nullptr;
+
+// The same window on the pages of two wizards: its graph opens "Далее" only
+// on the page that holds it, and a wizard gone is not called.
+TEST_F(WizardPages, AGraphSeenOpensForwardOnlyOnThePageHoldingTheWindow)
+{
+    GraphPageWindow window;
+    seenWindow = &window;
+    struct Wizard {
+        QObject context;
+        QPushButton forward;
+        GraphPage page;
+    };
+    std::optional<Wizard> first, second;
+    for (auto [wizard, sheet] : {std::pair{&first, 1}, std::pair{&second, 3}}) {
+        wizard->emplace();
+        Wizard& w = **wizard;
+        w.page = {pages.widget(sheet), &w.forward, [] { return seenWindow; }, &SharedState::bSkor,
+                  [](const SharedState&) { return std::uint64_t{1}; }};
+        w.forward.setEnabled(false);
+        ConnectGraphPage(w.page, &w.context);
+    }
+    EnterGraphPage(second->page);
+    EXPECT_FALSE(second->forward.isEnabled());
+    emit window.graphSeen();
+    EXPECT_TRUE(second->forward.isEnabled());
+    EXPECT_FALSE(first->forward.isEnabled());
+
+    second.reset(); // the window still on its page
+    emit window.graphSeen();
+    EXPECT_FALSE(first->forward.isEnabled());
+    EnterGraphPage(first->page);
+    emit window.graphSeen();
+    EXPECT_TRUE(first->forward.isEnabled());
+    unSetActiveDetailForm(&window, nullptr);
 }
 
 } // namespace

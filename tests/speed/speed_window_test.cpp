@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 
 class SpeedWindowTest : public WindowTest {
 protected:
@@ -81,14 +82,13 @@ TEST_F(SpeedWindowTest, RefusedTableKeepsTheWindow)
     EXPECT_EQ(state().nd.size(), 11u);
 }
 
-// The graph takes the title and the point switch; bSkor and the wizard's
-// hook follow its closing, not its opening.
+// The graph takes the title and the point switch; bSkor and the signal to
+// the wizard follow its closing, not its opening.
 TEST_F(SpeedWindowTest, GraphButtonSetsTheDoneFlagAfterTheGraph)
 {
     Prepare(speed_test::Diesel());
     Show();
-    int seen = 0;
-    fmSkor->onGraphSeen = [&] { ++seen; };
+    QSignalSpy seen(fmSkor, &TfmSkor::graphSeen);
     fmSkor->cbShowPoint->setChecked(false);
     bool flagWhileOpen = true;
     QString graphTitle;
@@ -102,7 +102,7 @@ TEST_F(SpeedWindowTest, GraphButtonSetsTheDoneFlagAfterTheGraph)
     EXPECT_EQ(graphTitle, "Скоростная характеристика дизельного двигателя");
     EXPECT_TRUE(state().bSkor);
     EXPECT_FALSE(state().bShowPoint);
-    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(seen.count(), 1);
 }
 
 class SpeedWindowDevMode : public SpeedWindowTest {

@@ -1,0 +1,23 @@
+// A calculation window that a wizard shows on a page whose "Далее" waits
+// until the window's graph has been seen.
+#pragma once
+
+#include "shell/done_flags.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class GraphPageWindow : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+signals:
+    // The page is done (its flag set): the wizard showing it may go on.
+    void graphSeen();
+
+protected:
+    // The graph has been closed: the page done for this basis, and said so.
+    void markGraphSeen(DoneFlag flag, std::uint64_t basis);
+};
