@@ -397,8 +397,9 @@ TEST_P(WizardsSideBySide, AGraphSeenOpensForwardOnlyInTheWizardShowingIt)
     s.graph->click();
     EXPECT_TRUE(s.forward->isEnabled());
     EXPECT_EQ(firstForward.isNull(), c.firstDestroyed);
-    if (firstForward)
+    if (firstForward) {
         EXPECT_FALSE(firstForward->isEnabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, WizardsSideBySide, ::testing::ValuesIn(kSideBySide),
