@@ -32,6 +32,18 @@ inline void UseState(const SharedState& prepared)
     state().DecSep = sep;
 }
 
+// Top-level windows of the program (not menus, hints or message boxes),
+// every one of them made.
+inline QList<QWidget*> EveryProgramWindow()
+{
+    CreateEveryForm();
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!QString(w->metaObject()->className()).startsWith("Q") && w->isWindow())
+            windows << w;
+    return windows;
+}
+
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
 {

@@ -19,23 +19,12 @@
 
 namespace {
 
-// Top-level windows of the program (not menus, hints or message boxes),
-// every one of them made.
-QList<QWidget*> ProgramWindows()
-{
-    CreateEveryForm();
-    QList<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!QString(w->metaObject()->className()).startsWith("Q") && w->isWindow())
-            windows << w;
-    return windows;
-}
 
 class EveryWindow : public WindowTest {};
 
 TEST_F(EveryWindow, InBothThemesNoCaptionIsCut)
 {
-    const QList<QWidget*> windows = ProgramWindows();
+    const QList<QWidget*> windows = EveryProgramWindow();
     ASSERT_GE(windows.size(), 3);
     for (const QString theme : {"Light3D", "Windows"}) {
         ASSERT_TRUE(SetAppStyle(theme));

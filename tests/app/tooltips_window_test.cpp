@@ -19,15 +19,6 @@
 
 namespace {
 
-QList<QWidget*> ProgramWindows()
-{
-    CreateEveryForm();
-    QList<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!QString(w->metaObject()->className()).startsWith("Q") && w->isWindow())
-            windows << w;
-    return windows;
-}
 
 // The results each window shows in its fields.
 const std::vector<ResultQuantity>* ResultsOf(const QWidget* window)
@@ -69,7 +60,7 @@ class Tooltips : public WindowTest {};
 
 TEST_F(Tooltips, EveryEditAndResultFieldOfEveryWindowHasOneWithItsUnit)
 {
-    const QList<QWidget*> windows = ProgramWindows();
+    const QList<QWidget*> windows = EveryProgramWindow();
     ASSERT_GE(windows.size(), 10);
     int edits = 0, fields = 0;
     for (QWidget* window : windows) {

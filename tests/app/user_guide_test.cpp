@@ -29,11 +29,8 @@ class UserGuideTest : public WindowTest {};
 // Every window of the program, each made (not the guide itself).
 QList<QWidget*> ProgramWindows()
 {
-    CreateEveryForm();
-    QList<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow() && !QString(w->metaObject()->className()).startsWith("Q") && !qobject_cast<TfmGuide*>(w))
-            windows << w;
+    QList<QWidget*> windows = EveryProgramWindow();
+    windows.removeIf([](QWidget* w) { return qobject_cast<TfmGuide*>(w) != nullptr; });
     return windows;
 }
 
