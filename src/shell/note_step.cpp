@@ -1,5 +1,7 @@
 #include "shell/note_step.h"
 
+#include "shell/numeric_text.h"
+
 #include <utility>
 
 RangeVerdict VerdictOf(bool usual, double value, double min)
@@ -47,4 +49,11 @@ Note Note::table(std::string row, std::string title) const
     s.text = std::move(title);
     record_->steps.push_back(std::move(s));
     return {record_, static_cast<int>(record_->steps.size()) - 1};
+}
+
+Shown TypedTexts::operator()(const double& value)
+{
+    if (!on_)
+        return {};
+    return Shown::typed(texts_.emplace_back(FloatToStrSep(value)));
 }

@@ -11,6 +11,7 @@
 
 #include "shell/formula.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,4 +90,17 @@ private:
 
     NoteSteps* record_ = nullptr;
     int table_ = -1; // index of the table step this note records into
+};
+
+// An input as its edit shows a number the program wrote there: up to 15
+// significant digits, what was typed. Made only for a note that records.
+class TypedTexts {
+public:
+    explicit TypedTexts(const Note& note) : on_(note.on()) {}
+
+    Shown operator()(const double& value);
+
+private:
+    bool on_;
+    std::deque<std::string> texts_; // where the formulas' views point
 };

@@ -232,9 +232,9 @@ ReportInput Drawing(ReportInput input)
     return input;
 }
 
-std::string UnitOf(const ReportInput& input, int Measure)
+const char* SpeedUnit(ReportQuantity quantity, int Measure)
 {
-    switch (input.quantity) {
+    switch (quantity) {
     case ReportQuantity::ShaftSpeed:
         return Measure == 1 ? "рад/с" : "мин-¹";
     case ReportQuantity::VehicleSpeed:
@@ -242,7 +242,13 @@ std::string UnitOf(const ReportInput& input, int Measure)
     case ReportQuantity::Plain:
         break;
     }
-    return input.unit;
+    return nullptr;
+}
+
+std::string UnitOf(const ReportInput& input, int Measure)
+{
+    const char* speed = SpeedUnit(input.quantity, Measure);
+    return speed ? speed : input.unit;
 }
 
 std::string MeaningOf(const ReportInput& input, int Measure)

@@ -138,6 +138,8 @@ ReportInput ShowPointSwitch(const std::string& name, const std::string& graph);
 // The input marked as a choice of how a graph is drawn.
 ReportInput Drawing(ReportInput input);
 
+// A speed's unit by Measure ("мин-¹", "км/ч" …); nullptr for a plain quantity.
+const char* SpeedUnit(ReportQuantity quantity, int Measure);
 std::string UnitOf(const ReportInput& input, int Measure);
 std::string MeaningOf(const ReportInput& input, int Measure);
 

@@ -70,6 +70,18 @@ std::string CaptionWithUnit(const ResultQuantity& result, int Measure)
     return CaptionOf(result, Measure) + (unit.empty() ? "" : ", " + unit);
 }
 
+Quantity NoteQuantity(const ResultQuantity& result, Shown::Kind shown, int Measure)
+{
+    const char* speed = SpeedUnit(result.quantity, Measure);
+    const std::string_view unit = speed ? std::string_view(speed) : std::string_view(result.unit);
+    const std::string& caption =
+        !result.meaning.empty() ? result.meaning
+        : Measure == 1 && !result.captionMeasure1.empty() ? result.captionMeasure1
+                                                           : result.caption;
+    const std::string& symbol = Measure == 1 && !result.noteMeasure1.empty() ? result.noteMeasure1 : result.note;
+    return {result.name, symbol, caption, unit, {shown, result.decimals, {}}};
+}
+
 const ResultQuantity* FindResult(const std::vector<ResultQuantity>& results, const std::string& name)
 {
     for (const ResultQuantity& r : results)

@@ -4,6 +4,7 @@
 // windows' tooltips tell it.
 #pragma once
 
+#include "shell/formula_data.h"
 #include "shell/report_table.h"
 
 #include <string>
@@ -30,6 +31,8 @@ struct ResultQuantity {
     std::string field;           // the window's field showing it, "" for a grid's column
     std::string per;             // a grid's result per "передача" or "линия" (NAME.1 …), "" for one value
     std::vector<UsualRange> typical;
+    std::string note;         // the calculation note's symbol: base, "_", index ("T_a"); "" for none
+    std::string noteMeasure1; // the note's symbol in m/s and rad/s, when it changes
 };
 
 // A result shown in a field named like the report names it.
@@ -46,6 +49,11 @@ std::string UnitOf(const ResultQuantity& result, int Measure);
 std::string CaptionOf(const ResultQuantity& result, int Measure);
 // The window's label: "caption, unit", the caption alone without a unit.
 std::string CaptionWithUnit(const ResultQuantity& result, int Measure);
+
+// The result as a step of the calculation note names it: the window's words
+// (the meaning where the caption is a symbol alone), its unit and decimals
+// shown the way given. Views into `result`, which outlives the note.
+Quantity NoteQuantity(const ResultQuantity& result, Shown::Kind shown, int Measure = 0);
 
 const ResultQuantity* FindResult(const std::vector<ResultQuantity>& results, const std::string& name);
 // The range that holds under the switches, or nullptr.

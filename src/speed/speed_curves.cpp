@@ -14,8 +14,9 @@ SkorCurves SkorFineCurves(const SharedState& st, int count)
     SkorCurves c;
     for (int i = 0; i < F; ++i) {
         const double n = st.no + i * step;
-        const double Ne = PowerAt(k, st.Nen, st.nn, n);
-        const double ge = SpecificConsumptionAt(k, st.gen, st.nn, n);
+        const double x = RelativeSpeed(n, st.nn);
+        const double Ne = PowerAt(k, st.Nen, x);
+        const double ge = SpecificConsumptionAt(k, st.gen, x);
         c.n.push_back(n);
         c.Ne.push_back(Ne);
         c.Md.push_back(km * Ne / n);

@@ -1,6 +1,8 @@
 #include "speed/speed_model.h"
 
 #include "shell/done_flags.h"
+#include "shell/formula.h"
+#include "speed/speed_results.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,9 @@ const InputRange& nminRange(const SharedState& st)
     return SkorInputRanges().Delno[std::clamp(st.MotorType, 0, 2)];
 }
 
+// The coefficients as the table gives them, every digit.
+constexpr Shown kCoefficient = Shown::rounded(6);
+
 bool allFinite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -43,16 +48,36 @@ const EngineCoefficients& EngineCoefficientsOf(int MotorType)
     return kCoefficients[std::clamp(MotorType, 0, 2)];
 }
 
-double PowerAt(const EngineCoefficients& k, double Nen, double nn, double n)
+std::string EngineKindText(int MotorType)
 {
-    const double x = n / nn;
-    return Nen * x * (k.a + k.b * x + k.c * x * x);
+    switch (std::clamp(MotorType, 0, 2)) {
+    case 1:
+        return "Дизель с неразделенной камерой сгорания";
+    case 2:
+        return "Дизель с разделенной камерой сгорания";
+    }
+    return "Бензиновый двигатель";
 }
 
-double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn, double n)
+double RelativeSpeed(double n, double nn, int Measure, Note note)
 {
-    const double x = n / nn;
-    return gen * (k.c1 + k.c2 * x + k.c3 * x * x);
+    const SkorSymbols& q = SkorNoteSymbols(Measure);
+    const Var N(q.nd, n), NN(q.nn, nn);
+    return note.step(kRelativeSpeed, N / NN);
+}
+
+double PowerAt(const EngineCoefficients& k, double Nen, double x, Note note)
+{
+    const Var N(SkorNoteSymbols(0).Nen, Nen), X(kRelativeSpeed, x), a("a", k.a, kCoefficient),
+        b("b", k.b, kCoefficient), c("c", k.c, kCoefficient);
+    return note.step(SkorNoteSymbols(0).Ne, N * X * (a + b * X + c * X * X));
+}
+
+double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double x, Note note)
+{
+    const Var g(SkorNoteSymbols(0).gen, gen), X(kRelativeSpeed, x), c1("c_1", k.c1, kCoefficient),
+        c2("c_2", k.c2, kCoefficient), c3("c_3", k.c3, kCoefficient);
+    return note.step(SkorNoteSymbols(0).ge, g * (c1 + c2 * X + c3 * X * X));
 }
 
 const SkorRanges& SkorInputRanges()
@@ -103,22 +128,39 @@ PageRefusal SkorDataRefusal(const SharedState& st)
     return FirstRangeRefusal({{"DelGtx", &r.DelGtx, st.DelGtx}});
 }
 
-SkorOutcome CalcSkor(SharedState& st)
+SkorOutcome CalcSkor(SharedState& st, Note note)
 {
     SkorOutcome outcome;
     outcome.refusal = SkorRefusal(st);
     if (!outcome.refusal.empty())
         return outcome;
     const EngineCoefficients& k = EngineCoefficientsOf(st.MotorType);
-    const double Mn = KM[st.Measure == 1] * st.Nen / st.nn;
-    const double Mmax = k.Km * Mn;
-    const double Gtn = st.Nen * st.gen / 1000;
-    const double Gtx = st.bDiz ? st.DelGtx * Gtn : st.Gtx;
-    const double gemin = k.kg * st.gen;
-    const double no = st.Delno * st.nn;
-    const double nMmax = k.km * st.nn;
-    const double ngemin = k.ke * st.nn;
-    const double nx = st.bDiz ? st.nn * (1 + st.Deltareg) : st.Deltareg * st.nn;
+    const SkorSymbols& q = SkorNoteSymbols(st.Measure);
+    if (note.on())
+        note.branch(EngineKindText(st.MotorType) + ": Kм = " + ConstantText(k.Km) + ", kм = " + ConstantText(k.km) +
+                    ", kэ = " + ConstantText(k.ke) + ", kg = " + ConstantText(k.kg));
+    TypedTexts typed(note);
+    double Mn = 0, Mmax = 0, Gtn = 0, Gtx = st.Gtx, gemin = 0, no = 0, nMmax = 0, ngemin = 0, nx = 0;
+    const Var Nen(q.Nen, st.Nen), nn(q.nn, st.nn), gen(q.gen, st.gen), Km("K_м", k.Km, kCoefficient),
+        kmax("k_м", k.km, kCoefficient), ke("k_э", k.ke, kCoefficient), kg("k_g", k.kg, kCoefficient),
+        Delno("k_о", st.Delno, typed(st.Delno)), reg(st.bDiz ? "δ_р" : "k_х", st.Deltareg, typed(st.Deltareg)),
+        DelGtx("k_Gтх", st.DelGtx, typed(st.DelGtx)), MnV(q.Mn, Mn), GtnV(q.Gtn, Gtn);
+    Mn = note.step(q.Mn, Num(KM[st.Measure == 1]) * Nen / nn);
+    Mmax = note.step(q.Mmax, Km * MnV);
+    Gtn = note.step(q.Gtn, Nen * gen / 1000);
+    if (st.bDiz)
+        Gtx = note.step(q.Gtx, DelGtx * GtnV);
+    gemin = note.step(q.gemin, kg * gen);
+    no = note.step(q.no, Delno * nn);
+    nMmax = note.step(q.nMmax, kmax * nn);
+    ngemin = note.step(q.ngemin, ke * nn);
+    if (st.bDiz) {
+        note.branch("Дизель: nх за регулятором со степенью неравномерности δр");
+        nx = note.step(q.nx, nn * (1 + reg));
+    } else {
+        note.branch("Бензиновый двигатель: nх задана множителем");
+        nx = note.step(q.nx, reg * nn);
+    }
     if (!allFinite({Mn, Mmax, Gtn, Gtx, gemin, no, nMmax, ngemin, nx}) || !(nx > st.nn)) {
         outcome.refusal = "Скоростная характеристика при этих данных не может быть рассчитана!";
         return outcome;

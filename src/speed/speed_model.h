@@ -3,6 +3,7 @@
 // characteristic's table and graph compute with.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "shell/units.h"
@@ -24,9 +25,14 @@ struct EngineCoefficients {
 
 const EngineCoefficients& EngineCoefficientsOf(int MotorType);
 
-// The polynomials of the characteristic below nominal speed.
-double PowerAt(const EngineCoefficients& k, double Nen, double nn, double n);
-double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double nn, double n);
+// "Дизель с неразделенной камерой сгорания" …, by MotorType.
+std::string EngineKindText(int MotorType);
+
+// The polynomials of the characteristic below nominal speed, at x = n/nн
+// (n and nн in the unit of Measure).
+double RelativeSpeed(double n, double nn, int Measure = 0, Note note = {});
+double PowerAt(const EngineCoefficients& k, double Nen, double x, Note note = {});
+double SpecificConsumptionAt(const EngineCoefficients& k, double gen, double x, Note note = {});
 
 // The ranges of the nominal data and the multipliers, each with its message.
 struct SkorRanges {
@@ -53,8 +59,9 @@ struct SkorOutcome {
 
 // The regime values Mn, Mmax, Gtn, Gtx (diesel only), gemin, no, nMmax,
 // ngemin, nx from Nen, nn, gen, MotorType, bDiz, Measure, Delno, Deltareg,
-// DelGtx. Shows nothing; a refusal leaves the state unchanged.
-SkorOutcome CalcSkor(SharedState& st);
+// DelGtx. Shows nothing; a refusal leaves the state unchanged. The note
+// gets the formulas of the regime values.
+SkorOutcome CalcSkor(SharedState& st, Note note = {});
 
 // What the characteristic, its table and graph are computed from.
 std::uint64_t SpeedBasis(const SharedState& st);

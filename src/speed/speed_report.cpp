@@ -1,9 +1,11 @@
 #include "speed/speed_report.h"
 
+#include "shell/note_text.h"
 #include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "speed/speed_model.h"
+#include "speed/speed_note.h"
 #include "speed/speed_report_inputs.h"
 #include "speed/speed_table.h"
 
@@ -94,8 +96,11 @@ double DemoNen(int MotorType, int Measure)
 
 int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // --steps: the calculation note's lines instead of the results.
+    std::vector<std::string> rest = args;
+    const bool steps = std::erase(rest, std::string("--steps")) > 0;
     ReportValues values(SpeedReportTable());
-    if (const std::string error = values.parse(args); !error.empty()) {
+    if (const std::string error = values.parse(rest); !error.empty()) {
         err << error << '\n';
         return 2;
     }
@@ -131,6 +136,10 @@ int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!table.ok) {
         err << table.refusal << '\n';
         return 2;
+    }
+    if (steps) {
+        out << NoteStepLines(SkorSteps(st).steps);
+        return 0;
     }
     PrintSkorWindow(out, table.texts);
     if (values.state)

@@ -1,8 +1,11 @@
 #include "speed/speed_table.h"
 
+#include "shell/formula.h"
+#include "shell/formula_text.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 #include "speed/speed_model.h"
+#include "speed/speed_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +128,7 @@ int SkorPointCount(bool bDiz)
     return bDiz ? 11 : 7;
 }
 
-SkorTableOutcome sgSkorFill(SharedState& st)
+SkorTableOutcome sgSkorFill(SharedState& st, Note note)
 {
     SkorTableOutcome outcome;
     outcome.refusal = SkorRefusal(st);
@@ -145,14 +148,29 @@ SkorTableOutcome sgSkorFill(SharedState& st)
 
     SkorTexts texts = regimeTexts(st);
     texts.grid.push_back({"№", ShaftSpeedHeader(st.Measure), "Ne, кВт", "Mд, Н·м", "Gт, кг/ч", "ge, г/кВт·ч"});
+    // The formulas once, worked through for the nominal point.
+    const int nominal = st.bDiz ? 6 : 5;
+    const SkorSymbols& q = SkorNoteSymbols(st.Measure);
+    if (note.on())
+        note.branch(EngineKindText(st.MotorType) + ": a = " + ConstantText(k.a) + ", b = " + ConstantText(k.b) +
+                    ", c = " + ConstantText(k.c) + ", c1 = " + ConstantText(k.c1) + ", c2 = " + ConstantText(k.c2) +
+                    ", c3 = " + ConstantText(k.c3));
+    const Note worked = note.table("Номинальный режим, точка " + std::to_string(nominal + 1) + ": " +
+                                       SymbolText(q.nd.symbol, FormulaStyle::Plain) + " = " + RoundToStr(0, st.nn) +
+                                       " " + std::string(q.nd.unit),
+                                   texts.title);
+    double n = 0, Ne = 0, ge = 0;
+    const Var nV(q.nd, n), NeV(q.Ne, Ne), geV(q.ge, ge);
     for (int i = 0; i < N; ++i) {
-        const double n = t.nd[i];
+        n = t.nd[i];
         std::string geText;
         if (i < 7) {
-            t.Ne[i] = PowerAt(k, st.Nen, st.nn, n);
-            t.Md[i] = km * t.Ne[i] / n;
-            t.ge[i] = SpecificConsumptionAt(k, st.gen, st.nn, n);
-            t.Gt[i] = t.Ne[i] * t.ge[i] * 0.001;
+            const Note at = worked.only(i == nominal);
+            const double x = RelativeSpeed(n, st.nn, st.Measure, at);
+            Ne = t.Ne[i] = PowerAt(k, st.Nen, x, at);
+            t.Md[i] = at.step(q.Md, Num(km) * NeV / nV);
+            ge = t.ge[i] = SpecificConsumptionAt(k, st.gen, x, at);
+            t.Gt[i] = at.step(q.Gt, NeV * geV * 0.001);
             t.gemax = std::max(t.gemax, t.ge[i]);
             t.nmax = std::max(t.nmax, n);
             t.Gtmax = std::max(t.Gtmax, t.Gt[i]);

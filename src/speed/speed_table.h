@@ -4,6 +4,7 @@
 // returns every text of the window.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/state.h"
 
 #include <string>
@@ -40,5 +41,6 @@ struct SkorTableOutcome {
 
 // Builds the table from Nen, nn, gen, the regime values, MotorType, bDiz,
 // iDiz and Measure; writes nd, Ne, Md, Gt, ge (ge = -1 where Ne is zero),
-// gemax, nmax, Gtmax, Mdo, Nex. A refusal leaves the state unchanged.
-SkorTableOutcome sgSkorFill(SharedState& st);
+// gemax, nmax, Gtmax, Mdo, Nex. A refusal leaves the state unchanged. The
+// note gets the table's formulas, worked through for the nominal point.
+SkorTableOutcome sgSkorFill(SharedState& st, Note note = {});

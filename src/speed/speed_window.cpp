@@ -2,11 +2,13 @@
 
 #include "speed/speed_graph.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 #include "shell/tooltips.h"
 #include "shell/wizard_pages.h"
 #include "speed/speed_model.h"
+#include "speed/speed_note.h"
 #include "speed/speed_report_inputs.h"
 #include "speed/speed_results.h"
 #include "speed/speed_table.h"
@@ -109,6 +111,14 @@ TfmSkor::TfmSkor(QWidget* parent) : GraphPageWindow(parent)
     bbtnGrSkor->setObjectName("bbtnGrSkor");
     bbtnGrSkor->setAutoDefault(false);
     bbtnGrSkor->setGeometry(16, 448, 100, 30);
+
+    bbtnNote = NewNoteButton("Скоростная характеристика", this, []() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = SkorSteps(state());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    bbtnNote->setGeometry(16, 486, 160, 30);
 
     cbTestGr = new QCheckBox("TEST\nPLOT", this);
     cbTestGr->setObjectName("cbTestGr");

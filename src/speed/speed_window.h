@@ -44,6 +44,7 @@ public:
     StringGrid* sgSkor;
     QCheckBox* cbShowPoint;
     QPushButton* bbtnGrSkor;
+    QPushButton* bbtnNote; // «Расчет с формулами»
     QCheckBox* cbTestGr;
     QCheckBox* cbTestLines;
 

@@ -1,5 +1,6 @@
 #include "speed/tyre_data.h"
 
+#include "shell/formula.h"
 #include "shell/units.h"
 
 const TyreRanges& TyreInputRanges()
@@ -26,7 +27,10 @@ PageRefusal TyreRefusal(const SharedState& st)
                               {"dkol", &r.dkol[st.TyrD == 1], st.dkol}});
 }
 
-double WheelRadius(const SharedState& st)
+double WheelRadius(const SharedState& st, Note note, const Quantity& radius)
 {
-    return st.lamkol * st.delkol * st.bkol * Kt[st.TyrB == 1] + 0.5 * st.dkol * Kt[st.TyrD == 1];
+    TypedTexts typed(note);
+    const Var lamkol("λ_д", st.lamkol, typed(st.lamkol)), delkol("δ_в", st.delkol, typed(st.delkol)),
+        bkol("b", st.bkol, typed(st.bkol)), dkol("d", st.dkol, typed(st.dkol));
+    return note.step(radius, lamkol * delkol * bkol * Num(Kt[st.TyrB == 1]) + 0.5 * dkol * Num(Kt[st.TyrD == 1]));
 }

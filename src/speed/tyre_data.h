@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/report_table.h"
+#include "shell/note_step.h"
 #include "shell/state.h"
 
 struct TyreRanges {
@@ -14,5 +15,6 @@ const TyreRanges& TyreInputRanges();
 // λд, δв, b and d in their ranges, each with the input to focus.
 PageRefusal TyreRefusal(const SharedState& st);
 
-// rк = λд·δв·b·Kt[TyrB] + 0.5·d·Kt[TyrD], in metres.
-double WheelRadius(const SharedState& st);
+// rк = λд·δв·b·Kt[TyrB] + 0.5·d·Kt[TyrD], in metres; a step of the note
+// named `radius` where it records.
+double WheelRadius(const SharedState& st, Note note = {}, const Quantity& radius = {});

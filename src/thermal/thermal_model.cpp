@@ -1,11 +1,10 @@
 #include "thermal/thermal_model.h"
 
 #include "shell/numeric_text.h"
-#include "thermal/thermal_symbols.h"
+#include "thermal/thermal_results.h"
 #include "thermal/thermal_view.h"
 
 #include <cmath>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -125,37 +124,19 @@ std::vector<std::pair<double SharedState::*, double>> stateValues(const ThermalI
             {&SharedState::KPDm, r.KPDm}};
 }
 
-// An input as its edit shows a number the program wrote there: up to 15
-// significant digits, what was typed. Made only for a note.
-class InputTexts {
-public:
-    explicit InputTexts(const Note& note) : on_(note.on()) {}
-
-    Shown operator()(const double& value)
-    {
-        if (!on_)
-            return {};
-        return Shown::typed(texts_.emplace_back(FloatToStrSep(value)));
-    }
-
-private:
-    bool on_;
-    std::deque<std::string> texts_; // where the formulas' views point
-};
-
 } // namespace
 
 ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& kind, int kamera, int Measure,
                                    Note note)
 {
-    using namespace thermal_symbols;
+    const ThermalSymbols& q = ThermalNoteSymbols();
     ThermalResults r;
     const bool turbo = kind.bNadduv;
     const double tau = std::nearbyint(in.takt);
     const double cylinders = std::nearbyint(in.i);
     double n = in.nnMot; // min⁻¹; times 1 it stays the same number
 
-    InputTexts typed(note);
+    TypedTexts typed(note);
     const Var Nen("N_e", in.Nen, typed(in.Nen)), Tau("τ", tau, Shown::rounded(0)),
         I("i", cylinders, Shown::rounded(0)), eps("ε", in.E, typed(in.E)), Vp("v_п", in.Vp, typed(in.Vp)),
         SD("(S/D)", in.SD, typed(in.SD)), RL("λ", in.RL, typed(in.RL)), T0("T_o", in.T0, typed(in.T0)),
@@ -164,21 +145,21 @@ ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& k
         Vz("V_з", in.Vzar, typed(in.Vzar)), nk("n_к", in.nk, typed(in.nk)), Pk("P_к", in.Pk, typed(in.Pk)),
         Hn("H_н", in.Hn, typed(in.Hn)), a("α", in.a, typed(in.a)), ksi("ξ", in.ksi, typed(in.ksi)),
         Lp("λ_p", in.Lp, typed(in.Lp)), n2("n_2", in.n2, typed(in.n2)), nu("ν", in.nu, typed(in.nu)),
-        omega("ω_н", in.nnMot, typed(in.nnMot)), nn(kN.symbol, n, Measure == 1 ? kN.shown : typed(in.nnMot));
+        omega("ω_н", in.nnMot, typed(in.nnMot)), nn(kNominalSpeed.symbol, n, Measure == 1 ? kNominalSpeed.shown : typed(in.nnMot));
     // Without turbocharging the charge comes in as the air around: To, Po.
-    const Var Tk(turbo ? kTk.symbol : "T_o", r.Tk, turbo ? kTk.shown : typed(in.T0)),
-        Pin(turbo ? "P_к" : "P_o", r.Pin, typed(turbo ? in.Pk : in.P0)), Ro0(turbo ? kRoK : kRo0, r.Ro0), Yg(kYg, r.Yg), Ta(kTa, r.Ta),
-        dPa(kdPa, r.dPa), Pa(kPa, r.Pa), n1(kn1, r.n1), Pc(kPc, r.Pc), Tc(kTc, r.Tc), ll0(kll0, r.ll0),
-        L0(kL0, r.L0), Ma(kMa, r.Ma), Mg(kMg, r.Mg), Mc(kMc, r.Mc), M(kM, r.M), Mz(kMz, r.Mz), mu(kMu, r.mu),
-        Cvc(kCvc, r.Cvc), dHu(kdHu, r.dHu), Az(kAz, r.Az), Bz(kBz, r.Bz), Cz(kCz, r.Cz), Tz(kTz, r.Tz),
-        Pz(kPz, r.Pz), ro(kRo, r.roMot), Del(kDel, r.Del), Pb(kPb, r.Pb), Tb(kTb, r.Tb), Phi(kPhi, r.Phi),
-        Pii(kPii, r.Pii), Pm(kPm, r.Pm), Pe(kPe, r.Pe), KPDm(kKPDm, r.KPDm), KPDi(kKPDi, r.KPDi), gi(kgi, r.gi),
-        ge(kge, r.geMot), Tgs(kTgs, r.Tgs), Vh(kVh, r.Vh), Vl(kVl, r.Vl), D(kD, r.D), S(kS, r.S), R(kR, r.R);
+    const Var Tk(turbo ? q.Tk.symbol : "T_o", r.Tk, turbo ? q.Tk.shown : typed(in.T0)),
+        Pin(turbo ? "P_к" : "P_o", r.Pin, typed(turbo ? in.Pk : in.P0)), Ro0(turbo ? q.RoK : q.Ro0, r.Ro0), Yg(q.Yg, r.Yg), Ta(q.Ta, r.Ta),
+        dPa(q.dPa, r.dPa), Pa(q.Pa, r.Pa), n1(q.n1, r.n1), Pc(q.Pc, r.Pc), Tc(q.Tc, r.Tc), ll0(q.ll0, r.ll0),
+        L0(q.L0, r.L0), Ma(q.Ma, r.Ma), Mg(q.Mg, r.Mg), Mc(q.Mc, r.Mc), M(q.M, r.M), Mz(q.Mz, r.Mz), mu(q.mu, r.mu),
+        Cvc(q.Cvc, r.Cvc), dHu(q.dHu, r.dHu), Az(q.Az, r.Az), Bz(q.Bz, r.Bz), Cz(q.Cz, r.Cz), Tz(q.Tz, r.Tz),
+        Pz(q.Pz, r.Pz), ro(q.ro, r.roMot), Del(q.Del, r.Del), Pb(q.Pb, r.Pb), Tb(q.Tb, r.Tb), Phi(q.Phi, r.Phi),
+        Pii(q.Pii, r.Pii), Pm(q.Pm, r.Pm), Pe(q.Pe, r.Pe), KPDm(q.KPDm, r.KPDm), KPDi(q.KPDi, r.KPDi), gi(q.gi, r.gi),
+        ge(q.ge, r.geMot), Tgs(q.Tgs, r.Tgs), Vh(q.Vh, r.Vh), Vl(q.Vl, r.Vl), D(q.D, r.D), S(q.S, r.S), R(q.R, r.R);
 
     // 1. Intake state.
     if (turbo) {
         note.branch("Турбонаддув: заряд поступает из компрессора при давлении наддува Pк");
-        r.Tk = note.step(kTk, T0 * PowerReal((nk - 1) / nk, Pk / P0));
+        r.Tk = note.step(q.Tk, T0 * PowerReal((nk - 1) / nk, Pk / P0));
         r.Pin = in.Pk;
     } else {
         note.branch("Без наддува: заряд поступает из окружающей среды при To и Po");
@@ -186,97 +167,97 @@ ThermalResults ComputeThermalCycle(const ThermalInputs& in, const ThermalKind& k
         r.Pin = in.P0;
     }
     // 2. - 6. Residual gases, end of intake.
-    r.Yg = note.step(kYg, Pg * Tk / (Pin * Tg * Kvn * (eps - 1)));
-    r.Ta = note.step(kTa, (Tk + dT + Yg * Tg) / (1 + Yg));
-    r.Ro0 = note.step(turbo ? kRoK : kRo0, Pin * TenPower(6) / (287.1 * Tk));
-    r.dPa = note.step(kdPa, B2Q * Vz * Vz * Ro0 * TenPower(-6) / 2);
-    r.Pa = note.step(kPa, Pin - dPa);
+    r.Yg = note.step(q.Yg, Pg * Tk / (Pin * Tg * Kvn * (eps - 1)));
+    r.Ta = note.step(q.Ta, (Tk + dT + Yg * Tg) / (1 + Yg));
+    r.Ro0 = note.step(turbo ? q.RoK : q.Ro0, Pin * TenPower(6) / (287.1 * Tk));
+    r.dPa = note.step(q.dPa, B2Q * Vz * Vz * Ro0 * TenPower(-6) / 2);
+    r.Pa = note.step(q.Pa, Pin - dPa);
     // 7. - 8. Compression.
     if (Measure == 1) {
         note.branch("Скорость задана угловой ωн, рад/с: в формулы входит частота вращения nн");
-        n = note.step(kN, omega * (Num(30) / kPi));
+        n = note.step(kNominalSpeed, omega * (Num(30) / kPi));
     }
-    r.n1 = note.step(kn1, 1.41 - 100 / nn);
-    r.Pc = note.step(kPc, Pa * PowerReal(n1, eps));
-    r.Tc = note.step(kTc, Ta * PowerReal(n1 - 1, eps));
+    r.n1 = note.step(q.n1, 1.41 - 100 / nn);
+    r.Pc = note.step(q.Pc, Pa * PowerReal(n1, eps));
+    r.Tc = note.step(q.Tc, Ta * PowerReal(n1 - 1, eps));
     // 9. - 12. Fuel, air and the charge.
     const Fuel fuel = kind.MotorKind == 1 ? Fuel{0.85, 0.15, 0} : Fuel{0.856, 0.136, 0.008};
     const Var C("C", fuel.C, Shown::rounded(3)), H("H", fuel.H, Shown::rounded(3)), Ot("O_т", fuel.Ot, Shown::rounded(3));
     if (note.on())
         note.branch(std::string(kind.MotorKind == 1 ? "Бензин" : "Дизельное топливо") + ": C = " +
                     ConstantText(fuel.C) + ", H = " + ConstantText(fuel.H) + ", Oт = " + ConstantText(fuel.Ot));
-    r.ll0 = note.step(kll0, (2.67 * C + 8 * H - Ot) / 0.23);
-    r.L0 = note.step(kL0, ll0 / 28.96);
-    r.Ma = note.step(kMa, a * L0);
-    r.Mg = note.step(kMg, Yg * Ma);
-    r.Mc = note.step(kMc, Ma + Mg);
+    r.ll0 = note.step(q.ll0, (2.67 * C + 8 * H - Ot) / 0.23);
+    r.L0 = note.step(q.L0, ll0 / 28.96);
+    r.Ma = note.step(q.Ma, a * L0);
+    r.Mg = note.step(q.Mg, Yg * Ma);
+    r.Mc = note.step(q.Mc, Ma + Mg);
     if (in.a < 1) {
         note.branch("α < 1: сгорание неполное, продукты сгорания с поправкой на недостаток воздуха");
-        r.M = note.step(kM, a * L0 + H / 4 + Ot / 32 + 0.21 * L0 * (1 - a));
+        r.M = note.step(q.M, a * L0 + H / 4 + Ot / 32 + 0.21 * L0 * (1 - a));
     } else {
-        r.M = note.step(kM, a * L0 + H / 4 + Ot / 32);
+        r.M = note.step(q.M, a * L0 + H / 4 + Ot / 32);
     }
-    r.Mz = note.step(kMz, M + Mg);
-    r.mu = note.step(kMu, Mz / Mc);
+    r.Mz = note.step(q.Mz, M + Mg);
+    r.mu = note.step(q.mu, Mz / Mc);
     // 13. - 15. Combustion.
-    r.Cvc = note.step(kCvc, 20.16 + 0.00174 * Tc);
+    r.Cvc = note.step(q.Cvc, 20.16 + 0.00174 * Tc);
     if (kind.MotorKind == 1) {
         note.branch("Бензиновый двигатель: сгорание при постоянном объеме");
-        r.Bz = note.step(kBz, 18.43 + 2.6 * a);
-        r.Az = note.step(kAz, 0.00155 + 0.00138 * a);
-        r.dHu = note.step(kdHu, 119600 * (1 - a) * L0);
-        r.Cz = note.step(kCz, (ksi * (Hn - dHu) / ((1 + Yg) * Ma) + Cvc * Tc) / mu);
+        r.Bz = note.step(q.Bz, 18.43 + 2.6 * a);
+        r.Az = note.step(q.Az, 0.00155 + 0.00138 * a);
+        r.dHu = note.step(q.dHu, 119600 * (1 - a) * L0);
+        r.Cz = note.step(q.Cz, (ksi * (Hn - dHu) / ((1 + Yg) * Ma) + Cvc * Tc) / mu);
     } else {
         note.branch("Дизель: сгорание при постоянном объеме и постоянном давлении");
-        r.Bz = note.step(kBz, 28.43 + 0.92 / a);
-        r.Az = note.step(kAz, 0.00155 + 0.00138 / a);
-        r.Cz = note.step(kCz, (ksi * Hn / ((1 + Yg) * Ma) + (8.314 * Lp + Cvc) * Tc) / mu);
+        r.Bz = note.step(q.Bz, 28.43 + 0.92 / a);
+        r.Az = note.step(q.Az, 0.00155 + 0.00138 / a);
+        r.Cz = note.step(q.Cz, (ksi * Hn / ((1 + Yg) * Ma) + (8.314 * Lp + Cvc) * Tc) / mu);
     }
-    r.Tz = note.step(kTz, (Sqrt(Bz * Bz + 4 * Az * Cz) - Bz) / (2 * Az));
-    r.Cpvz = note.step(kind.bDieselMotor ? kCpz : kCvz, Bz + Az * Tz);
+    r.Tz = note.step(q.Tz, (Sqrt(Bz * Bz + 4 * Az * Cz) - Bz) / (2 * Az));
+    r.Cpvz = note.step(kind.bDieselMotor ? q.Cpz : q.Cvz, Bz + Az * Tz);
     // 16. - 17. Combustion and expansion, with the compression term
     // (1 − 1/ε^(n1 − 1))/(n1 − 1) in the indicated pressure.
     if (!kind.bDieselMotor) {
-        r.Pz = note.step(kPz, mu * Pc * Tz / Tc);
-        r.Pb = note.step(kPb, Pz / PowerReal(n2, eps));
-        r.Tb = note.step(kTb, Tz / PowerReal(n2 - 1, eps));
-        r.Phi = note.step(kPhi, (Lp * (1 - 1 / PowerReal(n2 - 1, eps)) / (n2 - 1) -
+        r.Pz = note.step(q.Pz, mu * Pc * Tz / Tc);
+        r.Pb = note.step(q.Pb, Pz / PowerReal(n2, eps));
+        r.Tb = note.step(q.Tb, Tz / PowerReal(n2 - 1, eps));
+        r.Phi = note.step(q.Phi, (Lp * (1 - 1 / PowerReal(n2 - 1, eps)) / (n2 - 1) -
                                  (1 - 1 / PowerReal(n1 - 1, eps)) / (n1 - 1)) *
                                     Pc / (eps - 1));
-        r.Pm = note.step(kPm, 0.04 + 0.013 * Vp);
+        r.Pm = note.step(q.Pm, 0.04 + 0.013 * Vp);
     } else {
-        r.Pz = note.step(kPz, Lp * Pc);
-        r.roMot = note.step(kRo, mu * Tz / (Lp * Tc));
-        r.Del = note.step(kDel, eps / ro);
-        r.Pb = note.step(kPb, Pz / PowerReal(n2, Del));
-        r.Tb = note.step(kTb, Tz / PowerReal(n2 - 1, Del));
-        r.Phi = note.step(kPhi, (Lp * (ro - 1) + Lp * ro * (1 - 1 / PowerReal(n2 - 1, Del)) / (n2 - 1) -
+        r.Pz = note.step(q.Pz, Lp * Pc);
+        r.roMot = note.step(q.ro, mu * Tz / (Lp * Tc));
+        r.Del = note.step(q.Del, eps / ro);
+        r.Pb = note.step(q.Pb, Pz / PowerReal(n2, Del));
+        r.Tb = note.step(q.Tb, Tz / PowerReal(n2 - 1, Del));
+        r.Phi = note.step(q.Phi, (Lp * (ro - 1) + Lp * ro * (1 - 1 / PowerReal(n2 - 1, Del)) / (n2 - 1) -
                                  (1 - 1 / PowerReal(n1 - 1, eps)) / (n1 - 1)) *
                                     Pc / (eps - 1));
         note.branch(kamera == 1 ? "Разделенная камера сгорания" : "Неразделенная камера сгорания");
-        r.Pm = note.step(kPm, 0.09 + Num(kamera == 1 ? 0.014 : 0.012) * Vp);
+        r.Pm = note.step(q.Pm, 0.09 + Num(kamera == 1 ? 0.014 : 0.012) * Vp);
     }
     // 18. Residual gas check.
-    r.Tgs = note.step(kTgs, Tb / PowerReal(Num(1) / 3, Pb / Pg));
-    r.dTgs = note.step(kdTgs, (Tg - Tgs) * 100 / Tg);
+    r.Tgs = note.step(q.Tgs, Tb / PowerReal(Num(1) / 3, Pb / Pg));
+    r.dTgs = note.step(q.dTgs, (Tg - Tgs) * 100 / Tg);
     // 19. - 21. Indicated and effective figures.
-    r.Pii = note.step(kPii, nu * Phi - Pg + Pa);
-    r.Pe = note.step(kPe, Pii - Pm);
-    r.KPDm = note.step(kKPDm, Pe / Pii);
-    r.KPDi = note.step(kKPDi, a * ll0 * Pii * 1000 / (Hn * Kvn * Ro0));
-    r.KPDe = note.step(kKPDe, KPDi * KPDm);
-    r.gi = note.step(kgi, 3.6 * TenPower(6) / (Hn * KPDi));
-    r.geMot = note.step(kge, gi / KPDm);
-    r.GtMot = note.step(kGt, ge * Nen / 1000);
+    r.Pii = note.step(q.Pii, nu * Phi - Pg + Pa);
+    r.Pe = note.step(q.Pe, Pii - Pm);
+    r.KPDm = note.step(q.KPDm, Pe / Pii);
+    r.KPDi = note.step(q.KPDi, a * ll0 * Pii * 1000 / (Hn * Kvn * Ro0));
+    r.KPDe = note.step(q.KPDe, KPDi * KPDm);
+    r.gi = note.step(q.gi, 3.6 * TenPower(6) / (Hn * KPDi));
+    r.geMot = note.step(q.ge, gi / KPDm);
+    r.GtMot = note.step(q.Gt, ge * Nen / 1000);
     // 22. - 23. Cylinder.
-    r.Vh = note.step(kVh, 30 * Tau * Nen / (Pe * nn * I));
-    r.Vl = note.step(kVl, I * Vh);
-    r.Vc = note.step(kVc, Vh / (eps - 1));
-    r.Nl = note.step(kNl, Nen / Vl);
-    r.D = note.step(kD, PowerReal(Num(1) / 3, 4 * Vh / (kPi * SD)));
-    r.S = note.step(kS, SD * D);
-    r.R = note.step(kR, S / 2);
-    r.L = note.step(kL, R / RL);
+    r.Vh = note.step(q.Vh, 30 * Tau * Nen / (Pe * nn * I));
+    r.Vl = note.step(q.Vl, I * Vh);
+    r.Vc = note.step(q.Vc, Vh / (eps - 1));
+    r.Nl = note.step(q.Nl, Nen / Vl);
+    r.D = note.step(q.D, PowerReal(Num(1) / 3, 4 * Vh / (kPi * SD)));
+    r.S = note.step(q.S, SD * D);
+    r.R = note.step(q.R, S / 2);
+    r.L = note.step(q.L, R / RL);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "thermal/thermal_view.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -11,53 +12,61 @@ struct Caption {
     const char* caption; // the window's label without its unit
     const char* unit;
     const char* meaning;
+    const char* note; // the symbol in the calculation note
 };
 
+// The results with a field, then those the window writes elsewhere (the
+// combustion equation) or not at all, which only the note shows.
 const Caption kCaptions[] = {
-    {"Tk", "Tк", "К", "Температура перед впускными клапанами"},
-    {"Yg", "γг", "", "Коэффициент остаточных газов"},
-    {"Ta", "Ta", "К", "Температура в конце впуска"},
-    {"Ro0", "ρ0", "кг/м³", "Плотность заряда на впуске"},
-    {"dPa", "ΔPa", "МПа", "Потери давления на впуске"},
-    {"Pa", "Pa", "МПа", "Давление в конце впуска"},
-    {"n1", "n1", "", "Средний показатель политропы сжатия"},
-    {"Pc", "Pc", "МПа", "Давление в конце сжатия"},
-    {"Tc", "Tc", "К", "Температура в конце сжатия"},
-    {"ll0", "lo", "кг/кг", "Теоретически необходимая масса воздуха на 1 кг топлива"},
-    {"L0", "Lo", "кмоль/кг", "Теоретически необходимое количество воздуха"},
-    {"Ma", "Ma", "кмоль/кг", "Количество свежего заряда"},
-    {"Mg", "Mг", "кмоль/кг", "Количество остаточных газов"},
-    {"Mc", "Mc", "кмоль/кг", "Количество рабочей смеси"},
-    {"M", "M", "кмоль/кг", "Количество продуктов сгорания"},
-    {"Mz", "Mz", "кмоль/кг", "Количество продуктов сгорания с остаточными газами"},
-    {"mu", "μ", "", "Действительный коэффициент молекулярного изменения"},
-    {"Cvc", "Cvc", "", "Средняя мольная теплоемкость заряда в конце сжатия"},
-    {"Tz", "Tz", "К", "Максимальная температура сгорания"},
-    {"Cpvz", "Cvz", "", "Средняя мольная теплоемкость продуктов сгорания при Tz"},
-    {"Pz", "Pz", "МПа", "Максимальное давление сгорания"},
-    {"roMot", "ρ", "", "Степень предварительного расширения"},
-    {"Del", "δ", "", "Степень последующего расширения"},
-    {"Pb", "Pb", "МПа", "Давление в конце расширения"},
-    {"Tb", "Tb", "К", "Температура в конце расширения"},
-    {"Phi", "P'i", "МПа", "Теоретическое среднее индикаторное давление"},
-    {"Pii", "Pi", "МПа", "Среднее индикаторное давление"},
-    {"Pm", "Pм", "МПа", "Среднее давление механических потерь"},
-    {"Pe", "Pe", "МПа", "Среднее эффективное давление"},
-    {"KPDm", "ηм", "", "Механический КПД"},
-    {"KPDi", "ηi", "", "Индикаторный КПД"},
-    {"KPDe", "ηe", "", "Эффективный КПД"},
-    {"gi", "gi", "г/кВт·ч", "Удельный индикаторный расход топлива"},
-    {"geMot", "ge", "г/кВт·ч", "Удельный эффективный расход топлива"},
-    {"GtMot", "Gт", "кг/ч", "Часовой расход топлива"},
-    {"Vh", "Vh", "дм³", "Рабочий объем цилиндра"},
-    {"Vc", "Vc", "дм³", "Объем камеры сжатия"},
-    {"Vl", "Vл", "дм³", "Литраж двигателя"},
-    {"Nl", "Nл", "кВт/л", "Литровая мощность"},
-    {"D", "D", "дм", "Диаметр цилиндра"},
-    {"R", "R", "дм", "Радиус кривошипа"},
-    {"L", "L", "дм", "Длина шатуна"},
-    {"Tgs", "Проверка температуры Tг :     T`г", "К", ""},
-    {"dTgs", "ΔTг", "%", "Отклонение пересчитанной температуры остаточных газов от Tг"},
+    {"Tk", "Tк", "К", "Температура перед впускными клапанами", "T_к"},
+    {"Yg", "γг", "", "Коэффициент остаточных газов", "γ_г"},
+    {"Ta", "Ta", "К", "Температура в конце впуска", "T_a"},
+    {"Ro0", "ρ0", "кг/м³", "Плотность заряда на впуске", "ρ_0"},
+    {"dPa", "ΔPa", "МПа", "Потери давления на впуске", "ΔP_a"},
+    {"Pa", "Pa", "МПа", "Давление в конце впуска", "P_a"},
+    {"n1", "n1", "", "Средний показатель политропы сжатия", "n_1"},
+    {"Pc", "Pc", "МПа", "Давление в конце сжатия", "P_c"},
+    {"Tc", "Tc", "К", "Температура в конце сжатия", "T_c"},
+    {"ll0", "lo", "кг/кг", "Теоретически необходимая масса воздуха на 1 кг топлива", "l_o"},
+    {"L0", "Lo", "кмоль/кг", "Теоретически необходимое количество воздуха", "L_o"},
+    {"Ma", "Ma", "кмоль/кг", "Количество свежего заряда", "M_a"},
+    {"Mg", "Mг", "кмоль/кг", "Количество остаточных газов", "M_г"},
+    {"Mc", "Mc", "кмоль/кг", "Количество рабочей смеси", "M_c"},
+    {"M", "M", "кмоль/кг", "Количество продуктов сгорания", "M"},
+    {"Mz", "Mz", "кмоль/кг", "Количество продуктов сгорания с остаточными газами", "M_z"},
+    {"mu", "μ", "", "Действительный коэффициент молекулярного изменения", "μ"},
+    {"Cvc", "Cvc", "", "Средняя мольная теплоемкость заряда в конце сжатия", "C_vc"},
+    {"Tz", "Tz", "К", "Максимальная температура сгорания", "T_z"},
+    {"Cpvz", "Cvz", "", "Средняя мольная теплоемкость продуктов сгорания при Tz", "C_vz"},
+    {"Pz", "Pz", "МПа", "Максимальное давление сгорания", "P_z"},
+    {"roMot", "ρ", "", "Степень предварительного расширения", "ρ"},
+    {"Del", "δ", "", "Степень последующего расширения", "δ"},
+    {"Pb", "Pb", "МПа", "Давление в конце расширения", "P_b"},
+    {"Tb", "Tb", "К", "Температура в конце расширения", "T_b"},
+    {"Phi", "P'i", "МПа", "Теоретическое среднее индикаторное давление", "P'_i"},
+    {"Pii", "Pi", "МПа", "Среднее индикаторное давление", "P_i"},
+    {"Pm", "Pм", "МПа", "Среднее давление механических потерь", "P_м"},
+    {"Pe", "Pe", "МПа", "Среднее эффективное давление", "P_e"},
+    {"KPDm", "ηм", "", "Механический КПД", "η_м"},
+    {"KPDi", "ηi", "", "Индикаторный КПД", "η_i"},
+    {"KPDe", "ηe", "", "Эффективный КПД", "η_e"},
+    {"gi", "gi", "г/кВт·ч", "Удельный индикаторный расход топлива", "g_i"},
+    {"geMot", "ge", "г/кВт·ч", "Удельный эффективный расход топлива", "g_e"},
+    {"GtMot", "Gт", "кг/ч", "Часовой расход топлива", "G_т"},
+    {"Vh", "Vh", "дм³", "Рабочий объем цилиндра", "V_h"},
+    {"Vc", "Vc", "дм³", "Объем камеры сжатия", "V_c"},
+    {"Vl", "Vл", "дм³", "Литраж двигателя", "V_л"},
+    {"Nl", "Nл", "кВт/л", "Литровая мощность", "N_л"},
+    {"D", "D", "дм", "Диаметр цилиндра", "D"},
+    {"R", "R", "дм", "Радиус кривошипа", "R"},
+    {"L", "L", "дм", "Длина шатуна", "L"},
+    {"Tgs", "Проверка температуры Tг :     T`г", "К", "", "T'_г"},
+    {"dTgs", "ΔTг", "%", "Отклонение пересчитанной температуры остаточных газов от Tг", "ΔT_г"},
+    {"dHu", "ΔHu", "кДж/кг", "Потеря теплоты от неполного сгорания", "ΔH_u"},
+    {"Az", "A", "", "Коэффициент A уравнения сгорания", "A"},
+    {"Bz", "B", "", "Коэффициент B уравнения сгорания", "B"},
+    {"Cz", "C", "", "Коэффициент C уравнения сгорания", "C"},
+    {"S", "S", "дм", "Ход поршня", "S"},
 };
 
 // The kinds whose typical ranges differ, each with the switches that pick
@@ -97,23 +106,80 @@ std::vector<UsualRange> typicalRanges(const ThermalResultRow& row)
     return ranges;
 }
 
-} // namespace
-
-const std::vector<ResultQuantity>& ThermalResultQuantities()
+// Every described result in the order of the model's results table.
+const std::vector<ResultQuantity>& allResults()
 {
     static const std::vector<ResultQuantity> results = [] {
         std::vector<ResultQuantity> list;
         for (const ThermalResultRow& row : ThermalResultRows()) {
             for (const Caption& c : kCaptions)
-                if (*row.field && std::strcmp(c.name, row.name) == 0) {
+                if (std::strcmp(c.name, row.name) == 0) {
                     ResultQuantity q = GridResult(row.name, c.caption, c.caption, c.unit, row.decimals);
                     q.field = row.field;
                     q.meaning = c.meaning;
                     q.typical = typicalRanges(row);
+                    q.note = c.note;
                     list.push_back(q);
                 }
         }
         return list;
     }();
     return results;
+}
+
+Quantity noteQuantity(const char* name, Shown::Kind shown = Shown::Fixed)
+{
+    return NoteQuantity(*FindResult(allResults(), name), shown);
+}
+
+} // namespace
+
+const std::vector<ResultQuantity>& ThermalResultQuantities()
+{
+    static const std::vector<ResultQuantity> results = [] {
+        std::vector<ResultQuantity> list;
+        for (const ResultQuantity& q : allResults())
+            if (!q.field.empty())
+                list.push_back(q);
+        return list;
+    }();
+    return results;
+}
+
+const ThermalSymbols& ThermalNoteSymbols()
+{
+    static const ThermalSymbols symbols = [] {
+        ThermalSymbols s{};
+        const std::pair<Quantity ThermalSymbols::*, const char*> named[] = {
+            {&ThermalSymbols::Tk, "Tk"},     {&ThermalSymbols::Yg, "Yg"},       {&ThermalSymbols::Ta, "Ta"},
+            {&ThermalSymbols::Ro0, "Ro0"},   {&ThermalSymbols::dPa, "dPa"},     {&ThermalSymbols::Pa, "Pa"},
+            {&ThermalSymbols::n1, "n1"},     {&ThermalSymbols::Pc, "Pc"},       {&ThermalSymbols::Tc, "Tc"},
+            {&ThermalSymbols::ll0, "ll0"},   {&ThermalSymbols::L0, "L0"},       {&ThermalSymbols::Ma, "Ma"},
+            {&ThermalSymbols::Mg, "Mg"},     {&ThermalSymbols::Mc, "Mc"},       {&ThermalSymbols::M, "M"},
+            {&ThermalSymbols::Mz, "Mz"},     {&ThermalSymbols::mu, "mu"},       {&ThermalSymbols::Cvc, "Cvc"},
+            {&ThermalSymbols::dHu, "dHu"},   {&ThermalSymbols::Tz, "Tz"},       {&ThermalSymbols::Cvz, "Cpvz"},
+            {&ThermalSymbols::Pz, "Pz"},     {&ThermalSymbols::ro, "roMot"},    {&ThermalSymbols::Del, "Del"},
+            {&ThermalSymbols::Pb, "Pb"},     {&ThermalSymbols::Tb, "Tb"},       {&ThermalSymbols::Tgs, "Tgs"},
+            {&ThermalSymbols::dTgs, "dTgs"}, {&ThermalSymbols::Phi, "Phi"},     {&ThermalSymbols::Pm, "Pm"},
+            {&ThermalSymbols::Pii, "Pii"},   {&ThermalSymbols::Pe, "Pe"},       {&ThermalSymbols::KPDm, "KPDm"},
+            {&ThermalSymbols::KPDi, "KPDi"}, {&ThermalSymbols::KPDe, "KPDe"},   {&ThermalSymbols::gi, "gi"},
+            {&ThermalSymbols::ge, "geMot"},  {&ThermalSymbols::Gt, "GtMot"},    {&ThermalSymbols::Vh, "Vh"},
+            {&ThermalSymbols::Vl, "Vl"},     {&ThermalSymbols::Vc, "Vc"},       {&ThermalSymbols::Nl, "Nl"},
+            {&ThermalSymbols::D, "D"},       {&ThermalSymbols::S, "S"},         {&ThermalSymbols::R, "R"},
+            {&ThermalSymbols::L, "L"},
+        };
+        for (const auto& [member, name] : named)
+            s.*member = noteQuantity(name);
+        // The combustion equation's coefficients as its label writes them.
+        s.Az = noteQuantity("Az", Shown::Rounded);
+        s.Bz = noteQuantity("Bz", Shown::Rounded);
+        s.Cz = noteQuantity("Cz", Shown::Rounded);
+        // What the window's caption says by the kind: ρк, Cpz.
+        s.RoK = s.Ro0;
+        s.RoK.symbol = "ρ_к";
+        s.Cpz = s.Cvz;
+        s.Cpz.symbol = "C_pz";
+        return s;
+    }();
+    return symbols;
 }

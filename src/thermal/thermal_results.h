@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/result_quantity.h"
+#include "thermal/thermal_symbols.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 struct ThermalResultRow {
     const char* name;        // result name
     const char* field;       // static text S_…, "" when the result has no field
-    int decimals;            // decimals shown
+    int decimals;            // decimals shown (in the field, the equation or the note)
     int rangeDecimals;       // decimals of the range, -1 without a typical range
     bool rangeLabel;         // the range is shown in a label L_…
     double ThermalResults::*member;

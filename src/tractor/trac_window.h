@@ -30,6 +30,7 @@ public:
         *bbtnDataForward, *bbtnSkorBack, *bbtnSkorForward, *bbtnCalcBack, *bbtnCalcForward, *bbtnTagBack,
         *bbtnTagForward;
     QPushButton *bbtnMotor, *bbtnSkor, *bbtnTag; // developer shortcuts
+    QPushButton* bbtnNote;                      // «Расчет с формулами» of the page "Расчет"
     QPushButton* bbtnReport;                      // "Отчет PDF…" on the last page
 
     // "Задание"

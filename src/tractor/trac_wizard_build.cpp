@@ -3,11 +3,13 @@
 
 #include "shell/course_report.h"
 #include "shell/label_width.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/range_text.h"
 #include "shell/string_grid.h"
 #include "speed/speed_report_inputs.h"
+#include "tractor/tractor_note.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -403,7 +405,14 @@ void TfmTrac::buildCalcPage()
     prno = radiusPanel("prno", "Радиус начальной окружности rно", "txtrno", txtrno);
     results->addWidget(prk, 9, 0, 1, 3);
     results->addWidget(prno, 10, 0, 1, 3);
-    results->setRowStretch(11, 1);
+    bbtnNote = NewNoteButton("Расчет", tsCalc, [this]() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = TractionSteps(state(), rgDelTag->itemIndex());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    results->addWidget(bbtnNote, 11, 0, Qt::AlignLeft);
+    results->setRowStretch(12, 1);
     calcRow->addLayout(results);
     calcRow->addSpacing(20);
     auto* gears = new QVBoxLayout;

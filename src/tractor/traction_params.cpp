@@ -1,13 +1,17 @@
 #include "tractor/traction_params.h"
 
 #include "dynamics/engine_task.h"
+#include "shell/formula.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 #include "shell/units.h"
 #include "speed/speed_model.h"
 #include "speed/tyre_data.h"
+#include "tractor/tractor_results.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 namespace tractor {
@@ -109,7 +113,7 @@ PageRefusal DataRefusal(const SharedState& st, int DelTagItem)
     return FirstRangeRefusal({{"lgus", &r.lgus, st.lgus}, {"zgus", &r.zgus, st.zgus}});
 }
 
-NeOutcome CalcNe(SharedState& st)
+NeOutcome CalcNe(SharedState& st, Note note)
 {
     NeOutcome out;
     if (const PageRefusal refusal = neInputRefusal(st); !refusal.message.empty()) {
@@ -126,10 +130,20 @@ NeOutcome CalcNe(SharedState& st)
         out.focus = "Xe";
         return out;
     }
-    const double Xp = (grip - st.f) * Km / denominator;
-    const double mt = st.Pn1 * Xp * 1000 / ((grip - st.f) * 9.81);
-    const double Nen = (st.Pn1 * 1000 + 9.81 * st.f * mt) * st.vn1
-                       / (KN[st.Measure] * 1000 * st.KPDtr * st.KPDb * st.Xe);
+    const TractionSymbols& q = TractionNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    double Xp = 0, mt = 0;
+    const Var Pn1("P_н1", st.Pn1, typed(st.Pn1)), vn1("V_н1", st.vn1, typed(st.vn1)), f("f", st.f, typed(st.f)),
+        fi("φ", st.fi, typed(st.fi)), lamk("λ_к", st.lamk, typed(st.lamk)), Xe("χ_э", st.Xe, typed(st.Xe)),
+        KPDtr("η_тр", st.KPDtr, typed(st.KPDtr)), KPDb("η_б", st.KPDb, typed(st.KPDb)), KmV(q.Km, Km),
+        XpV(q.Xp, Xp), mtV(q.mt, mt);
+    if (note.on())
+        note.branch(EngineKindText(st.MotorType) + ": коэффициент приспособляемости по таблице типов двигателей");
+    note.step(q.Km, Num(Km));
+    Xp = note.step(q.Xp, (fi * lamk - f) * KmV / (fi * lamk * Xe - f * (KmV - Xe)));
+    mt = note.step(q.mt, Pn1 * XpV * 1000 / ((fi * lamk - f) * 9.81));
+    const double Nen = note.step(q.Nen, (Pn1 * 1000 + 9.81 * f * mtV) * vn1 /
+                                            (Num(KN[st.Measure]) * 1000 * KPDtr * KPDb * Xe));
     NeTexts& t = out.texts;
     t.txtKm = field(2, Km);
     t.txtXp = field(3, Xp);
@@ -163,6 +177,31 @@ const char* TransSpeedHeader(int Measure)
 
 namespace {
 
+// A gear's value named by its row in the grid: "sgTrans.iтр.2", iтр2. Made
+// only for a note that records.
+class GearQuantities {
+public:
+    explicit GearQuantities(const Note& note) : on_(note.on()) {}
+
+    Quantity operator()(Quantity q, int row)
+    {
+        if (!on_)
+            return q;
+        const std::string index = std::to_string(row);
+        q.name = texts_.emplace_back(std::string(q.name) + "." + index);
+        const bool indexed = q.symbol.find('_') != std::string_view::npos;
+        q.symbol = texts_.emplace_back(std::string(q.symbol) + (indexed ? "" : "_") + index);
+        return q;
+    }
+
+private:
+    bool on_;
+    std::deque<std::string> texts_; // where the quantities' views point
+};
+
+// qт: no value of the window, only of the note.
+constexpr Quantity kTransportStep{"qzt", "q_т", "Знаменатель прогрессии транспортных передач", "", Shown::rounded(3)};
+
 std::string checkKol(const SharedState& st, int DelTagItem)
 {
     const TractionRanges& r = TractionInputRanges();
@@ -176,7 +215,7 @@ std::string checkKol(const SharedState& st, int DelTagItem)
 
 } // namespace
 
-KolOutcome CalcKol(SharedState& st, int DelTagItem)
+KolOutcome CalcKol(SharedState& st, int DelTagItem, Note note)
 {
     KolOutcome out;
     const std::string radiusInput = st.Trac == 0 ? "lamkol" : "lgus";
@@ -189,38 +228,77 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem)
     if (std::string refusal = checkKol(st, DelTagItem); !refusal.empty())
         return refuse(refusal, DelTagItem == 0 ? "Pnp" : "");
     const double kv = Kv[st.Measure];
-    const double DelTag = DelTagItem == 0 ? st.EpsTag * st.Pn1 / st.Pnp : 2.0;
-    const double DelOsn = DelTag * st.Xe;
+    const TractionSymbols& q = TractionNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    double DelTag = 2.0, DelOsn = 0, qz = 0, rk = 0;
+    const double zCount = st.z, ztCount = st.zt;
+    const Var Pn1("P_н1", st.Pn1, typed(st.Pn1)), Pnp("P'_крн", st.Pnp, typed(st.Pnp)),
+        EpsTag("ε_р", st.EpsTag, typed(st.EpsTag)), Xe("χ_э", st.Xe, typed(st.Xe)),
+        z("z", zCount, typed(zCount)), DelTagV(q.DelTag, DelTag), DelOsnV(q.DelOsn, DelOsn);
+    if (DelTagItem == 0) {
+        note.branch("Тяговый диапазон рассчитывается по силе тяги предыдущего тягового класса");
+        DelTag = note.step(q.DelTag, EpsTag * Pn1 / Pnp);
+    } else {
+        note.branch("Тяговый диапазон принят равным 2");
+        note.step(q.DelTag, Num(DelTag));
+    }
+    DelOsn = note.step(q.DelOsn, DelTagV * Xe);
     // The main gears go up from the first one by this range: at 1 or below
     // a higher gear would be no faster than a lower one.
     if (!(DelOsn > 1) || !std::isfinite(DelOsn))
         return refuse("Скоростной диапазон δосн = δт·χэ должен быть больше 1:\n"
                       "проверьте P'крн, коэффициент расширения тягового диапазона εр и χэ!",
                       DelTagItem == 0 ? "EpsTag" : "Xe");
-    const double qz = std::exp(std::log(DelOsn) / (st.z - 1));
-    const double rk = st.Trac == 0 ? WheelRadius(st) : st.lgus * st.zgus / 6283.185307179586;
+    qz = note.step(q.qz, Exp(Ln(DelOsnV) / (z - 1)));
+    if (st.Trac == 0) {
+        note.branch("Колесный трактор: радиус ведущего колеса по размерам шины");
+        rk = WheelRadius(st, note, q.rk);
+    } else {
+        note.branch("Гусеничный трактор: радиус начальной окружности ведущей звездочки");
+        const Var lgus("l_зв", st.lgus, typed(st.lgus)), zgus("z_а", st.zgus, typed(st.zgus));
+        rk = note.step(q.rno, lgus * zgus / FormulaConst{6283.185307179586, "(2·π·1000)"});
+    }
     if (!(rk > 0) || !std::isfinite(rk))
         return refuse(st.Trac == 0 ? "Радиус колеса rк должен быть больше нуля:\nпроверьте размеры шины!"
                                    : "Радиус начальной окружности rно должен быть больше нуля:\n"
                                      "проверьте шаг звена и число зубьев!",
                       radiusInput);
-    const double wheel = kv * st.nn * rk; // speed × ratio of every gear
     std::vector<double> iz(st.z), v(st.z), izt(st.zt), vt(st.zt);
-    v[0] = st.vn1 / st.KPDb;
-    iz[0] = wheel / v[0];
-    for (int k = 1; k < st.z; ++k) {
-        iz[k] = iz[k - 1] / qz;
-        v[k] = wheel / iz[k];
-    }
-    izt[st.zt - 1] = wheel / st.vtrv;
     double qzt = st.qzt;
-    if (st.zt > 1) {
-        qzt = std::exp(std::log(iz[st.z - 1] / izt[st.zt - 1]) / st.zt);
-        for (int k = st.zt - 2; k >= 0; --k)
-            izt[k] = izt[k + 1] * qzt;
+    GearQuantities gear(note);
+    const Var vn1("V_н1", st.vn1, typed(st.vn1)), KPDb("η_б", st.KPDb, typed(st.KPDb)),
+        vtrv("V_трв", st.vtrv, typed(st.vtrv)), zt("z_т", ztCount, typed(ztCount)),
+        nn(st.Measure == 1 ? "ω_н" : "n_н", st.nn, typed(st.nn)), rkV(st.Trac == 0 ? q.rk : q.rno, rk),
+        v1(q.v1, v[0]), qzV(q.qz, qz), qztV(kTransportStep, qzt);
+    // Speed × ratio of every gear: Kv·nн·rк.
+    const auto wheel = Num(kv) * nn * rkV;
+    v[0] = note.step(q.v1, vn1 / KPDb);
+    iz[0] = note.step(q.iz1, wheel / v1);
+    const Note second = note.table("Вторая основная передача", "Передаточные числа и скорости");
+    for (int k = 1; k < st.z; ++k) {
+        const Note at = second.only(k == 1);
+        const Var before(gear(q.iz, k), iz[k - 1]), ratio(gear(q.iz, k + 1), iz[k]);
+        iz[k] = at.step(gear(q.iz, k + 1), before / qzV);
+        v[k] = at.step(gear(q.v, k + 1), wheel / ratio);
     }
-    for (int j = 0; j < st.zt; ++j)
-        vt[j] = wheel / izt[j];
+    const int top = st.z + st.zt; // the highest transport gear's row
+    izt[st.zt - 1] = note.step(gear(q.iz, top), wheel / vtrv);
+    if (st.zt > 1) {
+        note.branch("Транспортные передачи продолжают ряд от высшей основной передачи");
+        const Var last(gear(q.iz, st.z), iz[st.z - 1]), highest(gear(q.iz, top), izt[st.zt - 1]);
+        qzt = note.step(kTransportStep, Exp(Ln(last / highest) / zt));
+        const Note below = note.table("Транспортная передача " + std::to_string(st.zt - 1) + " (строка " +
+                                          std::to_string(top - 1) + ")",
+                                      "Передаточные числа и скорости");
+        for (int k = st.zt - 2; k >= 0; --k) {
+            const Var above(gear(q.iz, st.z + k + 2), izt[k + 1]);
+            izt[k] = below.only(k == st.zt - 2).step(gear(q.iz, st.z + k + 1), above * qztV);
+        }
+    }
+    for (int j = 0; j < st.zt; ++j) {
+        const Var ratio(gear(q.iz, st.z + j + 1), izt[j]);
+        vt[j] = note.only(j == st.zt - 1).step(gear(q.v, st.z + j + 1), wheel / ratio);
+    }
     // The transport gears lie above the main ones.
     if (!(v[st.z - 1] < st.vtrv))
         return refuse("Скорость на высшей основной передаче" + field(2, v[st.z - 1]) + " " +

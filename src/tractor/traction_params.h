@@ -5,6 +5,7 @@
 // refused step writes nothing.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
@@ -44,7 +45,7 @@ PageRefusal TaskRefusal(const SharedState& st);
 PageRefusal DataRefusal(const SharedState& st, int DelTagItem);
 
 // χп, mэ and Nен into Xp, mt, Nen.
-NeOutcome CalcNe(SharedState& st);
+NeOutcome CalcNe(SharedState& st, Note note = {});
 
 struct KolTexts {
     std::string txtDelTag, txtDelOsn, txtqz, txtv1, txtiz1;
@@ -61,7 +62,7 @@ struct KolOutcome {
 
 // DelTagItem: 0 computes the traction range from Pnp and EpsTag, 1 takes 2.
 // Writes DelTag, DelOsn, qz, qzt (zt > 1), rk, iz, v, izt, vt.
-KolOutcome CalcKol(SharedState& st, int DelTagItem);
+KolOutcome CalcKol(SharedState& st, int DelTagItem, Note note = {});
 
 // The speed header of sgTrans by Measure.
 const char* TransSpeedHeader(int Measure);

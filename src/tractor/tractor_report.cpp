@@ -1,13 +1,16 @@
 #include "tractor/tractor_report.h"
 
 #include "dynamics/engine_pages_report.h"
+#include "shell/note_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
+#include "speed/speed_note.h"
 #include "speed/speed_report.h"
 #include "speed/speed_table.h"
 #include "tractor/traction_params.h"
+#include "tractor/tractor_note.h"
 #include "tractor/traction_table.h"
 #include "tractor/tractor_report_inputs.h"
 
@@ -58,8 +61,11 @@ void printState(std::ostream& out, const SharedState& st)
 
 int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // --steps: the calculation note's lines instead of the results.
+    std::vector<std::string> rest = args;
+    const bool steps = std::erase(rest, std::string("--steps")) > 0;
     ReportValues values(TractorReportTable());
-    if (std::string error = values.parse(args); !error.empty())
+    if (std::string error = values.parse(rest); !error.empty())
         return refuse(err, error);
     if (values.help) {
         PrintReportHelp(out, TractorReportTable());
@@ -152,6 +158,12 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     if (!tag.refusal.empty())
         return refuse(err, tag.refusal);
 
+    if (steps) {
+        // Page by page as the windows show them.
+        out << "#\t" << skor.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
+        out << "#\tРасчет\n" << NoteStepLines(TractionSteps(st, DelTag).steps);
+        return 0;
+    }
     out << engine.str();
     PrintSkorWindow(out, skor.texts);
 

@@ -2,23 +2,40 @@
 
 #include "speed/speed_results.h"
 
+#include <array>
+#include <utility>
+
+namespace {
+
+ResultQuantity noted(ResultQuantity r, const char* note)
+{
+    r.note = note;
+    return r;
+}
+
+} // namespace
+
 const std::vector<ResultQuantity>& TractionResultQuantities()
 {
     static const std::vector<ResultQuantity> results = {
-        FieldResult("txtmt", "Эксплуатационная масса mэ", "mэ", "кг", 0),
-        FieldResult("txtKm", "Коэффициент приспособляемости Kм", "Kм", "", 2),
-        FieldResult("txtXp", "Коэффициент перегрузки по тяге χп", "χп", "", 3),
-        FieldResult("txtNen", "Номинальная мощность двигателя Nен", "Nен", "кВт", 1),
-        FieldResult("txtDelTag", "Тяговый диапазон трактора δт", "δт", "", 3),
-        FieldResult("txtDelOsn", "Скоростной диапазон δосн", "δосн", "", 3),
-        FieldResult("txtqz", "Знаменатель геометрической прогрессии q", "q", "", 3),
-        Speed(FieldResult("txtv1", "Расчетная скорость на первой передаче V1", "V1", "", 2),
-              ReportQuantity::VehicleSpeed),
-        FieldResult("txtiz1", "Передаточное число трансмиссии на первой передаче iтр1", "iтр1", "", 3),
-        FieldResult("txtrk", "Радиус колеса rк", "rк", "м", 3),
-        FieldResult("txtrno", "Радиус начальной окружности rно", "rно", "м", 3),
-        GridResult("sgTrans.iтр", "Передаточное число трансмиссии iтр", "iтр", "", 3, "передача"),
-        Speed(GridResult("sgTrans.v", "Скорость движения v", "v", "", 2, "передача"), ReportQuantity::VehicleSpeed),
+        noted(FieldResult("txtmt", "Эксплуатационная масса mэ", "mэ", "кг", 0), "m_э"),
+        noted(FieldResult("txtKm", "Коэффициент приспособляемости Kм", "Kм", "", 2), "K_м"),
+        noted(FieldResult("txtXp", "Коэффициент перегрузки по тяге χп", "χп", "", 3), "χ_п"),
+        noted(FieldResult("txtNen", "Номинальная мощность двигателя Nен", "Nен", "кВт", 1), "N_ен"),
+        noted(FieldResult("txtDelTag", "Тяговый диапазон трактора δт", "δт", "", 3), "δ_т"),
+        noted(FieldResult("txtDelOsn", "Скоростной диапазон δосн", "δосн", "", 3), "δ_осн"),
+        noted(FieldResult("txtqz", "Знаменатель геометрической прогрессии q", "q", "", 3), "q"),
+        noted(Speed(FieldResult("txtv1", "Расчетная скорость на первой передаче V1", "V1", "", 2),
+                    ReportQuantity::VehicleSpeed),
+              "V_1"),
+        noted(FieldResult("txtiz1", "Передаточное число трансмиссии на первой передаче iтр1", "iтр1", "", 3),
+              "i_тр1"),
+        noted(FieldResult("txtrk", "Радиус колеса rк", "rк", "м", 3), "r_к"),
+        noted(FieldResult("txtrno", "Радиус начальной окружности rно", "rно", "м", 3), "r_но"),
+        noted(GridResult("sgTrans.iтр", "Передаточное число трансмиссии iтр", "iтр", "", 3, "передача"), "i_тр"),
+        noted(Speed(GridResult("sgTrans.v", "Скорость движения v", "v", "", 2, "передача"),
+                    ReportQuantity::VehicleSpeed),
+              "v"),
     };
     return results;
 }
@@ -28,8 +45,31 @@ const std::vector<ResultQuantity>& TagResultQuantities()
     static const std::vector<ResultQuantity> results = [] {
         ResultQuantity Pf = FieldResult("txtPf", "Pf", "Pf", "кН", 3);
         Pf.meaning = "Сила сопротивления качению";
+        Pf.note = "P_f";
         return std::vector<ResultQuantity>{Pf, *FindResult(SkorResultQuantities(), "txtnx"),
                                            *FindResult(SkorResultQuantities(), "txtGtx")};
     }();
     return results;
+}
+
+const TractionSymbols& TractionNoteSymbols(int Measure)
+{
+    static const auto symbols = [] {
+        std::array<TractionSymbols, 2> both{};
+        const std::pair<Quantity TractionSymbols::*, const char*> named[] = {
+            {&TractionSymbols::mt, "txtmt"},         {&TractionSymbols::Km, "txtKm"},
+            {&TractionSymbols::Xp, "txtXp"},         {&TractionSymbols::Nen, "txtNen"},
+            {&TractionSymbols::DelTag, "txtDelTag"}, {&TractionSymbols::DelOsn, "txtDelOsn"},
+            {&TractionSymbols::qz, "txtqz"},         {&TractionSymbols::v1, "txtv1"},
+            {&TractionSymbols::iz1, "txtiz1"},       {&TractionSymbols::rk, "txtrk"},
+            {&TractionSymbols::rno, "txtrno"},       {&TractionSymbols::iz, "sgTrans.iтр"},
+            {&TractionSymbols::v, "sgTrans.v"},
+        };
+        for (int Measure : {0, 1})
+            for (const auto& [member, name] : named)
+                both[Measure].*member =
+                    NoteQuantity(*FindResult(TractionResultQuantities(), name), Shown::Rounded, Measure);
+        return both;
+    }();
+    return symbols[Measure == 1];
 }

@@ -8,3 +8,10 @@
 
 const std::vector<ResultQuantity>& TractionResultQuantities();
 const std::vector<ResultQuantity>& TagResultQuantities();
+
+// The page "Расчет"'s values as its note names them, in the unit of Measure.
+struct TractionSymbols {
+    Quantity mt, Km, Xp, Nen, DelTag, DelOsn, qz, v1, iz1, rk, rno, iz, v;
+};
+
+const TractionSymbols& TractionNoteSymbols(int Measure);

@@ -51,8 +51,8 @@ TEST(CalcSkor, StoredExtremesAreThoseOfThePolynomials)
         EXPECT_NEAR(k.b / 2, k.km, 1e-12) << type;
         EXPECT_NEAR(k.c1 - k.c2 * k.c2 / (4 * k.c3), k.kg, 1e-12) << type;
         EXPECT_NEAR(-k.c2 / (2 * k.c3), k.ke, 1e-12) << type;
-        EXPECT_DOUBLE_EQ(PowerAt(k, 80, 3000, 3000), 80) << type;
-        EXPECT_DOUBLE_EQ(SpecificConsumptionAt(k, 250, 3000, 3000), 250) << type;
+        EXPECT_DOUBLE_EQ(PowerAt(k, 80, RelativeSpeed(3000, 3000)), 80) << type;
+        EXPECT_DOUBLE_EQ(SpecificConsumptionAt(k, 250, RelativeSpeed(3000, 3000)), 250) << type;
     }
 }
 
