@@ -110,11 +110,11 @@ const std::vector<CommandOption>& CommandOptions()
          {"после результатов — значения общего состояния (state.ИМЯ).",
           "after the results, the values of the shared state (state.NAME)."}},
         {{"--steps", "--steps"},
-         {"вместо результатов — расчет с формулами (пока только thermal): строка на шаг, поля через табуляцию: "
+         {"вместо результатов — расчет с формулами (thermal, speed, tractor): строка на шаг, поля через табуляцию: "
           "номер, имя величины в отчете, величина словами, формула, формула с подставленными числами, результат, "
           "единица. Ветвь расчета — строка из \"#\", табуляции и слов. В подстановке только числа, + − · × / ^ "
           "( ), √(…), exp(…), ln(…) и π.",
-          "instead of the results, the calculation with its formulas (thermal only for now): a line per step, "
+          "instead of the results, the calculation with its formulas (thermal, speed, tractor): a line per step, "
           "its fields separated by tabs: number, the value's name in the report, the quantity in words, the "
           "formula, the formula with the numbers put in, the result, the unit. A branch of the calculation is a "
           "line of \"#\", a tab and words. The substitution holds only numbers, + − · × / ^ ( ), √(…), exp(…), "

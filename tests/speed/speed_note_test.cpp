@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <set>
 #include <string>
@@ -112,8 +113,8 @@ TEST_F(SpeedNote, TheStudentsLines)
     }()).steps);
     for (const char* line : {
              "Дизель с неразделенной камерой сгорания: Kм = 1,189225",
-             "Mн = 9550·Nен/nн = 9550·98,6/2200 = 428,0 Н·м  (1)",
-             "Mmax = Kм·Mн = 1,189225·428,0 = 509,0 Н·м",
+             "Mн = 9550·Nен/nн = 9550·98,6/2200 = 428 Н·м  (1)",
+             "Mmax = Kм·Mн = 1,189225·428 = 509 Н·м",
              "nх = nн·(1 + δр) = 2200·(1 + 0,075) = 2365 мин-¹",
              "Номинальный режим, точка 7: nд = 2200 мин-¹",
              "Все строки — в таблице «Скоростная характеристика дизельного двигателя».",
@@ -126,7 +127,7 @@ TEST_F(SpeedNote, ARefusedCharacteristicHasNoNote)
     SharedState st = speed_test::Diesel(1);
     st.Deltareg = 0;
     EXPECT_TRUE(SkorSteps(st).steps.empty());
-    const report_checks::Ran refused = Run(SpeedReport, {"motor=diesel", "Deltareg=0", "--steps"});
+    const report_checks::Ran refused = report_checks::Run(SpeedReport, {"motor=diesel", "Deltareg=0", "--steps"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
 }
