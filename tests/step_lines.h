@@ -29,19 +29,28 @@ inline std::vector<std::string> Fields(const std::string& line)
     return fields;
 }
 
-// A number written as zero ("0", "0,000") in a substitution.
-inline bool HasZero(const std::string& text)
+// The numbers of a substitution as written.
+inline std::set<std::string> Numbers(const std::string& text)
 {
+    std::set<std::string> numbers;
     std::string number;
     for (char c : text + " ") {
         if ((c >= '0' && c <= '9') || c == '.' || c == ',') {
             number += c;
-            continue;
+        } else if (!number.empty()) {
+            numbers.insert(number);
+            number.clear();
         }
-        if (!number.empty() && number.find_first_not_of("0.,") == std::string::npos)
-            return true;
-        number.clear();
     }
+    return numbers;
+}
+
+// A number written as zero ("0", "0,000") in a substitution.
+inline bool HasZero(const std::string& text)
+{
+    for (const std::string& n : Numbers(text))
+        if (n.find_first_not_of("0.,") == std::string::npos)
+            return true;
     return false;
 }
 
@@ -103,8 +112,11 @@ inline std::multiset<std::string> ExpectStepsHold(const std::string& steps, cons
         if (const auto text = texts.find(shownName); text != texts.end()) {
             EXPECT_EQ(f[5], text->second) << line;
         }
-        // Whole numbers may be shown results (nн, gен): none is taken as exact.
-        const SubstitutionValue v = EvaluateSubstitution(f[4], {});
+        // Whole numbers may be shown rounded (nн, gен); where one is a count
+        // in a divisor (z − 1 of two gears), as typed and exact.
+        SubstitutionValue v = EvaluateSubstitution(f[4], {});
+        if (!v.ok)
+            v = EvaluateSubstitution(f[4], {.exactWholeNumbers = true});
         // A tiny engine's values shown as 0 say nothing a divisor can take.
         if (!v.ok && HasZero(f[4]))
             continue;

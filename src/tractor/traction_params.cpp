@@ -256,7 +256,7 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem, Note note)
     } else {
         note.branch("Гусеничный трактор: радиус начальной окружности ведущей звездочки");
         const Var lgus("l_зв", st.lgus, typed(st.lgus)), zgus("z_а", st.zgus, typed(st.zgus));
-        rk = note.step(q.rno, lgus * zgus / FormulaConst{6283.185307179586, "(2·π·1000)"});
+        rk = note.step(q.rno, lgus * zgus / FormulaConst{6283.185307179586, "2·π·1000"});
     }
     if (!(rk > 0) || !std::isfinite(rk))
         return refuse(st.Trac == 0 ? "Радиус колеса rк должен быть больше нуля:\nпроверьте размеры шины!"

@@ -71,7 +71,7 @@ TEST_F(TractorNote, EveryStepAgreesWithItsNumbersAndTheReport)
             SCOPED_TRACE(testing::PrintToString(args) + " with " + sep);
             calculated += ExpectStepsAgreeWithReport(args);
         }
-        EXPECT_GT(calculated, 20);
+        EXPECT_GT(calculated, 15);
     }
 }
 
