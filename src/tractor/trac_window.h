@@ -31,6 +31,7 @@ public:
         *bbtnTagForward;
     QPushButton *bbtnMotor, *bbtnSkor, *bbtnTag; // developer shortcuts
     QPushButton* bbtnReport;                      // "Отчет PDF…" on the last page
+    QPushButton* bbtnNoteOdt;                     // "Записка (ODT)…" beside it
 
     // "Задание"
     RadioGroup *rgTrac, *rgMotor, *rgKamera, *rgMeasure, *rgmVobr;
