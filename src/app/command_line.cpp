@@ -53,7 +53,8 @@ CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, bool has
             return Finished(0);
         }
         if (!request.variantFile.empty())
-            if (const int status = SaveRequestedVariant(request, err); status != 0 || request.file.empty())
+            if (const int status = SaveRequestedVariant(request, err);
+                status != 0 || (request.file.empty() && request.noteFile.empty()))
                 return Finished(status);
         return {false, 0, std::move(request)};
     }

@@ -1,13 +1,17 @@
 // The whole course work as one document, in the order the student met it:
 // the title page, the inputs, then every page of the calculation with its
-// fields and tables, each of its graphs after it.
+// steps (each result with its formula), fields and tables, each of its
+// graphs after it.
 #pragma once
 
 #include "app/page_reading.h"
+#include "shell/note_step.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 class GraphWindow;
 class QAbstractButton;
@@ -21,6 +25,7 @@ struct CourseGraph {
 
 struct CourseSection {
     QString title;
+    std::vector<NoteStep> steps; // none for a page without a note
     PageContents contents;
     QList<CourseGraph> graphs;
 };

@@ -1,5 +1,6 @@
 #include "app/course_headless.h"
 
+#include "app/course_note.h"
 #include "app/course_pages.h"
 #include "app/course_pdf.h"
 #include "app/forms.h"
@@ -97,11 +98,16 @@ int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
         CourseDocument document = CourseFromWindows(request.work);
         document.student = QString::fromStdString(request.student);
         document.group = QString::fromStdString(request.group);
-        if (const std::string why = WriteBytes(QString::fromStdString(request.file), CoursePdfBytes(document));
-            !why.empty()) {
-            err << "tracauto: отчет не записан в «" << ShownPath(request.file) << "»: " << why << '\n';
-            status = 1;
-        }
+        const auto write = [&](const std::string& file, const QByteArray& bytes, const char* what) {
+            if (file.empty())
+                return;
+            if (const std::string why = WriteBytes(QString::fromStdString(file), bytes); !why.empty()) {
+                err << "tracauto: " << what << " в «" << ShownPath(file) << "»: " << why << '\n';
+                status = 1;
+            }
+        };
+        write(request.file, CoursePdfBytes(document), "отчет не записан");
+        write(request.noteFile, CourseNoteOdtBytes(document), "записка не записана");
     }
     Seam::setModalHandler({});
     DestroyForms();

@@ -15,6 +15,7 @@
 #include "dynamics/motor_tz_graph.h"
 #include "dynamics/motor_tz_window.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/state.h"
 #include "speed/speed_graph.h"
 #include "speed/speed_window.h"
@@ -75,7 +76,8 @@ QTabWidget* PagesControl(CourseWork work)
 
 CourseSection SectionOf(const QString& title, const PageView& view)
 {
-    CourseSection section{title, ReadPage(view.window), {}};
+    CourseSection section{title, PageNoteSteps(view.window).value_or(std::vector<NoteStep>{}), ReadPage(view.window),
+                          {}};
     if (view.graph && view.graphButton->isVisibleTo(view.window))
         section.graphs.append({view.graph, view.window->windowTitle(), view.showPoints});
     return section;

@@ -2,18 +2,22 @@
 
 #include "app/pdf_info.h"
 #include "graphs/graph_window.h"
+#include "shell/note_text.h"
 #include "shell/state.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -81,6 +85,7 @@ public:
     void heading(const QString& text);
     void paragraph(const QString& text);
     void grid(const QString& title, const QList<QStringList>& rows, GridLook look);
+    void steps(const std::vector<NoteStep>& steps);
     void graphPage(const CourseGraph& graph);
     void newPage(QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
@@ -164,6 +169,28 @@ void Composer::paragraph(const QString& s)
     ensure(height);
     text(QRectF(kLeft, y_, width(), height), s, font, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     y_ += height;
+}
+
+// Each block of the note typeset (indices lowered, powers raised) and kept
+// whole on its page.
+void Composer::steps(const std::vector<NoteStep>& steps)
+{
+    for (const std::string& html : NoteRichBlocks(steps)) {
+        auto block = std::make_shared<QTextDocument>();
+        block->documentLayout()->setPaintDevice(&writer_);
+        block->setDefaultFont(DocumentFont(11));
+        block->setDocumentMargin(0);
+        block->setTextWidth(width());
+        block->setHtml(QString::fromStdString(html));
+        const double height = block->size().height() + Mm(1);
+        ensure(height);
+        const QPointF at(kLeft, y_);
+        add([block, at](QPainter& p) {
+            p.translate(at);
+            block->drawContents(&p);
+        });
+        y_ += height;
+    }
 }
 
 // Each column as wide as its widest text, the font made smaller until the
@@ -372,6 +399,7 @@ QByteArray CoursePdfBytes(const CourseDocument& document)
         c.grid({}, QList<QStringList>{{"Величина", "Значение", "Единица"}} + Rows(document.inputs), inputs);
         for (const CourseSection& s : document.sections) {
             c.heading(s.title);
+            c.steps(s.steps);
             GridLook fields;
             fields.borders = false;
             fields.headerRows = 0;

@@ -1,5 +1,6 @@
 #include "app/course_report_dialog.h"
 
+#include "app/course_note.h"
 #include "app/course_pages.h"
 #include "app/course_pdf.h"
 #include "app/main_window.h"
@@ -21,23 +22,25 @@ SaveFolder& ReportFolder()
 
 } // namespace
 
-void MakeCourseReportFromWindows(CourseWork work, QWidget* from)
+void MakeCourseReportFromWindows(CourseWork work, CourseFile file, QWidget* from)
 {
+    const bool pdf = file == CourseFile::Pdf;
     CourseDocument document = CourseFromWindows(work);
     document.student = QString::fromStdString(fmMain->Variants->student());
     document.group = QString::fromStdString(fmMain->Variants->group());
-    QString title = QStringLiteral("Курсовая работа. ") + document.calculation;
+    QString title = (pdf ? QStringLiteral("Курсовая работа. ") : QStringLiteral("Записка. ")) + document.calculation;
     if (!document.student.isEmpty())
         title += ". " + document.student;
     const Seam::SaveFileAnswer answer = Seam::askSaveFileName(
-        {QStringLiteral("Сохранить отчет"), ReportFolder().proposal(title, {}, ".pdf"),
-         {QStringLiteral("Документ PDF (*.pdf)")}},
+        {pdf ? QStringLiteral("Сохранить отчет") : QStringLiteral("Сохранить записку"),
+         ReportFolder().proposal(title, {}, pdf ? ".pdf" : ".odt"),
+         {pdf ? QStringLiteral("Документ PDF (*.pdf)") : QStringLiteral("Текст OpenDocument (*.odt)")}},
         from);
     if (answer.fileName.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QByteArray bytes = CoursePdfBytes(document);
+    const QByteArray bytes = pdf ? CoursePdfBytes(document) : CourseNoteOdtBytes(document);
     QGuiApplication::restoreOverrideCursor();
-    if (SaveBytes(answer.fileName, bytes, QStringLiteral("Отчет"), from))
+    if (SaveBytes(answer.fileName, bytes, pdf ? QStringLiteral("Отчет") : QStringLiteral("Файл записки"), from))
         ReportFolder().remember(answer.fileName);
 }

@@ -21,7 +21,8 @@ const char* CalculationName(CourseWork work)
 
 bool AsksForCoursePdf(const std::vector<std::string>& args)
 {
-    return std::find(args.begin(), args.end(), "--pdf") != args.end();
+    return std::find(args.begin(), args.end(), "--pdf") != args.end() ||
+           std::find(args.begin(), args.end(), "--note") != args.end();
 }
 
 bool AsksForSavedVariant(const std::vector<std::string>& args)
@@ -38,12 +39,15 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
     bool withVariant = false, studentGiven = false, groupGiven = false;
     for (std::size_t i = named ? 1 : 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--pdf" || a == "--variant" || a == "--save-variant") {
+        if (a == "--pdf" || a == "--note" || a == "--variant" || a == "--save-variant") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 return "tracauto: после " + a + " нужен файл";
             if (a == "--variant" && withVariant)
                 return "tracauto: --variant задается только один раз";
-            (a == "--pdf" ? r.file : a == "--save-variant" ? r.variantFile : variantPath) = args[++i];
+            (a == "--pdf"            ? r.file
+             : a == "--note"         ? r.noteFile
+             : a == "--save-variant" ? r.variantFile
+                                     : variantPath) = args[++i];
             withVariant = withVariant || a == "--variant";
         } else if (a.rfind("student=", 0) == 0) {
             r.student = a.substr(8);
@@ -52,7 +56,7 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
             r.group = a.substr(6);
             groupGiven = true;
         } else if (a == "--state") {
-            return "tracauto: --state — ключ печатаемого отчета, с --pdf он не задается";
+            return "tracauto: --state — ключ печатаемого отчета, с --pdf и --note он не задается";
         } else {
             r.values.push_back(a);
         }
@@ -72,8 +76,9 @@ std::string ParseCoursePdf(const std::vector<std::string>& args, CoursePdfReques
     const auto work =
         std::find_if(std::begin(kWorks), std::end(kWorks), [&](const auto& w) { return calculation == w.first; });
     if (work == std::end(kWorks))
-        return r.file.empty() ? "tracauto: --save-variant пишет вариант расчета thermal, tractor или automobile"
-                              : "tracauto: --pdf делает курсовую работу расчета thermal, tractor или automobile";
+        return !r.file.empty()     ? "tracauto: --pdf делает курсовую работу расчета thermal, tractor или automobile"
+               : !r.noteFile.empty() ? "tracauto: --note пишет записку расчета thermal, tractor или automobile"
+                                     : "tracauto: --save-variant пишет вариант расчета thermal, tractor или automobile";
     r.work = work->second;
 
     const ReportTable& table = *VariantTable(calculation);

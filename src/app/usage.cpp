@@ -44,6 +44,15 @@ const std::vector<CommandForm>& CommandForms()
           "титульном листе",
           "the whole course work of a tractor with its engine's thermal calculation in course.pdf, the student "
           "and the group on its title page"}},
+        {{"--report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --note ФАЙЛ.odt [student=…] [group=…]",
+          "--report [NAME] [--variant FILE.tav] [NAME=VALUE ...] --note FILE.odt [student=…] [group=…]"},
+         "tracauto --report automobile --variant auto.tav --note note.odt",
+         {"расчетно-пояснительная записка по варианту auto.tav в note.odt (OpenDocument, для текстового "
+          "редактора): исходные данные, каждый результат с формулой и подставленными числами, таблицы и графики; "
+          "вместе с --pdf пишутся оба файла",
+          "the explanatory note of the variant auto.tav in note.odt (OpenDocument, for a word processor): the "
+          "inputs, every result with its formula and the numbers put in, the tables and the graphs; with --pdf "
+          "both files are written"}},
         {{"--report [ИМЯ] [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --save-variant НОВЫЙ.tav [student=…] [group=…]",
           "--report [NAME] [--variant FILE.tav] [NAME=VALUE ...] --save-variant NEW.tav [student=…] [group=…]"},
          "tracauto --report tractor Pn1=16 vn1=8.2 --save-variant ivanov.tav student=\"Иванов И. И.\"",
@@ -125,6 +134,15 @@ const std::vector<CommandOption>& CommandOptions()
           "instead of printing, the whole course work (thermal, tractor, automobile) as one PDF document: a "
           "title page, the inputs, the pages of the calculation with their tables, and the graphs. No display "
           "is needed."}},
+        {{"--note ФАЙЛ.odt", "--note FILE.odt"},
+         {"вместо печати (или вместе с --pdf) — расчетно-пояснительная записка (thermal, tractor, automobile) "
+          "текстом OpenDocument: титульный лист, исходные данные, для каждой страницы расчета каждый результат "
+          "с формулой, подставленными числами и единицей, таблицы и графики (рисунками 300 dpi). Дисплей не "
+          "нужен.",
+          "instead of printing (or beside --pdf), the explanatory note (thermal, tractor, automobile) as "
+          "OpenDocument text: a title page, the inputs, for every page of the calculation each result with its "
+          "formula, the numbers put in and its unit, the tables and the graphs (as 300 dpi pictures). No "
+          "display is needed."}},
         {{"--save-variant ФАЙЛ", "--save-variant FILE"},
          {"вместо печати (или вместе с --pdf) — файл варианта, такой, какой сохранили бы окна: все исходные "
           "данные расчета, не заданные — по умолчанию. Значения проверяются, как их проверяет отчет.",

@@ -64,6 +64,7 @@ public:
     QPushButton *bbtnDataBack, *bbtnDataForward, *bbtnSkorBack, *bbtnSkorForward;
     QPushButton *bbtnCalcBack, *bbtnCalcForward, *bbtnDinBack, *bbtnDinForward, *bbtnEconBack, *bbtnEconForward;
     QPushButton* bbtnReport; // "Отчет PDF…" on the last page
+    QPushButton* bbtnNoteOdt; // "Записка (ODT)…" beside it
 
     // Reading and computing methods of the traction calculation.
     void InputMotor();

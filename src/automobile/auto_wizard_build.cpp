@@ -357,4 +357,6 @@ void TfmAuto::buildPageButtons()
     pair(tsEcon, &bbtnEconBack, &bbtnEconForward, "bbtnEconBack", "bbtnEconForward", "Готово");
     bbtnReport = NewCourseReportButton(CourseWork::Automobile, tsEcon);
     bbtnReport->setGeometry(532, 556, 100, 28);
+    bbtnNoteOdt = NewCourseReportButton(CourseWork::Automobile, tsEcon, {}, CourseFile::NoteOdt);
+    bbtnNoteOdt->setGeometry(418, 556, 110, 28);
 }

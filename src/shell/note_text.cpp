@@ -59,23 +59,24 @@ void plainText(const std::vector<NoteStep>& steps, std::string& out)
     }
 }
 
-void richText(const std::vector<NoteStep>& steps, std::string& out)
+// One block per formula step (its caption with it) and per line of words.
+void richBlocks(const std::vector<NoteStep>& steps, std::vector<std::string>& out)
 {
     for (const NoteStep& s : steps) {
         switch (s.kind) {
         case StepKind::Formula:
-            out += "<p>" + HtmlEscaped(s.caption) + ":</p>\n"
-                   "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
-                   formulaLine(s, FormulaStyle::Rich) + "</td><td align=\"right\">(" + std::to_string(s.number) +
-                   ")</td></tr></table>\n";
+            out.push_back("<p>" + HtmlEscaped(s.caption) + ":</p>\n"
+                          "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
+                          formulaLine(s, FormulaStyle::Rich) + "</td><td align=\"right\">(" +
+                          std::to_string(s.number) + ")</td></tr></table>\n");
             break;
         case StepKind::Branch:
-            out += "<p>" + HtmlEscaped(s.text) + "</p>\n";
+            out.push_back("<p>" + HtmlEscaped(s.text) + "</p>\n");
             break;
         case StepKind::Table:
-            out += "<p>" + HtmlEscaped(tableHead(s)) + "</p>\n";
-            richText(s.steps, out);
-            out += "<p>" + HtmlEscaped(tableTail(s)) + "</p>\n";
+            out.push_back("<p>" + HtmlEscaped(tableHead(s)) + "</p>\n");
+            richBlocks(s.steps, out);
+            out.push_back("<p>" + HtmlEscaped(tableTail(s)) + "</p>\n");
             break;
         }
     }
@@ -129,8 +130,16 @@ std::string NotePlainText(const std::vector<NoteStep>& steps)
 std::string NoteRichText(const std::vector<NoteStep>& steps)
 {
     std::string out;
-    richText(steps, out);
+    for (const std::string& block : NoteRichBlocks(steps))
+        out += block;
     return out;
+}
+
+std::vector<std::string> NoteRichBlocks(const std::vector<NoteStep>& steps)
+{
+    std::vector<std::string> blocks;
+    richBlocks(steps, blocks);
+    return blocks;
 }
 
 std::string NoteStepLines(const std::vector<NoteStep>& steps)

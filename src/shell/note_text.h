@@ -53,6 +53,9 @@ std::string NotePlainText(const std::vector<NoteStep>& steps);
 // A fragment of QTextDocument's HTML: indices in <sub>, powers in <sup>, a
 // step's number at the right of its formula.
 std::string NoteRichText(const std::vector<NoteStep>& steps);
+// The same in blocks that a page may end between: a formula step with its
+// caption, a line of words.
+std::vector<std::string> NoteRichBlocks(const std::vector<NoteStep>& steps);
 
 std::string NoteStepLines(const std::vector<NoteStep>& steps);
 

@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 QString qs(const std::string& text)
@@ -70,8 +72,21 @@ void NoteWindow::copyFormatted() const
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
+namespace {
+
+// Each page's source, while the page lives.
+std::map<const QWidget*, NoteStepsSource>& Sources()
+{
+    static std::map<const QWidget*, NoteStepsSource> sources;
+    return sources;
+}
+
+} // namespace
+
 QPushButton* NewNoteButton(const QString& title, QWidget* parent, NoteStepsSource source)
 {
+    if (Sources().emplace(parent, source).second)
+        QObject::connect(parent, &QObject::destroyed, [parent] { Sources().erase(parent); });
     auto* button = new QPushButton("Расчет с формулами", parent);
     button->setObjectName("bbtnNote");
     button->setToolTip("Каждый результат с формулой и подставленными числами,\nкак в расчетно-пояснительной записке");
@@ -84,4 +99,12 @@ QPushButton* NewNoteButton(const QString& title, QWidget* parent, NoteStepsSourc
         Seam::showModal(&window);
     });
     return button;
+}
+
+std::optional<std::vector<NoteStep>> PageNoteSteps(const QWidget* page)
+{
+    const auto source = Sources().find(page);
+    if (source == Sources().end())
+        return std::nullopt;
+    return source->second();
 }

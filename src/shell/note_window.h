@@ -41,3 +41,7 @@ using NoteStepsSource = std::function<std::optional<std::vector<NoteStep>>()>;
 // The button «Расчет с формулами»: a click asks `source` and shows the
 // steps modally (shell/modal_seam.h) in a NoteWindow titled `title`.
 QPushButton* NewNoteButton(const QString& title, QWidget* parent, NoteStepsSource source);
+
+// The steps of the page whose note button was made with it as parent, for
+// the documents; nothing for a page without one or whose steps cannot be had.
+std::optional<std::vector<NoteStep>> PageNoteSteps(const QWidget* page);

@@ -198,8 +198,11 @@ TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
         return ThermalSteps(shown_).steps;
     });
     bbtnReport = NewCourseReportButton(CourseWork::Thermal, this, [this] { return bbtnCalcClick(); });
+    bbtnNoteOdt = NewCourseReportButton(
+        CourseWork::Thermal, this, [this] { return bbtnCalcClick(); }, CourseFile::NoteOdt);
     document->addWidget(bbtnNote);
     document->addWidget(bbtnReport);
+    document->addWidget(bbtnNoteOdt);
     document->addStretch();
 
     auto* left = new QVBoxLayout;

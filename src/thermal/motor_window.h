@@ -41,6 +41,7 @@ public:
     QPushButton* bbtnReset;
     QPushButton* bbtnNote;   // «Расчет с формулами»: calculates, then the steps
     QPushButton* bbtnReport; // "Отчет PDF…": calculates, then the document; on its own only
+    QPushButton* bbtnNoteOdt; // "Записка (ODT)…", alike
     QCheckBox* cbDemo;
 
     // The edit of an input by its name ("Nen", "Pg" …).

@@ -32,6 +32,7 @@ public:
     QPushButton *bbtnMotor, *bbtnSkor, *bbtnTag; // developer shortcuts
     QPushButton* bbtnNote;                      // «Расчет с формулами» of the page "Расчет"
     QPushButton* bbtnReport;                      // "Отчет PDF…" on the last page
+    QPushButton* bbtnNoteOdt;                     // "Записка (ODT)…" beside it
 
     // "Задание"
     RadioGroup *rgTrac, *rgMotor, *rgKamera, *rgMeasure, *rgmVobr;

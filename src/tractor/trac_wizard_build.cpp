@@ -93,13 +93,13 @@ QGridLayout* panelGrid(QWidget* panel)
 }
 
 // The page buttons at the lower right of a page, `first` before them.
-void placeButtons(QWidget* page, QPushButton* back, QPushButton* forward, QPushButton* first = nullptr)
+void placeButtons(QWidget* page, QPushButton* back, QPushButton* forward, std::initializer_list<QPushButton*> first = {})
 {
     QVBoxLayout* layout = column(page);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    if (first)
-        row->addWidget(first);
+    for (QPushButton* button : first)
+        row->addWidget(button);
     if (back)
         row->addWidget(back);
     row->addWidget(forward);
@@ -469,5 +469,7 @@ void TfmTrac::buildPageButtons()
     bbtnTagForward = pageButton("Готово", "bbtnTagForward", tsTag);
     bbtnReport = NewCourseReportButton(CourseWork::Tractor, tsTag);
     bbtnReport->setFixedSize(90, 28);
-    placeButtons(tsTag, bbtnTagBack, bbtnTagForward, bbtnReport);
+    bbtnNoteOdt = NewCourseReportButton(CourseWork::Tractor, tsTag, {}, CourseFile::NoteOdt);
+    bbtnNoteOdt->setFixedSize(110, 28);
+    placeButtons(tsTag, bbtnTagBack, bbtnTagForward, {bbtnNoteOdt, bbtnReport});
 }
