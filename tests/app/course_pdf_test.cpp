@@ -58,23 +58,23 @@ void PrintTo(const Demonstration& d, std::ostream* os)
 // Each demonstration with a text of its inputs, a table header and an axis
 // caption found on its page; the graphs' pages in their orientation.
 const Demonstration kDemonstrations[] = {
-    {"thermal", "thermal", "", 3,
-     {{1, "Тепловой расчет ДВС"}, {2, "Низш.теплота сгор. Hн"}, {2, "44000"}, {2, "Величина"}, {2, "Pa, МПа"},
-      {3, "0.00282∙Tz² + 20.82∙Tz – 77491.7 = 0"}}},
-    {"tractor", "tractor", "", 7,
+    {"thermal", "thermal", "", 5,
+     {{1, "Тепловой расчет ДВС"}, {2, "Низш.теплота сгор. Hн"}, {2, "44000"}, {2, "Величина"}, {4, "Pa, МПа"},
+      {5, "0.00282∙Tz² + 20.82∙Tz – 77491.7 = 0"}}},
+    {"tractor", "tractor", "", 9,
      {{2, "Номинальная сила тяги на первой передаче Pн1"}, {2, "14.5"}, {3, "ge, г/кВт·ч"},
-      {4, "кг/ч", 'L'}, {5, "Передаточные числа и скорости движения"}, {5, "Pкр, кН"}, {7, "Pкр, кН", 'P'}}},
-    {"tractor_thermal", "tractor", "thermal=1", 15,
+      {5, "кг/ч", 'L'}, {7, "Передаточные числа и скорости движения"}, {7, "Pкр, кН"}, {9, "Pкр, кН", 'P'}}},
+    {"tractor_thermal", "tractor", "thermal=1", 19,
      {{1, "с тепловым расчетом и динамикой двигателя"}, {2, "Угол открытия выпускного клапана ψ"},
-      {5, "Характерные точки (продолжение)"}, {6, "V, дм³", 'L'}, {7, "sin(φ+β)/cosβ"}, {8, "φ,º", 'L'},
-      {10, "ΣT, МПа", 'P'}, {12, "кг/ч", 'L'}, {15, "Pкр, кН", 'P'}}},
+      {7, "Характерные точки (продолжение)"}, {8, "V, дм³", 'L'}, {9, "sin(φ+β)/cosβ"}, {10, "φ,º", 'L'},
+      {12, "ΣT, МПа", 'P'}, {15, "кг/ч", 'L'}, {19, "Pкр, кН", 'P'}}},
     {"automobile", "automobile", "", 9,
      {{2, "Номинальная грузоподъемность mг"}, {2, "4.2"}, {5, "Передаточные числа и скорости движения"},
       {6, "Передача Точка nд, мин-¹ v, км/ч Mд, Н·м"}, {7, "v, км/ч", 'L'}, {8, "Qs, л/100км"},
       {9, "л/100км", 'L'}}},
-    {"automobile_thermal", "automobile", "thermal=1", 16,
-     {{2, "Масса поршня mп"}, {6, "V, дм³", 'L'}, {7, "Удельные нормальные и тангенциальные силы"},
-      {8, "Суммарные тангенциальные силы (продолжение)"}, {9, "ΣT, МПа", 'L'}, {16, "л/100км", 'L'}}},
+    {"automobile_thermal", "automobile", "thermal=1", 19,
+     {{2, "Масса поршня mп"}, {8, "V, дм³", 'L'}, {9, "Удельные нормальные и тангенциальные силы"},
+      {10, "Суммарные тангенциальные силы (продолжение)"}, {11, "ΣT, МПа", 'L'}, {19, "л/100км", 'L'}}},
 };
 
 // Every word the report prints for a value or a table's cell: the thermal
@@ -331,7 +331,7 @@ TEST(CoursePdf, ProgramWithoutADisplay)
     const auto [status, err] = run(pdf);
     EXPECT_EQ(status, 0) << err.toStdString();
     EXPECT_EQ(pdf_reader::Info(pdf, "Author"), "Сидоров В. В.");
-    EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 16);
+    EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 19);
     EXPECT_TRUE(pdf_reader::PageTexts(pdf).value(0).contains("Группа: АТ-22"));
     EXPECT_TRUE(QDir(config.path()).isEmpty()) << "the user's options are the user's";
 
