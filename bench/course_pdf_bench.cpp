@@ -1,5 +1,6 @@
 // The whole course work as one PDF: the demonstrations of the tractor and of
-// the automobile with the thermal calculation and the engine's dynamics.
+// the automobile with the thermal calculation and the engine's dynamics;
+// and the same with the explanatory note (ODT) beside it.
 //
 // In process: every window made, given the inputs, walked to the last page,
 // read, the PDF written, the windows freed.
@@ -30,7 +31,7 @@ const std::vector<std::vector<std::string>> kDemonstrations = {
     {"automobile", "thermal=1"},
 };
 
-void BM_CoursePdfInProcess(benchmark::State& state)
+void CourseInProcess(benchmark::State& state, bool withNote)
 {
     const std::vector<std::string>& demonstration = kDemonstrations[state.range(0)];
     QTemporaryDir folder;
@@ -38,6 +39,8 @@ void BM_CoursePdfInProcess(benchmark::State& state)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     std::vector<std::string> args = demonstration;
     args.insert(args.begin() + 1, {"--pdf", folder.filePath("course.pdf").toStdString()});
+    if (withNote)
+        args.insert(args.begin() + 1, {"--note", folder.filePath("note.odt").toStdString()});
     CoursePdfRequest request;
     if (!ParseCoursePdf(args, request).empty()) {
         state.SkipWithError("the request was refused");
@@ -52,7 +55,19 @@ void BM_CoursePdfInProcess(benchmark::State& state)
     }
     state.SetLabel(demonstration[0]);
 }
+
+void BM_CoursePdfInProcess(benchmark::State& state)
+{
+    CourseInProcess(state, false);
+}
 BENCHMARK(BM_CoursePdfInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The PDF and the note with every page's steps, both written.
+void BM_CoursePdfAndNoteInProcess(benchmark::State& state)
+{
+    CourseInProcess(state, true);
+}
+BENCHMARK(BM_CoursePdfAndNoteInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 double Ms(const timeval& t)
 {
