@@ -64,7 +64,7 @@ void printState(std::ostream& out, const SharedState& st)
 
 } // namespace
 
-void PrintSkorWindow(std::ostream& out, const SkorTexts& t)
+void PrintSkorWindow(ReportOutput& out, const SkorTexts& t)
 {
     PrintWindow(out, "TfmSkor");
     const std::pair<const char*, const std::string*> fields[] = {
@@ -94,13 +94,18 @@ double DemoNen(int MotorType, int Measure)
 
 int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return PrintReport(SpeedReportInto, args, out, err);
+}
+
+int SpeedReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
+{
     ReportValues values(SpeedReportTable());
     if (const std::string error = values.parse(args); !error.empty()) {
         err << error << '\n';
         return 2;
     }
     if (values.help) {
-        PrintReportHelp(out, SpeedReportTable());
+        PrintReportHelp(out.plain(), SpeedReportTable());
         return 0;
     }
     SharedState st;
@@ -134,6 +139,6 @@ int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     PrintSkorWindow(out, table.texts);
     if (values.state)
-        printState(out, st);
+        printState(out.plain(), st);
     return 0;
 }

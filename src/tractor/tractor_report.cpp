@@ -12,7 +12,6 @@
 #include "tractor/tractor_report_inputs.h"
 
 #include <ostream>
-#include <sstream>
 
 using namespace tractor;
 
@@ -58,11 +57,16 @@ void printState(std::ostream& out, const SharedState& st)
 
 int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return PrintReport(TractorReportInto, args, out, err);
+}
+
+int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
+{
     ReportValues values(TractorReportTable());
     if (std::string error = values.parse(args); !error.empty())
         return refuse(err, error);
     if (values.help) {
-        PrintReportHelp(out, TractorReportTable());
+        PrintReportHelp(out.plain(), TractorReportTable());
         return 0;
     }
     auto text = [&values](const char* name) { return values.text(name); };
@@ -102,13 +106,12 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, ne.refusal);
 
     // The engine pages: gен is the specific consumption the thermal page shows.
-    std::ostringstream engine;
     if (st.bCalcMotor) {
-        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, engine, err);
+        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, out, err);
         if (gen.empty())
             return 2;
         st.gen = r.real(gen);
-        if (!RunDynamicsPages(st, values, engine, err))
+        if (!RunDynamicsPages(st, values, out, err))
             return 2;
     }
 
@@ -152,7 +155,6 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     if (!tag.refusal.empty())
         return refuse(err, tag.refusal);
 
-    out << engine.str();
     PrintSkorWindow(out, skor.texts);
 
     const KolTexts& k = kol.texts;
@@ -181,8 +183,8 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     PrintGrid(out, "sgTag", t.sgTag);
     if (values.state) {
         if (st.bCalcMotor)
-            PrintEnginePagesState(out, st);
-        printState(out, st);
+            PrintEnginePagesState(out.plain(), st);
+        printState(out.plain(), st);
     }
     return 0;
 }
