@@ -1,6 +1,7 @@
 // The pieces every headless report is made of: inputs read as their edits
 // would read them and the common output lines (shown fields, grids, window
-// blocks, shared values with --state). The arguments: shell/report_table.h.
+// blocks, shared values with --state), printed into a ReportOutput that
+// keeps the windows as data too. The arguments: shell/report_table.h.
 #pragma once
 
 #include <iosfwd>
