@@ -141,14 +141,12 @@ void addEconomyMaxima(NamedTexts& results, const GridTexts& grid)
     }
 }
 
-// The thermal report's line: NAME, the value with 17 digits, the text shown.
+// The thermal report's results stand before any window.
 void addThermal(NamedTexts& results, const ReportWindow& lines)
 {
     for (const char* name : kThermalResults)
-        if (const std::string* rest = lines.field(name)) {
-            const std::size_t from = rest->find('\t') + 1;
-            results.emplace_back(name, rest->substr(from, rest->find('\t', from) - from));
-        }
+        if (const std::string* text = lines.field(name))
+            results.emplace_back(name, *text);
 }
 
 const ReportWindow* windowOf(const std::vector<ReportWindow>& windows, const std::string& name)
@@ -281,9 +279,8 @@ std::string ResultColumnTitle(const std::string& name, const std::set<int>& meas
     return name;
 }
 
-NamedTexts ResultsOfReport(const std::string& calculation, std::string_view reportText)
+NamedTexts ResultsOfReport(const std::string& calculation, const std::vector<ReportWindow>& windows)
 {
-    const std::vector<ReportWindow> windows = ReadReportText(reportText);
     NamedTexts results;
     if (calculation == "thermal") {
         addThermal(results, windows.front());
@@ -318,14 +315,15 @@ RowOutcome CalculateRow(const RowVariant& row)
     std::vector<std::string> args{row.variant.calculation};
     for (const auto& [name, value] : row.variant.values)
         args.push_back(name + "=" + value);
-    std::ostringstream out, err;
-    if (RunReport(args, out, err) != 0) {
+    ReportOutput out;
+    std::ostringstream err;
+    if (RunReportInto(args, out, err) != 0) {
         outcome.status = err.str();
         while (!outcome.status.empty() && outcome.status.back() == '\n')
             outcome.status.pop_back();
         return outcome;
     }
-    outcome.results = ResultsOfReport(row.variant.calculation, out.str());
+    outcome.results = ResultsOfReport(row.variant.calculation, out.windows());
     return outcome;
 }
 

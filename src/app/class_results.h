@@ -1,21 +1,22 @@
 // What a teacher compares with each student's work, from the calculation's
 // own report run in this process: the fields of its result pages and the
-// cells of their tables that a student writes down, under the names the
-// report gives them. The sheet that repeats the class list with them.
+// cells of their tables that a student writes down, taken from what the
+// report showed under the names it gives them. The sheet that repeats the
+// class list with them.
 #pragma once
 
 #include "app/class_list.h"
+#include "shell/report_kit.h"
 #include "shell/result_quantity.h"
 
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 
-// The results in the report's output, texts as the windows show them:
+// The results among the windows a report showed, texts as shown:
 // - tractor: the fields of the page "Расчет" (txtmt …) and the gear table's
 //   ratio and speed of every gear, sgTrans.iтр.1 … (a transport gear Т1 …);
 // - automobile: the traction parameters (txtma …) and the gear table
@@ -25,7 +26,7 @@ using NamedTexts = std::vector<std::pair<std::string, std::string>>;
 //   consumption and the speed it reaches (sgEcon.psi.1, sgEcon.Qsmax.1,
 //   sgEcon.vmax.1 …);
 // - thermal: the main results (Pa, Ta … Pe, KPDe, geMot, D …).
-NamedTexts ResultsOfReport(const std::string& calculation, std::string_view reportText);
+NamedTexts ResultsOfReport(const std::string& calculation, const std::vector<ReportWindow>& windows);
 
 struct RowOutcome {
     std::string calculation;

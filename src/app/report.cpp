@@ -19,13 +19,13 @@ namespace {
 
 struct Report {
     const ReportTable& (*table)();
-    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    ReportRun run;
 };
 
 const Report reports[] = {
-    {ThermalReportTable, ThermalReport},   {AutomobileReportTable, AutomobileReport},
-    {DynamicsReportTable, DynamicsReport}, {SpeedReportTable, SpeedReport},
-    {TractorReportTable, TractorReport},
+    {ThermalReportTable, ThermalReportInto},   {AutomobileReportTable, AutomobileReportInto},
+    {DynamicsReportTable, DynamicsReportInto}, {SpeedReportTable, SpeedReportInto},
+    {TractorReportTable, TractorReportInto},
 };
 
 std::string names()
@@ -65,6 +65,11 @@ std::string ReportList()
 }
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return PrintReport(RunReportInto, args, out, err);
+}
+
+int RunReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
 {
     if (args.empty()) {
         err << "tracauto: после --report нужно имя расчета: " << names() << '\n';

@@ -14,7 +14,6 @@
 #include "speed/speed_table.h"
 
 #include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -70,11 +69,16 @@ void PrintStateValues(std::ostream& out, const SharedState& st)
 
 int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
+    return PrintReport(AutomobileReportInto, arguments, out, err);
+}
+
+int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput& out, std::ostream& err)
+{
     ReportValues values(AutomobileReportTable());
     if (const std::string error = values.parse(arguments); !error.empty())
         return refuse(err, error);
     if (values.help) {
-        PrintReportHelp(out, AutomobileReportTable());
+        PrintReportHelp(out.plain(), AutomobileReportTable());
         return 0;
     }
     auto text = [&values](const char* name) { return values.text(name); };
@@ -113,13 +117,12 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
         return refuse(err, ne.refusal);
 
     // The engine pages: gен is the specific consumption the thermal page shows.
-    std::ostringstream engine;
     if (st.bCalcMotor) {
-        const std::string gen = RunThermalPage(st, values, ne.E_Nen, engine, err);
+        const std::string gen = RunThermalPage(st, values, ne.E_Nen, out, err);
         if (gen.empty())
             return 2;
         st.gen = r.real(gen);
-        if (!RunDynamicsPages(st, values, engine, err))
+        if (!RunDynamicsPages(st, values, out, err))
             return 2;
     }
 
@@ -174,7 +177,6 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
 
     // Fields the windows show only in developer mode come with dev=1.
     const bool dev = values.on("dev");
-    out << engine.str();
     PrintSkorWindow(out, table.texts);
     PrintWindow(out, "TfmAuto");
     const std::pair<const char*, const std::string*> fields[] = {
@@ -200,8 +202,8 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
     }
     if (values.state) {
         if (st.bCalcMotor)
-            PrintEnginePagesState(out, st);
-        PrintStateValues(out, st);
+            PrintEnginePagesState(out.plain(), st);
+        PrintStateValues(out.plain(), st);
     }
     return 0;
 }

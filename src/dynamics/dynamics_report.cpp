@@ -9,9 +9,13 @@
 
 #include <cmath>
 #include <ostream>
-#include <sstream>
 
 int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return PrintReport(DynamicsReportInto, args, out, err);
+}
+
+int DynamicsReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
 {
     ReportValues values(DynamicsReportTable());
     if (const std::string error = values.parse(args); !error.empty()) {
@@ -19,7 +23,7 @@ int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std:
         return 2;
     }
     if (values.help) {
-        PrintReportHelp(out, DynamicsReportTable());
+        PrintReportHelp(out.plain(), DynamicsReportTable());
         return 0;
     }
 
@@ -49,11 +53,9 @@ int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std:
     ReadEngineData(st, values, reader);
     if (ReadingStopped(reader, err))
         return 2;
-    std::ostringstream shown;
-    if (!RunDynamicsPages(st, values, shown, err))
+    if (!RunDynamicsPages(st, values, out, err))
         return 2;
     if (values.state)
-        PrintEnginePagesState(shown, st);
-    out << shown.str();
+        PrintEnginePagesState(out.plain(), st);
     return 0;
 }

@@ -49,7 +49,7 @@ void ReadEngineData(SharedState& st, const ReportValues& values, ReportReader& r
         st.mFiTeta = reader.whole(values.text("mFiTeta"));
 }
 
-std::string RunThermalPage(SharedState& st, const ReportValues& values, const std::string& Nen, std::ostream& out,
+std::string RunThermalPage(SharedState& st, const ReportValues& values, const std::string& Nen, ReportOutput& out,
                            std::ostream& err)
 {
     // The wizard copies its own edits into the window's engine data.
@@ -74,7 +74,7 @@ std::string RunThermalPage(SharedState& st, const ReportValues& values, const st
     return ShownSpecificConsumption(outcome);
 }
 
-bool RunDynamicsPages(SharedState& st, const ReportValues& values, std::ostream& out, std::ostream& err)
+bool RunDynamicsPages(SharedState& st, const ReportValues& values, ReportOutput& out, std::ostream& err)
 {
     st.bNoZ = values.on("bNoZ");
     const IndicatorOutcome pv = IndicatorShow(st);

@@ -19,13 +19,13 @@ void ReadEngineData(SharedState& st, const ReportValues& values, ReportReader& r
 // speed; the cycle inputs typed or the demonstration of the kind), its
 // block printed as the window shows it. Returns the text of S_gen, which
 // the wizard takes for gен, or "" after the window's message on err.
-std::string RunThermalPage(SharedState& st, const ReportValues& values, const std::string& Nen, std::ostream& out,
+std::string RunThermalPage(SharedState& st, const ReportValues& values, const std::string& Nen, ReportOutput& out,
                            std::ostream& err);
 
 // The three dynamics pages on a state that the thermal calculation has
 // filled, with the engine data read; "T, Z" reads the flywheel inputs as
 // its forward step does. False after the window's message on err.
-bool RunDynamicsPages(SharedState& st, const ReportValues& values, std::ostream& out, std::ostream& err);
+bool RunDynamicsPages(SharedState& st, const ReportValues& values, ReportOutput& out, std::ostream& err);
 
 // What the engine pages wrote into the state, for --state.
 void PrintEnginePagesState(std::ostream& out, const SharedState& st);

@@ -43,6 +43,15 @@ std::string StateNumber(double value)
     return std::string(buf, result.ptr);
 }
 
+namespace {
+
+std::string withoutLeadingBlank(const std::string& text)
+{
+    return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
+}
+
+} // namespace
+
 void PrintWindow(std::ostream& out, const std::string& window)
 {
     out << "## " << window << '\n';
@@ -50,7 +59,7 @@ void PrintWindow(std::ostream& out, const std::string& window)
 
 void PrintField(std::ostream& out, const std::string& name, const std::string& text)
 {
-    out << name << '\t' << (!text.empty() && text[0] == ' ' ? text.substr(1) : text) << '\n';
+    out << name << '\t' << withoutLeadingBlank(text) << '\n';
 }
 
 void PrintGrid(std::ostream& out, const std::string& name, const GridTexts& rows)
@@ -62,6 +71,30 @@ void PrintGrid(std::ostream& out, const std::string& name, const GridTexts& rows
         out << '\n';
     }
     out << '\n';
+}
+
+void PrintWindow(ReportOutput& out, const std::string& window)
+{
+    PrintWindow(out.printed, window);
+    out.shown.push_back({window, {}, {}});
+}
+
+void PrintField(ReportOutput& out, const std::string& name, const std::string& text)
+{
+    PrintField(out.printed, name, text);
+    out.shown.back().fields.emplace_back(name, withoutLeadingBlank(text));
+}
+
+void PrintGrid(ReportOutput& out, const std::string& name, const GridTexts& rows)
+{
+    PrintGrid(out.printed, name, rows);
+    out.shown.back().grids.emplace_back(name, rows);
+}
+
+void ReportOutput::fieldLine(const std::string& name, const std::string& text, const std::string& line)
+{
+    printed << line << '\n';
+    shown.back().fields.emplace_back(name, text);
 }
 
 void PrintState(std::ostream& out, const std::string& name, double value)
@@ -81,6 +114,15 @@ void PrintState(std::ostream& out, const std::string& name, const std::vector<st
 {
     for (std::size_t i = 0; i < values.size(); ++i)
         PrintState(out, name + "[" + std::to_string(i) + "]", values[i]);
+}
+
+int PrintReport(ReportRun run, const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    ReportOutput shown;
+    const int status = run(args, shown, err);
+    if (status == 0)
+        out << shown.text();
+    return status;
 }
 
 const std::string* ReportWindow::field(const std::string& wanted) const

@@ -66,7 +66,7 @@ void printState(std::ostream& out, const SharedState& st)
 
 } // namespace
 
-void PrintSkorWindow(std::ostream& out, const SkorTexts& t)
+void PrintSkorWindow(ReportOutput& out, const SkorTexts& t)
 {
     PrintWindow(out, "TfmSkor");
     const std::pair<const char*, const std::string*> fields[] = {
@@ -96,6 +96,11 @@ double DemoNen(int MotorType, int Measure)
 
 int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return PrintReport(SpeedReportInto, args, out, err);
+}
+
+int SpeedReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
+{
     // --steps: the calculation note's lines instead of the results.
     std::vector<std::string> rest = args;
     const bool steps = std::erase(rest, std::string("--steps")) > 0;
@@ -105,7 +110,7 @@ int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::os
         return 2;
     }
     if (values.help) {
-        PrintReportHelp(out, SpeedReportTable());
+        PrintReportHelp(out.plain(), SpeedReportTable());
         return 0;
     }
     SharedState st;
@@ -138,11 +143,11 @@ int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::os
         return 2;
     }
     if (steps) {
-        out << NoteStepLines(SkorSteps(st).steps);
+        out.plain() << NoteStepLines(SkorSteps(st).steps);
         return 0;
     }
     PrintSkorWindow(out, table.texts);
     if (values.state)
-        printState(out, st);
+        printState(out.plain(), st);
     return 0;
 }

@@ -2,6 +2,7 @@
 // for the given engine, in the common report format.
 #pragma once
 
+#include "shell/report_kit.h"
 #include "speed/speed_table.h"
 
 #include <iosfwd>
@@ -10,9 +11,11 @@
 
 // Returns the exit status: 0, or 2 for a refused input or a bad argument.
 int SpeedReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same run in this process, what it shows kept by out.
+int SpeedReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err);
 
 // The speed characteristic window's block, as every report prints it.
-void PrintSkorWindow(std::ostream& out, const SkorTexts& texts);
+void PrintSkorWindow(ReportOutput& out, const SkorTexts& texts);
 
 // Nен as the wizards' demonstration tasks give it: the tractor's for a
 // diesel, the automobile's for a petrol engine (MotorType 0), their speeds

@@ -13,6 +13,11 @@
 
 int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return PrintReport(ThermalReportInto, args, out, err);
+}
+
+int ThermalReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
+{
     // --steps: the calculation note's lines instead of the results.
     std::vector<std::string> rest = args;
     const bool steps = std::erase(rest, std::string("--steps")) > 0;
@@ -22,7 +27,7 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
         return 2;
     }
     if (values.help) {
-        PrintReportHelp(out, ThermalReportTable());
+        PrintReportHelp(out.plain(), ThermalReportTable());
         return 0;
     }
     const ThermalSwitches switches = ThermalSwitchesOf(values);
@@ -40,16 +45,17 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
         return 2;
     }
     if (steps) {
-        out << NoteStepLines(ThermalSteps(outcome).steps);
+        out.plain() << NoteStepLines(ThermalSteps(outcome).steps);
         return 0;
     }
     for (const ShownResult& s : ThermalTexts(outcome)) {
         if (!s.present)
             continue;
-        out << s.row->name << '\t' << StateNumber(s.value) << '\t' << s.text << '\t'
-            << (s.hasRange ? (s.usual ? "usual" : "unusual") : "") << '\t' << s.range << '\n';
+        out.fieldLine(s.row->name, s.text,
+                      std::string(s.row->name) + '\t' + StateNumber(s.value) + '\t' + s.text + '\t' +
+                          (s.hasRange ? (s.usual ? "usual" : "unusual") : "") + '\t' + s.range);
     }
-    out << "lTz\t" << CombustionEquationText(outcome.results) << '\n';
+    PrintField(out, "lTz", CombustionEquationText(outcome.results));
     // The values handed on to the engine dynamics are always part of this report.
     const std::pair<const char*, double> written[] = {
         {"Pg", st.Pg}, {"Pa", st.Pa}, {"Pc", st.Pc},   {"Pz", st.Pz}, {"Pb", st.Pb},
@@ -57,11 +63,11 @@ int ThermalReport(const std::vector<std::string>& args, std::ostream& out, std::
         {"n2", st.n2}, {"lam", st.lam}, {"Rm", st.Rm}, {"Dm", st.Dm}, {"KPDm", st.KPDm},
     };
     for (const auto& [name, value] : written)
-        PrintState(out, name, value);
+        PrintState(out.plain(), name, value);
     return 0;
 }
 
-void PrintThermalWindow(std::ostream& out, const ThermalOutcome& outcome)
+void PrintThermalWindow(ReportOutput& out, const ThermalOutcome& outcome)
 {
     PrintWindow(out, "TfmMotor");
     for (const ShownResult& shown : ThermalTexts(outcome))

@@ -15,7 +15,6 @@
 #include "tractor/tractor_report_inputs.h"
 
 #include <ostream>
-#include <sstream>
 
 using namespace tractor;
 
@@ -61,6 +60,11 @@ void printState(std::ostream& out, const SharedState& st)
 
 int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    return PrintReport(TractorReportInto, args, out, err);
+}
+
+int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
+{
     // --steps: the calculation note's lines instead of the results.
     std::vector<std::string> rest = args;
     const bool steps = std::erase(rest, std::string("--steps")) > 0;
@@ -68,7 +72,7 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     if (std::string error = values.parse(rest); !error.empty())
         return refuse(err, error);
     if (values.help) {
-        PrintReportHelp(out, TractorReportTable());
+        PrintReportHelp(out.plain(), TractorReportTable());
         return 0;
     }
     auto text = [&values](const char* name) { return values.text(name); };
@@ -108,13 +112,15 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
         return refuse(err, ne.refusal);
 
     // The engine pages: gен is the specific consumption the thermal page shows.
-    std::ostringstream engine;
     if (st.bCalcMotor) {
-        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, engine, err);
+        // With --steps their results are not printed.
+        ReportOutput unprinted;
+        ReportOutput& pages = steps ? unprinted : out;
+        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, pages, err);
         if (gen.empty())
             return 2;
         st.gen = r.real(gen);
-        if (!RunDynamicsPages(st, values, engine, err))
+        if (!RunDynamicsPages(st, values, pages, err))
             return 2;
     }
 
@@ -160,11 +166,10 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
 
     if (steps) {
         // Page by page as the windows show them.
-        out << "#\t" << skor.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
-        out << "#\tРасчет\n" << NoteStepLines(TractionSteps(st, DelTag).steps);
+        out.plain() << "#\t" << skor.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
+        out.plain() << "#\tРасчет\n" << NoteStepLines(TractionSteps(st, DelTag).steps);
         return 0;
     }
-    out << engine.str();
     PrintSkorWindow(out, skor.texts);
 
     const KolTexts& k = kol.texts;
@@ -193,8 +198,8 @@ int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::
     PrintGrid(out, "sgTag", t.sgTag);
     if (values.state) {
         if (st.bCalcMotor)
-            PrintEnginePagesState(out, st);
-        printState(out, st);
+            PrintEnginePagesState(out.plain(), st);
+        printState(out.plain(), st);
     }
     return 0;
 }

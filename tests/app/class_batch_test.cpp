@@ -42,6 +42,15 @@ Single single(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
+// What the report run in this process kept of what it showed.
+std::vector<ReportWindow> shownWindows(const std::vector<std::string>& args)
+{
+    ReportOutput shown;
+    std::ostringstream err;
+    EXPECT_EQ(RunReportInto(args, shown, err), 0) << err.str();
+    return shown.windows();
+}
+
 const ReportWindow* windowNamed(const std::vector<ReportWindow>& windows, const std::string& name)
 {
     for (const ReportWindow& w : windows)
@@ -135,7 +144,7 @@ TEST_F(BatchFolder, AMixedClassGivesEachRowItsReportsResults)
         ASSERT_EQ(s.status, 0) << s.err;
         std::size_t compared = 0;
         std::set<std::size_t> own; // the columns of this row's results
-        for (const auto& [name, text] : ResultsOfReport(c.args[0], s.out)) {
+        for (const auto& [name, text] : ResultsOfReport(c.args[0], shownWindows(c.args))) {
             own.insert(ColumnAt(sheet[0], name));
             if (name.rfind("txt", 0) != 0 && name.rfind("sgTrans.", 0) != 0)
                 continue;

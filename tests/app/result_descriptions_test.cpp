@@ -100,9 +100,10 @@ TEST(ResultColumnTitle, EveryResultOfEveryReportIsDescribed)
         {"automobile"}, {"automobile", "PramUskor=3", "LinEcon=1"},
     };
     for (const auto& args : runs) {
-        std::ostringstream out, err;
-        ASSERT_EQ(RunReport(args, out, err), 0) << err.str();
-        const NamedTexts results = ResultsOfReport(args[0], out.str());
+        ReportOutput shown;
+        std::ostringstream err;
+        ASSERT_EQ(RunReportInto(args, shown, err), 0) << err.str();
+        const NamedTexts results = ResultsOfReport(args[0], shown.windows());
         EXPECT_GT(results.size(), 15u);
         for (const auto& [name, text] : results)
             EXPECT_NE(ResultColumnTitle(name, {0}), name) << args[0];

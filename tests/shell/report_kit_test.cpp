@@ -110,3 +110,65 @@ TEST(ReportKit, OutputReadBackWindowByWindow)
     EXPECT_EQ(windows[2].field("txtNen"), nullptr);
     EXPECT_NE(windows[2].field("state.nn"), nullptr);
 }
+
+// The same windows printed on a stream or into a report's output.
+template <class Out>
+void PrintSampleWindows(Out& out)
+{
+    PrintWindow(out, "TfmSkor");
+    PrintField(out, "txtNen", " 77,0");
+    PrintGrid(out, "sgSkor", {{"n", "Ne"}, {"1", ""}, {"", "∞"}});
+    PrintField(out, "lSkor", "a\tb");
+    PrintWindow(out, "TfmTrac");
+    PrintGrid(out, "sgTrans", {});
+}
+
+// What the printing pieces write into a report's output is both its text,
+// byte for byte as on a stream, and its windows as data: a field's shown
+// text without the leading blank, a line of another format by its shown
+// text, lines no window has left out.
+TEST(ReportKit, OutputKeepsWhatItPrints)
+{
+    std::ostringstream expected;
+    ReportOutput out;
+    expected << "Pe\t0.75\t0,757\tusual\t0,50…1,30\n";
+    out.fieldLine("Pe", "0,757", "Pe\t0.75\t0,757\tusual\t0,50…1,30");
+    PrintSampleWindows(expected);
+    PrintSampleWindows(out);
+    PrintState(expected, "nn", 2200.0);
+    PrintState(out.plain(), "nn", 2200.0);
+    EXPECT_EQ(out.text(), expected.str());
+
+    const std::vector<ReportWindow>& windows = out.windows();
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0].name, "");
+    EXPECT_EQ(windows[0].fields, (std::vector<std::pair<std::string, std::string>>{{"Pe", "0,757"}}));
+    EXPECT_EQ(windows[1].name, "TfmSkor");
+    EXPECT_EQ(windows[1].fields,
+              (std::vector<std::pair<std::string, std::string>>{{"txtNen", "77,0"}, {"lSkor", "a\tb"}}));
+    ASSERT_NE(windows[1].grid("sgSkor"), nullptr);
+    EXPECT_EQ(*windows[1].grid("sgSkor"), (GridTexts{{"n", "Ne"}, {"1", ""}, {"", "∞"}}));
+    EXPECT_EQ(windows[2].name, "TfmTrac");
+    ASSERT_NE(windows[2].grid("sgTrans"), nullptr);
+    EXPECT_TRUE(windows[2].grid("sgTrans")->empty());
+    EXPECT_TRUE(windows[2].fields.empty()); // the state line is no window's
+}
+
+// A report's text reaches a stream only when it succeeds.
+TEST(ReportKit, PrintedReportPrintsNothingWhenRefused)
+{
+    const ReportRun report = [](const std::vector<std::string>& args, ReportOutput& out, std::ostream& err) {
+        PrintWindow(out, "TfmSkor");
+        if (args.empty())
+            return 0;
+        err << "refused\n";
+        return 2;
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(PrintReport(report, {}, out, err), 0);
+    EXPECT_EQ(out.str(), "## TfmSkor\n");
+    std::ostringstream refusedOut, refusedErr;
+    EXPECT_EQ(PrintReport(report, {"x"}, refusedOut, refusedErr), 2);
+    EXPECT_EQ(refusedOut.str(), "");
+    EXPECT_EQ(refusedErr.str(), "refused\n");
+}
