@@ -3,14 +3,34 @@
 // fields and tables, each of its graphs after it.
 #pragma once
 
-#include "app/page_reading.h"
-
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class GraphWindow;
 class QAbstractButton;
+
+struct FieldRow {
+    QString caption;
+    QString value;
+    QString unit; // or what else stands right of the field: a typical range
+    QColor color; // of the value's text; black when invalid
+};
+
+struct PageTable {
+    QString title; // "" when none stands above it
+    QList<QStringList> rows;
+    int headerRows = 1;
+};
+
+// A page's contents as the document prints them.
+struct SectionContents {
+    QList<FieldRow> fields;
+    QStringList lines;
+    QList<PageTable> tables;
+};
 
 struct CourseGraph {
     GraphWindow* window = nullptr;
@@ -21,7 +41,7 @@ struct CourseGraph {
 
 struct CourseSection {
     QString title;
-    PageContents contents;
+    SectionContents contents;
     QList<CourseGraph> graphs;
 };
 

@@ -14,6 +14,7 @@
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_graph.h"
 #include "dynamics/motor_tz_window.h"
+#include "app/page_reading.h"
 #include "shell/modal_seam.h"
 #include "shell/state.h"
 #include "speed/speed_graph.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,6 +42,7 @@ struct PageView {
     GraphWindow* graph = nullptr;
     QPushButton* graphButton = nullptr;
     const QAbstractButton* showPoints = nullptr;
+    std::function<PageContents()> contents = {}; // what the window last showed
 };
 
 template <class W>
@@ -47,7 +50,7 @@ QList<PageView> EnginePages(W* w)
 {
     return {
         {w->tsInput, w->tsInput, w->bbtnInputForward},
-        {w->tsMotor, fmMotor, w->bbtnMotorForward},
+        {w->tsMotor, fmMotor, w->bbtnMotorForward, nullptr, nullptr, nullptr, [] { return fmMotor->contents(); }},
         {w->tsMotorPV, fmMotorPV, w->bbtnMotorPVForward, fmGrMotorPV, fmMotorPV->bbtnGrMotorPV, fmMotorPV->cbShowPoint},
         {w->tsMotorTZ, fmMotorTZ, w->bbtnMotorTZForward, fmGrMotorTZ, fmMotorTZ->bbtnGrMotorTZ},
         {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum},
@@ -73,9 +76,50 @@ QTabWidget* PagesControl(CourseWork work)
     return work == CourseWork::Tractor ? fmTrac->pcAT : fmAuto->pcAT;
 }
 
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QColor ColorOf(ShownField::Tone tone)
+{
+    switch (tone) {
+    case ShownField::Tone::Usual:
+        return QColor(0x00, 0x80, 0x00);
+    case ShownField::Tone::Unusual:
+        return QColor(0x80, 0x00, 0x00);
+    case ShownField::Tone::Plain:
+        break;
+    }
+    return QColor(Qt::black);
+}
+
+// The contents as the document prints them; a field not calculated yet
+// stands empty, as on the page.
+SectionContents Printed(const PageContents& page)
+{
+    SectionContents c;
+    for (const ShownField& f : page.fields)
+        c.fields.append({qs(f.caption), qs(f.text), qs(f.unit), ColorOf(f.tone)});
+    for (const std::string& line : page.lines)
+        if (!line.empty())
+            c.lines << qs(ShownText(line));
+    for (const ShownTable& t : page.tables) {
+        PageTable table{qs(t.title), {}, t.headerRows};
+        for (const std::vector<std::string>& row : t.rows) {
+            QStringList cells;
+            for (const std::string& cell : row)
+                cells << qs(cell);
+            table.rows << cells;
+        }
+        c.tables.append(table);
+    }
+    return c;
+}
+
 CourseSection SectionOf(const QString& title, const PageView& view)
 {
-    CourseSection section{title, ReadPage(view.window), {}};
+    CourseSection section{title, view.contents ? Printed(view.contents()) : ReadPage(view.window), {}};
     if (view.graph && view.graphButton->isVisibleTo(view.window))
         section.graphs.append({view.graph, view.window->windowTitle(), view.showPoints});
     return section;
@@ -91,7 +135,8 @@ CourseDocument CourseFromWindows(CourseWork work)
     // Not the window's title: that names the variant's file too.
     d.calculation = QString::fromStdString(CalculationTitle(CalculationName(work)));
     if (work == CourseWork::Thermal) {
-        d.sections.append(SectionOf(d.calculation, {fmMotor, fmMotor, nullptr}));
+        d.sections.append(SectionOf(d.calculation, {fmMotor, fmMotor, nullptr, nullptr, nullptr, nullptr,
+                                                    [] { return fmMotor->contents(); }}));
         return d;
     }
     QTabWidget* pages = PagesControl(work);
