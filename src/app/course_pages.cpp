@@ -51,9 +51,12 @@ QList<PageView> EnginePages(W* w)
     return {
         {w->tsInput, w->tsInput, w->bbtnInputForward},
         {w->tsMotor, fmMotor, w->bbtnMotorForward, nullptr, nullptr, nullptr, [] { return fmMotor->contents(); }},
-        {w->tsMotorPV, fmMotorPV, w->bbtnMotorPVForward, fmGrMotorPV, fmMotorPV->bbtnGrMotorPV, fmMotorPV->cbShowPoint},
-        {w->tsMotorTZ, fmMotorTZ, w->bbtnMotorTZForward, fmGrMotorTZ, fmMotorTZ->bbtnGrMotorTZ},
-        {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum},
+        {w->tsMotorPV, fmMotorPV, w->bbtnMotorPVForward, fmGrMotorPV, fmMotorPV->bbtnGrMotorPV, fmMotorPV->cbShowPoint,
+         [] { return fmMotorPV->contents(); }},
+        {w->tsMotorTZ, fmMotorTZ, w->bbtnMotorTZForward, fmGrMotorTZ, fmMotorTZ->bbtnGrMotorTZ, nullptr,
+         [] { return fmMotorTZ->contents(); }},
+        {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum, nullptr,
+         [] { return fmMotorTsum->contents(); }},
         {w->tsData, w->tsData, w->bbtnDataForward},
         {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint},
         {w->tsCalc, w->tsCalc, w->bbtnCalcForward},
@@ -119,8 +122,10 @@ SectionContents Printed(const PageContents& page)
 
 CourseSection SectionOf(const QString& title, const PageView& view)
 {
-    CourseSection section{title, view.contents ? Printed(view.contents()) : ReadPage(view.window), {}};
-    if (view.graph && view.graphButton->isVisibleTo(view.window))
+    const PageContents contents = view.contents ? view.contents() : PageContents{};
+    CourseSection section{title, view.contents ? Printed(contents) : ReadPage(view.window), {}};
+    const bool offered = view.contents ? !contents.graphs.empty() : view.graphButton && view.graphButton->isVisibleTo(view.window);
+    if (view.graph && offered)
         section.graphs.append({view.graph, view.window->windowTitle(), view.showPoints});
     return section;
 }
