@@ -58,7 +58,8 @@ QList<PageView> EnginePages(W* w)
         {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum, nullptr,
          [] { return fmMotorTsum->contents(); }},
         {w->tsData, w->tsData, w->bbtnDataForward},
-        {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint},
+        {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint,
+         [] { return fmSkor->contents(); }},
         {w->tsCalc, w->tsCalc, w->bbtnCalcForward},
     };
 }
