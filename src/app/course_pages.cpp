@@ -68,7 +68,8 @@ QList<PageView> PagesOf(CourseWork work)
 {
     if (work == CourseWork::Tractor)
         return EnginePages(fmTrac.get()) + QList<PageView>{{fmTrac->tsTag, fmTag, fmTrac->bbtnTagForward, fmGrTag,
-                                                            fmTag->bbtnGrTag, fmTag->cbShowPoint}};
+                                                            fmTag->bbtnGrTag, fmTag->cbShowPoint,
+                                                            [] { return fmTag->contents(); }}};
     return EnginePages(fmAuto.get()) +
            QList<PageView>{
                {fmAuto->tsDin, fmDin, fmAuto->bbtnDinForward, fmGrDin, fmDin->bbtnGrDin, fmDin->cbShowPoint},
