@@ -72,8 +72,10 @@ QList<PageView> PagesOf(CourseWork work)
                                                             [] { return fmTag->contents(); }}};
     return EnginePages(fmAuto.get()) +
            QList<PageView>{
-               {fmAuto->tsDin, fmDin, fmAuto->bbtnDinForward, fmGrDin, fmDin->bbtnGrDin, fmDin->cbShowPoint},
-               {fmAuto->tsEcon, fmEcon, fmAuto->bbtnEconForward, fmGrEcon, fmEcon->bbtnGrEcon, fmEcon->cbShowPoint}};
+               {fmAuto->tsDin, fmDin, fmAuto->bbtnDinForward, fmGrDin, fmDin->bbtnGrDin, fmDin->cbShowPoint,
+                [] { return fmDin->contents(); }},
+               {fmAuto->tsEcon, fmEcon, fmAuto->bbtnEconForward, fmGrEcon, fmEcon->bbtnGrEcon, fmEcon->cbShowPoint,
+                [] { return fmEcon->contents(); }}};
 }
 
 QTabWidget* PagesControl(CourseWork work)
