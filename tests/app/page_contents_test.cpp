@@ -8,9 +8,9 @@
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_window.h"
 #include "shell/radio_group.h"
+#include "thermal/motor_window.h"
 
 #include <QCheckBox>
-#include "thermal/motor_window.h"
 
 namespace {
 
