@@ -4,17 +4,38 @@
 // graphs after it.
 #pragma once
 
-#include "app/page_reading.h"
 #include "shell/note_step.h"
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class GraphWindow;
 class QAbstractButton;
+
+struct FieldRow {
+    QString caption;
+    QString value;
+    QString unit; // or what else stands right of the field: a typical range
+    QColor color; // of the value's text; black when invalid
+};
+
+struct PageTable {
+    QString title; // "" when none stands above it
+    QList<QStringList> rows;
+    int headerRows = 1;
+};
+
+// A page's contents as the document prints them.
+struct SectionContents {
+    QList<FieldRow> fields;
+    QStringList lines;
+    QList<PageTable> tables;
+};
 
 struct CourseGraph {
     GraphWindow* window = nullptr;
@@ -26,7 +47,7 @@ struct CourseGraph {
 struct CourseSection {
     QString title;
     std::vector<NoteStep> steps; // none for a page without a note
-    PageContents contents;
+    SectionContents contents;
     QList<CourseGraph> graphs;
 };
 

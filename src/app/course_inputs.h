@@ -3,7 +3,7 @@
 // and the unit the table gives it.
 #pragma once
 
-#include "app/page_reading.h"
+#include "app/course_document.h"
 #include "shell/course_report.h"
 #include "shell/report_table.h"
 

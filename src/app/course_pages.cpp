@@ -14,6 +14,7 @@
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_graph.h"
 #include "dynamics/motor_tz_window.h"
+#include "app/page_reading.h"
 #include "shell/modal_seam.h"
 #include "shell/note_window.h"
 #include "shell/state.h"
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -41,6 +43,7 @@ struct PageView {
     GraphWindow* graph = nullptr;
     QPushButton* graphButton = nullptr;
     const QAbstractButton* showPoints = nullptr;
+    std::function<PageContents()> contents = {}; // what the window last showed
 };
 
 template <class W>
@@ -48,12 +51,16 @@ QList<PageView> EnginePages(W* w)
 {
     return {
         {w->tsInput, w->tsInput, w->bbtnInputForward},
-        {w->tsMotor, fmMotor, w->bbtnMotorForward},
-        {w->tsMotorPV, fmMotorPV, w->bbtnMotorPVForward, fmGrMotorPV, fmMotorPV->bbtnGrMotorPV, fmMotorPV->cbShowPoint},
-        {w->tsMotorTZ, fmMotorTZ, w->bbtnMotorTZForward, fmGrMotorTZ, fmMotorTZ->bbtnGrMotorTZ},
-        {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum},
+        {w->tsMotor, fmMotor, w->bbtnMotorForward, nullptr, nullptr, nullptr, [] { return fmMotor->contents(); }},
+        {w->tsMotorPV, fmMotorPV, w->bbtnMotorPVForward, fmGrMotorPV, fmMotorPV->bbtnGrMotorPV, fmMotorPV->cbShowPoint,
+         [] { return fmMotorPV->contents(); }},
+        {w->tsMotorTZ, fmMotorTZ, w->bbtnMotorTZForward, fmGrMotorTZ, fmMotorTZ->bbtnGrMotorTZ, nullptr,
+         [] { return fmMotorTZ->contents(); }},
+        {w->tsMotorTsum, fmMotorTsum, w->bbtnMotorTsumForward, fmGrMotorTsum, fmMotorTsum->bbtnGrMotorTSum, nullptr,
+         [] { return fmMotorTsum->contents(); }},
         {w->tsData, w->tsData, w->bbtnDataForward},
-        {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint},
+        {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint,
+         [] { return fmSkor->contents(); }},
         {w->tsCalc, w->tsCalc, w->bbtnCalcForward},
     };
 }
@@ -62,11 +69,14 @@ QList<PageView> PagesOf(CourseWork work)
 {
     if (work == CourseWork::Tractor)
         return EnginePages(fmTrac.get()) + QList<PageView>{{fmTrac->tsTag, fmTag, fmTrac->bbtnTagForward, fmGrTag,
-                                                            fmTag->bbtnGrTag, fmTag->cbShowPoint}};
+                                                            fmTag->bbtnGrTag, fmTag->cbShowPoint,
+                                                            [] { return fmTag->contents(); }}};
     return EnginePages(fmAuto.get()) +
            QList<PageView>{
-               {fmAuto->tsDin, fmDin, fmAuto->bbtnDinForward, fmGrDin, fmDin->bbtnGrDin, fmDin->cbShowPoint},
-               {fmAuto->tsEcon, fmEcon, fmAuto->bbtnEconForward, fmGrEcon, fmEcon->bbtnGrEcon, fmEcon->cbShowPoint}};
+               {fmAuto->tsDin, fmDin, fmAuto->bbtnDinForward, fmGrDin, fmDin->bbtnGrDin, fmDin->cbShowPoint,
+                [] { return fmDin->contents(); }},
+               {fmAuto->tsEcon, fmEcon, fmAuto->bbtnEconForward, fmGrEcon, fmEcon->bbtnGrEcon, fmEcon->cbShowPoint,
+                [] { return fmEcon->contents(); }}};
 }
 
 QTabWidget* PagesControl(CourseWork work)
@@ -74,11 +84,55 @@ QTabWidget* PagesControl(CourseWork work)
     return work == CourseWork::Tractor ? fmTrac->pcAT : fmAuto->pcAT;
 }
 
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QColor ColorOf(ShownField::Tone tone)
+{
+    switch (tone) {
+    case ShownField::Tone::Usual:
+        return QColor(0x00, 0x80, 0x00);
+    case ShownField::Tone::Unusual:
+        return QColor(0x80, 0x00, 0x00);
+    case ShownField::Tone::Plain:
+        break;
+    }
+    return QColor(Qt::black);
+}
+
+// The contents as the document prints them; a field not calculated yet
+// stands empty, as on the page.
+SectionContents Printed(const PageContents& page)
+{
+    SectionContents c;
+    for (const ShownField& f : page.fields)
+        c.fields.append({qs(f.caption), qs(f.text), qs(f.unit), ColorOf(f.tone)});
+    for (const std::string& line : page.lines)
+        if (!line.empty())
+            c.lines << qs(ShownText(line));
+    for (const ShownTable& t : page.tables) {
+        PageTable table{qs(t.title), {}, t.headerRows};
+        for (const std::vector<std::string>& row : t.rows) {
+            QStringList cells;
+            for (const std::string& cell : row)
+                cells << qs(cell);
+            table.rows << cells;
+        }
+        c.tables.append(table);
+    }
+    return c;
+}
+
 CourseSection SectionOf(const QString& title, const PageView& view)
 {
-    CourseSection section{title, PageNoteSteps(view.window).value_or(std::vector<NoteStep>{}), ReadPage(view.window),
-                          {}};
-    if (view.graph && view.graphButton->isVisibleTo(view.window))
+    const PageContents contents = view.contents ? view.contents() : PageContents{};
+    CourseSection section{title, PageNoteSteps(view.window).value_or(std::vector<NoteStep>{}),
+                          view.contents ? Printed(contents) : ReadPage(view.window), {}};
+    const bool offered =
+        view.contents ? !contents.graphs.empty() : view.graphButton && view.graphButton->isVisibleTo(view.window);
+    if (view.graph && offered)
         section.graphs.append({view.graph, view.window->windowTitle(), view.showPoints});
     return section;
 }
@@ -93,7 +147,8 @@ CourseDocument CourseFromWindows(CourseWork work)
     // Not the window's title: that names the variant's file too.
     d.calculation = QString::fromStdString(CalculationTitle(CalculationName(work)));
     if (work == CourseWork::Thermal) {
-        d.sections.append(SectionOf(d.calculation, {fmMotor, fmMotor, nullptr}));
+        d.sections.append(SectionOf(d.calculation, {fmMotor, fmMotor, nullptr, nullptr, nullptr, nullptr,
+                                                    [] { return fmMotor->contents(); }}));
         return d;
     }
     QTabWidget* pages = PagesControl(work);

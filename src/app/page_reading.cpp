@@ -58,7 +58,7 @@ constexpr int kTitleGap = 24;
 
 } // namespace
 
-PageContents ReadPage(QWidget* page)
+SectionContents ReadPage(QWidget* page)
 {
     LayOut(page);
     QList<Placed> fields;
@@ -129,7 +129,7 @@ PageContents ReadPage(QWidget* page)
     std::stable_sort(columns.begin(), columns.end(), [](const QList<Row>& a, const QList<Row>& b) {
         return a.front().field.top() < b.front().field.top();
     });
-    PageContents contents;
+    SectionContents contents;
     for (const QList<Row>& c : columns)
         for (const Row& r : c)
             contents.fields.append(r.row);

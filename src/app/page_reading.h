@@ -5,37 +5,13 @@
 // document says exactly what the windows say.
 #pragma once
 
-#include <QColor>
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "app/course_document.h"
 
 class QWidget;
-
-struct FieldRow {
-    QString caption;
-    QString value;
-    QString unit; // or what else stands right of the field: a typical range
-    QColor color; // of the value's text
-};
-
-struct PageTable {
-    QString title; // "" when none stands above it
-    QList<QStringList> rows;
-    int headerRows = 1;
-};
-
-struct PageContents {
-    QList<FieldRow> fields; // column by column, each from top to bottom
-    QStringList lines;
-    QList<PageTable> tables; // from top to bottom, left to right
-
-    bool empty() const { return fields.isEmpty() && lines.isEmpty() && tables.isEmpty(); }
-};
 
 // Reads the page (a window, embedded or not, or a wizard's own page) without
 // showing it: only what is shown on it counts. A result field is a sunken
 // framed label with a text; its line holds the labels beside it. A line of
 // text is a named label ("l…") standing alone. Captions, units and titles
 // are looked for in the panel of their field or table only.
-PageContents ReadPage(QWidget* page);
+SectionContents ReadPage(QWidget* page);

@@ -53,7 +53,11 @@ void TfmDin::FormShow()
                           "Mд, Н·м", "55555.5", "5555.5", "55,5555"},
                   0, 0);
     std::string refusal;
-    ShowGridTexts(sgDin, DinTable(st, &refusal));
+    const GridTexts table = DinTable(st, &refusal);
+    ShowGridTexts(sgDin, table);
+    contents_ = {};
+    contents_.tables.push_back({"sgDin", "", ShownRows(table, headers)});
+    contents_.graphs.push_back({"TfmGrDin", windowTitle().toStdString()});
     if (!refusal.empty())
         Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), this);
     GridFitSize(sgDin, 0, kClientHeight - sgDin->y() - 8);

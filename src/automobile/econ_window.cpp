@@ -70,6 +70,13 @@ void TfmEcon::FormShow()
         lQsmax->setText(QString::fromStdString(t.lQsmax));
         lvQsmax->setText(QString::fromStdString(t.lvQsmax));
     }
+    contents_ = {};
+    contents_.tables.push_back({"sgEcon", "", ShownRows(t.sgEcon, headers)});
+    if (st.bDevMode)
+        for (const std::string& line : {t.lQsmax, t.lvQsmax})
+            if (!line.empty())
+                contents_.lines.push_back(line);
+    contents_.graphs.push_back({"TfmGrEcon", windowTitle().toStdString()});
 }
 
 void TfmEcon::bbtnGrEconClick()

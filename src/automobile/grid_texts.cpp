@@ -11,3 +11,13 @@ void ShowGridTexts(StringGrid* grid, const GridTexts& rows)
             grid->item(r, c)->setTextAlignment(Qt::AlignCenter);
         }
 }
+
+GridTexts ShownRows(const GridTexts& rows, const QStringList& headers)
+{
+    if (!rows.empty())
+        return rows;
+    std::vector<std::string> header;
+    for (const QString& h : headers)
+        header.push_back(h.toStdString());
+    return {header};
+}

@@ -43,6 +43,18 @@ bool TZColumnShown(const SharedState& st, int column)
     return !st.bNoZ || column < 4;
 }
 
+GridTexts TZShownColumns(const SharedState& st, const GridTexts& grid)
+{
+    GridTexts shown;
+    for (const auto& row : grid) {
+        shown.emplace_back();
+        for (std::size_t c = 0; c < row.size(); ++c)
+            if (TZColumnShown(st, static_cast<int>(c)))
+                shown.back().push_back(row[c]);
+    }
+    return shown;
+}
+
 bool TZWithoutGraph(const SharedState& st)
 {
     return (st.bNoZ && st.bVobr) || st.icil == 2;

@@ -20,6 +20,8 @@ GridTexts sgTZFill(const SharedState& st);
 // Without the normal forces (bNoZ) the columns cos(φ+β)/cosβ, Z and Z1
 // (4, 5, 6) are hidden.
 bool TZColumnShown(const SharedState& st, int column);
+// The table with the columns the window leaves visible only.
+GridTexts TZShownColumns(const SharedState& st, const GridTexts& grid);
 
 // The page is done without a graph: no Z with a V engine, or two cylinders.
 bool TZWithoutGraph(const SharedState& st);

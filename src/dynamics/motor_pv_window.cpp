@@ -24,6 +24,9 @@ FormInstance<TfmMotorPV> fmMotorPV;
 
 namespace {
 
+const char* const kPointsTitle = "Характерные точки";
+const char* const kPolytropesTitle = "Политропы сжатия и расширения";
+const char* const kInertiaTitle = "Удельные силы инерции";
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kGridTop = 24;
@@ -120,12 +123,12 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : GraphPageWindow(parent)
     resetBezier();
     gbBezie->hide();
 
-    auto* points = titled("Характерные точки", sgPoint);
+    auto* points = titled(kPointsTitle, sgPoint);
     points->addStretch();
 
-    auto* middle = titled("Политропы сжатия и расширения", sgPoli);
+    auto* middle = titled(kPolytropesTitle, sgPoli);
     middle->addSpacing(6);
-    middle->addLayout(titled("Удельные силы инерции", sgPj));
+    middle->addLayout(titled(kInertiaTitle, sgPj));
     middle->addSpacing(6);
     for (QLabel* field : {txtmmvp, txtmmsk, txtmPs, txtmCB})
         middle->addWidget(ResultLine(IndicatorResultQuantities(), field, this));
@@ -203,6 +206,22 @@ void TfmMotorPV::FormShow()
     GridAutoWidth(sgPj, {"360º", "cosφ+λcos2φ", "Pjx, МПа", "360º"}, 0, 0);
     GridFitSize(sgPj, 0, maxHeight);
     showTexts(outcome.texts);
+    keepContents(outcome.texts);
+}
+
+void TfmMotorPV::keepContents(const IndicatorTexts& texts)
+{
+    const SharedState& st = state();
+    contents_ = {};
+    for (const auto& [name, text] : {std::pair{"txtmmvp", &texts.txtmmvp}, std::pair{"txtmmsk", &texts.txtmmsk},
+                                     std::pair{"txtmPs", &texts.txtmPs}, std::pair{"txtmCB", &texts.txtmCB}})
+        contents_.fields.push_back(ResultField(IndicatorResultQuantities(), name, st.Measure, *text));
+    contents_.tables = {
+        {"sgPoint", kPointsTitle, Shaped(texts.sgPoint, PointRows(st) + 1, 5)},
+        {"sgPoli", kPolytropesTitle, Shaped(texts.sgPoli, PoliRows(st) + 1, 4)},
+        {"sgPj", kInertiaTitle, Shaped(texts.sgPj, 8, 4)},
+    };
+    contents_.graphs.push_back({"TfmGrMotorPV", windowTitle().toStdString()});
 }
 
 void TfmMotorPV::showTexts(const IndicatorTexts& texts)

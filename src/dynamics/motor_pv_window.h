@@ -54,6 +54,7 @@ protected:
 private:
     BezierCoefs coefs() const;
     void showTexts(const IndicatorTexts& texts);
+    void keepContents(const IndicatorTexts& texts);
     void resetBezier();
 };
 

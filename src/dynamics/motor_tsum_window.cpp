@@ -19,6 +19,8 @@ FormInstance<TfmMotorTsum> fmMotorTsum;
 
 namespace {
 
+const char* const kSumsTitle = "Суммарные тангенциальные силы";
+const char* const kBanksTitle = "V-образный двигатель";
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kGridTop = 24;
@@ -52,7 +54,7 @@ TfmMotorTsum::TfmMotorTsum(QWidget* parent) : GraphPageWindow(parent)
     GridInit(sgVobr, {"φ, º", "Tп, МПа", "Tл, МПа", "Tп+л, МПа"}, 27);
     sgVobr->setColWidth(0, 36);
     sgVobr->setColWidth(3, 68);
-    lVobr = new QLabel("V-образный двигатель", this);
+    lVobr = new QLabel(kBanksTitle, this);
 
     txtmTsr = NewStaticText("txtmTsr", this);
     txtmNe = NewStaticText("txtmNe", this);
@@ -79,7 +81,7 @@ TfmMotorTsum::TfmMotorTsum(QWidget* parent) : GraphPageWindow(parent)
 
     auto* sums = new QVBoxLayout;
     sums->setSpacing(2);
-    sums->addWidget(new QLabel("Суммарные тангенциальные силы", this));
+    sums->addWidget(new QLabel(kSumsTitle, this));
     sums->addWidget(sgTsum);
     sums->addStretch();
     auto* pairs = new QVBoxLayout;
@@ -159,6 +161,32 @@ void TfmMotorTsum::sgTsumFill()
     for (const auto& [field, text] : fields)
         setIfShown(field, *text);
     lmFizb->setText(QString::fromStdString(t.lmFizb));
+    keepContents(t);
+}
+
+// A field whose text is not given keeps the one it had.
+void TfmMotorTsum::keepContents(const TsumTexts& t)
+{
+    const SharedState& st = state();
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"txtmTsr", &t.txtmTsr}, {"txtmNe", &t.txtmNe}, {"txtmDelNe", &t.txtmDelNe}, {"txtmAizb", &t.txtmAizb},
+        {"txtmIo", &t.txtmIo},   {"txtmIm", &t.txtmIm}, {"txtmDm", &t.txtmDm},       {"txtmmm", &t.txtmmm}};
+    std::vector<ShownField> shown;
+    for (const auto& [name, text] : fields) {
+        shown.push_back(ResultField(TsumResultQuantities(), name, st.Measure, *text));
+        if (text->empty())
+            for (const ShownField& before : contents_.fields)
+                if (before.name == name)
+                    shown.back().text = before.text;
+    }
+    contents_ = {};
+    contents_.fields = shown;
+    contents_.tables.push_back({"sgTsum", kSumsTitle, t.sgTsum});
+    if (st.bVobr)
+        contents_.tables.push_back({"sgVobr", kBanksTitle, Shaped(t.sgVobr, 28, 4)});
+    if (st.bDevMode && !t.lmFizb.empty())
+        contents_.lines.push_back(t.lmFizb);
+    contents_.graphs.push_back({"TfmGrMotorTsum", windowTitle().toStdString()});
 }
 
 void TfmMotorTsum::cbGrMotorTsumOnlyClick()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dynamics/dynamics_widgets.h"
+#include "dynamics/tsum_model.h"
 #include "shell/form_instance.h"
 #include "shell/graph_page_window.h"
 
@@ -41,6 +42,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void keepContents(const TsumTexts& texts);
 };
 
 extern FormInstance<TfmMotorTsum> fmMotorTsum;

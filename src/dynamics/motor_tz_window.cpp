@@ -23,6 +23,7 @@ FormInstance<TfmMotorTZ> fmMotorTZ;
 
 namespace {
 
+const char* const kTableTitle = "Удельные нормальные и тангенциальные силы";
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kGridTop = 24;
@@ -84,7 +85,7 @@ TfmMotorTZ::TfmMotorTZ(QWidget* parent) : GraphPageWindow(parent)
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(new QLabel("Удельные нормальные и тангенциальные силы", this));
+    left->addWidget(new QLabel(kTableTitle, this));
     left->addWidget(sgTZ);
     left->addStretch();
 
@@ -157,7 +158,13 @@ void TfmMotorTZ::FormShow()
     if (st.bMotorTZ)
         emit graphSeen(); // no graph to wait for, or seen already
     GridFitSize(sgTZ, 0, kClientHeight - kGridTop);
-    ShowGrid(sgTZ, sgTZFill(st));
+    const GridTexts table = sgTZFill(st);
+    ShowGrid(sgTZ, table);
+    contents_ = {};
+    contents_.tables.push_back({"sgTZ", kTableTitle,
+                                TZShownColumns(st, Shaped(table, 27, 7))});
+    if (!TZWithoutGraph(st))
+        contents_.graphs.push_back({"TfmGrMotorTZ", windowTitle().toStdString()});
 }
 
 bool TfmMotorTZ::emDelnExit()

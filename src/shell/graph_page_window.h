@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/done_flags.h"
+#include "shell/page_contents.h"
 
 #include <QDialog>
 
@@ -13,6 +14,9 @@ class GraphPageWindow : public QDialog {
 public:
     using QDialog::QDialog;
 
+    // What the page shows since it was last shown: for the course document.
+    const PageContents& contents() const { return contents_; }
+
 signals:
     // The page is done (its flag set): the wizard showing it may go on.
     void graphSeen();
@@ -20,4 +24,7 @@ signals:
 protected:
     // The graph has been closed: the page done for this basis, and said so.
     void markGraphSeen(DoneFlag flag, std::uint64_t basis);
+
+    // Kept by the page each time it shows its results.
+    PageContents contents_;
 };

@@ -40,6 +40,10 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The regimes as their rows name them, the slowest first.
+const char* const kRegimes[] = {"Минимальный режим", "Режим максимального момента", "Экономичный режим",
+                                "Номинальный режим", "Максимальный режим"};
+
 QLabel* newStatic(const char* name, QWidget* parent)
 {
     auto* text = new QLabel(parent);
@@ -164,20 +168,21 @@ void TfmSkor::buildRegimeFields()
         add("", new QLabel(qs(r->caption), panel), field, new QLabel(qs(r->unit), panel));
     };
 
-    speedRow("Минимальный режим", lno, "lno", txtno, "txtno", lnoMeas, "lnoMeas");
-    speedRow("Режим максимального момента", lnMmax, "lnMmax", txtnMmax, "txtnMmax", lnMmaxMeas, "lnMmaxMeas");
+    speedRow(kRegimes[0], lno, "lno", txtno, "txtno", lnoMeas, "lnoMeas");
+    speedRow(kRegimes[1], lnMmax, "lnMmax", txtnMmax, "txtnMmax", lnMmaxMeas, "lnMmaxMeas");
     valueRow(txtMmax, "txtMmax");
-    speedRow("Экономичный режим", lngemin, "lngemin", txtngemin, "txtngemin", lngeminMeas, "lngeminMeas");
+    speedRow(kRegimes[2], lngemin, "lngemin", txtngemin, "txtngemin", lngeminMeas, "lngeminMeas");
     valueRow(txtgemin, "txtgemin");
-    speedRow("Номинальный режим", lnn, "lnn", txtnn, "txtnn", lnnMeas, "lnnMeas");
+    speedRow(kRegimes[3], lnn, "lnn", txtnn, "txtnn", lnnMeas, "lnnMeas");
     valueRow(txtNen, "txtNen");
     valueRow(txtGtn, "txtGtn");
     valueRow(txtMn, "txtMn");
     valueRow(txtgen, "txtgen");
-    speedRow("Максимальный режим", lnx, "lnx", txtnx, "txtnx", lnxMeas, "lnxMeas");
-    lGtx = newLabel("lGtx", "Gтх", panel);
+    speedRow(kRegimes[4], lnx, "lnx", txtnx, "txtnx", lnxMeas, "lnxMeas");
+    const ResultQuantity* gtx = FindResult(SkorResultQuantities(), "txtGtx");
+    lGtx = newLabel("lGtx", qs(gtx->caption), panel);
     txtGtx = newStatic("txtGtx", panel);
-    lGtxMeas = newLabel("lGtxMeas", "кг/ч", panel);
+    lGtxMeas = newLabel("lGtxMeas", qs(gtx->unit), panel);
     add("", lGtx, txtGtx, lGtxMeas);
     grid->setRowStretch(row, 1);
 }
@@ -242,7 +247,39 @@ bool TfmSkor::FormShow()
         for (int c = 0; c < static_cast<int>(t.grid[r].size()); ++c)
             sgSkor->setCell(c, r, qs(t.grid[r][c]));
     sgSkor->setCurrentCell(t.currentRow, 0);
+    keepContents(t);
     return true;
+}
+
+// The regimes' fields from the top, a speed's caption after its regime's name.
+void TfmSkor::keepContents(const SkorTexts& t)
+{
+    const int Measure = state().Measure;
+    auto speed = [&](int regime, const std::string& label, const char* name, const std::string& text) {
+        return ShownField{name, std::string(kRegimes[regime]) + " " + ShownText(label), ShownText(text),
+                          ShownText(t.speedUnit)};
+    };
+    auto value = [&](const char* name, const std::string& text) {
+        return ResultField(SkorResultQuantities(), name, Measure, text);
+    };
+    contents_ = {};
+    contents_.fields = {
+        speed(0, t.lno, "txtno", t.txtno),
+        speed(1, t.lnMmax, "txtnMmax", t.txtnMmax),
+        value("txtMmax", t.txtMmax),
+        speed(2, t.lngemin, "txtngemin", t.txtngemin),
+        value("txtgemin", t.txtgemin),
+        speed(3, t.lnn, "txtnn", t.txtnn),
+        value("txtNen", t.txtNen),
+        value("txtGtn", t.txtGtn),
+        value("txtMn", t.txtMn),
+        value("txtgen", t.txtgen),
+        speed(4, t.lnx, "txtnx", t.txtnx),
+    };
+    if (t.showGtx)
+        contents_.fields.push_back(value("txtGtx", t.txtGtx));
+    contents_.tables.push_back({"sgSkor", t.title, t.grid});
+    contents_.graphs.push_back({"TfmGrSkor", t.title});
 }
 
 void TfmSkor::bbtnGrSkorClick()

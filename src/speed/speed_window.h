@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/form_instance.h"
+#include "speed/speed_table.h"
 #include "shell/graph_page_window.h"
 
 class QCheckBox;
@@ -58,6 +59,7 @@ protected:
 
 private:
     void buildRegimeFields();
+    void keepContents(const SkorTexts& texts);
     void applyTooltips();
 };
 

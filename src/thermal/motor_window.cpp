@@ -151,11 +151,18 @@ int stepperLimit(double value, double scale)
 
 } // namespace
 
-void TfmMotor::ResultRow::setVisible(bool visible) const
+void TfmMotor::ResultRow::setVisible(bool visible)
 {
+    onPage = visible;
     for (QLabel* label : {caption, field, range})
         if (label)
             label->setVisible(visible);
+}
+
+void TfmMotor::ResultRow::setCaption(const QString& text)
+{
+    caption->setText(text);
+    shown.caption = ShownText(text.toStdString());
 }
 
 TfmMotor::TfmMotor(QWidget* parent) : QDialog(parent)
@@ -400,16 +407,19 @@ QWidget* TfmMotor::buildResults()
     check->addWidget(new QLabel("±5%", panel));
     check->addStretch();
     grid->addLayout(check, row, 0, 1, 7);
-    results_["S_Tgs"] = ResultRow{tgsCaption, tgs, nullptr};
-    results_["S_dTgs"] = ResultRow{dtgsCaption, dtgs, nullptr};
+    results_["S_Tgs"] = ResultRow{tgsCaption, tgs, nullptr, {"S_Tgs", ShownText(tgsCaption->text().toStdString())}};
+    results_["S_dTgs"] =
+        ResultRow{dtgsCaption, dtgs, nullptr, {"S_dTgs", ShownText(dtgsCaption->text().toStdString()), "", "±5%"}};
 
     lTz = new QLabel(kCombustionEquationBlank, panel);
+    equation_ = kCombustionEquationBlank;
     lTz->setObjectName("lTz");
     grid->addWidget(lTz, row + 1, 0, 1, 7);
 
     // Pм has no typical range, only the usual value beside it.
     results_["S_Pm"].range->setText(qs("≈" + StrFix(0.2, 0, 1)));
     results_["S_Pm"].range->setEnabled(true);
+    results_["S_Pm"].shown.unit = "≈" + StrFix(0.2, 0, 1);
     // The consumption the wizards take over stands out.
     QFont bold = results_["S_gen"].field->font();
     bold.setBold(true);
@@ -421,8 +431,9 @@ void TfmMotor::addResultRow(QGridLayout* grid, int row, int column, const char* 
 {
     QWidget* parent = grid->parentWidget();
     const QString suffix = QString(field).mid(2);
-    const ResultRow r{steady(new QLabel(resultCaption(field), parent)), steady(newStatic(field, parent)),
-                      steady(new QLabel("-", parent))};
+    const QString caption = resultCaption(field);
+    const ResultRow r{steady(new QLabel(caption, parent)), steady(newStatic(field, parent)),
+                      steady(new QLabel("-", parent)), {field, ShownText(caption.toStdString())}};
     r.caption->setObjectName("Lab_" + suffix);
     r.range->setObjectName("L_" + suffix);
     r.range->setEnabled(false); // a greyed "-" until a range is shown
@@ -498,6 +509,7 @@ void TfmMotor::TipMotor()
     cycle_["P0"].limits->setText(qs(StrFix(0.1, 0, 1)));
     cycle_["T0"].limits->setText(qs(StrFix(293, 0, 0)));
     lTz->setText(kCombustionEquationBlank);
+    equation_ = kCombustionEquationBlank;
     // A bad Po leaves the limits as they were.
     if (p0Failed)
         return;
@@ -506,13 +518,13 @@ void TfmMotor::TipMotor()
     cbOhl->setVisible(turbo);
     Panel_nadduv->setVisible(turbo);
     results_["S_Tk"].setVisible(turbo);
-    results_["S_Ro0"].caption->setText(turbo ? "ρк, кг/м³" : "ρ0, кг/м³");
+    results_["S_Ro0"].setCaption(turbo ? "ρк, кг/м³" : "ρ0, кг/м³");
 
     const bool diesel = kind_.bDieselMotor;
     rgKamera->setVisible(diesel);
     results_["S_Del"].setVisible(diesel);
     results_["S_ro"].setVisible(diesel);
-    results_["S_Cpvz"].caption->setText(diesel ? "Cpz" : "Cvz");
+    results_["S_Cpvz"].setCaption(diesel ? "Cpz" : "Cvz");
 
     setStepperLimits();
 }
@@ -580,18 +592,42 @@ void TfmMotor::ProgOutput()
         const auto it = results_.find(s.row->field);
         if (it == results_.end())
             continue;
-        const ResultRow& r = it->second;
-        if (!s.text.empty())
+        ResultRow& r = it->second;
+        if (!s.text.empty()) {
             r.field->setText(qs(" " + s.text));
-        if (s.hasRange)
+            r.shown.text = s.text;
+        }
+        if (s.hasRange) {
             setTextColor(r.field, s.usual ? kUsual : kUnusual);
+            r.shown.tone = s.usual ? ShownField::Tone::Usual : ShownField::Tone::Unusual;
+        }
         if (!s.range.empty() && r.range) {
             r.range->setText(qs(s.range));
             r.range->setEnabled(true);
+            r.shown.unit = s.range;
         }
     }
     results_["S_Pm"].range->setText(qs("≈" + StrFix(0.2, 0, 1)));
-    lTz->setText(qs(CombustionEquationText(shown_.results)));
+    equation_ = CombustionEquationText(shown_.results);
+    lTz->setText(qs(equation_));
+}
+
+PageContents TfmMotor::contents() const
+{
+    PageContents c;
+    auto add = [&](const char* field) {
+        const ResultRow& r = results_.at(field);
+        if (r.onPage)
+            c.fields.push_back(r.shown);
+    };
+    for (const char* field : kResultsLeft)
+        add(field);
+    for (const char* field : kResultsRight)
+        add(field);
+    add("S_Tgs");
+    add("S_dTgs");
+    c.lines.push_back(equation_);
+    return c;
 }
 
 void TfmMotor::demoValues(bool writeEngineData, bool alwaysPlainPetrol)

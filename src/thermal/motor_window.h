@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/form_instance.h"
+#include "shell/page_contents.h"
 #include "thermal/thermal_model.h"
 
 #include <QDialog>
@@ -65,6 +66,10 @@ public:
     // leaves it): after a variant is opened, a step goes on from there.
     void setSteppersFromEdits();
 
+    // What the results panel shows: the fields column by column, the
+    // residual gas check, the combustion equation.
+    PageContents contents() const;
+
 protected:
     void showEvent(QShowEvent* event) override; // FormShow
     bool event(QEvent* event) override;         // FormActivate
@@ -83,7 +88,10 @@ private:
         QLabel* caption = nullptr;
         QLabel* field = nullptr;
         QLabel* range = nullptr;
-        void setVisible(bool visible) const;
+        ShownField shown; // what the three labels say
+        bool onPage = true;
+        void setVisible(bool visible);
+        void setCaption(const QString& text);
     };
 
     void buildInputPanel();
@@ -111,6 +119,7 @@ private:
     ThermalKind kind_;
     double Po_ = 0.1;      // ambient pressure of the limit labels
     ThermalOutcome shown_; // the results on the window
+    std::string equation_; // as lTz shows it
 };
 
 extern FormInstance<TfmMotor> fmMotor;

@@ -20,6 +20,7 @@ FormInstance<TfmTag> fmTag;
 
 namespace {
 
+const char* const kAjTitle = "Масштабный коэффициент Aj";
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kPanelWidth = 165; // the column of fields right of the table
@@ -68,7 +69,7 @@ TfmTag::TfmTag(QWidget* parent) : GraphPageWindow(parent)
     txtGtx = field("txtGtx", x + 22, 78);
     lGtxMeas = caption("кг/ч", x + 80, 80);
     lGtxMeas->setObjectName("lGtxMeas");
-    caption("Масштабный коэффициент Aj", x, 106);
+    caption(kAjTitle, x, 106);
     sgAj->move(x, 124);
 
     cbShowPoint = new QCheckBox("Показывать точки", this);
@@ -134,6 +135,7 @@ bool TfmTag::FormShow()
         GridClear(sgAj, 0, 1);
         for (QLabel* l : {txtPf, txtnx, txtGtx})
             l->clear();
+        keepRefused(headers);
         // Before any calculation there is nothing to tell, only an empty table.
         if (!st.iz.empty())
             Seam::message(Seam::MessageKind::Warning, QString::fromStdString(out.refusal), this);
@@ -157,7 +159,37 @@ bool TfmTag::FormShow()
     GridClear(sgAj, 0, st.z);
     FillGrid(sgAj, t.sgAj);
     GridFitSize(sgAj, kPanelWidth - 8, cbShowPoint->y() - sgAj->y() - 8);
+    keepContents(t, static_cast<int>(headers.size()));
     return true;
+}
+
+void TfmTag::keepContents(const TagTexts& t, int columns)
+{
+    const int Measure = state().Measure;
+    contents_ = {};
+    contents_.fields.push_back(ResultField(TagResultQuantities(), "txtPf", Measure, t.txtPf));
+    if (t.diesel) {
+        ShownField nx = ResultField(TagResultQuantities(), "txtnx", Measure, t.txtnx);
+        nx.caption = ShownText(t.lnx);
+        nx.unit = ShownText(t.lnxMeas);
+        contents_.fields.push_back(nx);
+        contents_.fields.push_back(ResultField(TagResultQuantities(), "txtGtx", Measure, t.txtGtx));
+    }
+    const int rows = state().z;
+    contents_.tables = {{"sgTag", "", Shaped(t.sgTag, rows * 5 + 1, columns)},
+                        {"sgAj", kAjTitle, Shaped(t.sgAj, rows + 1, 2)}};
+    contents_.graphs.push_back({"TfmGrTag", windowTitle().toStdString()});
+}
+
+// Refused: the fields empty, each table its header over one empty row.
+void TfmTag::keepRefused(const std::vector<std::string>& headers)
+{
+    if (contents_.fields.empty())
+        contents_.fields.push_back(ResultField(TagResultQuantities(), "txtPf", state().Measure, ""));
+    for (ShownField& f : contents_.fields)
+        f.text.clear();
+    contents_.tables = {{"sgTag", "", Shaped({headers}, 2, static_cast<int>(headers.size()))},
+                        {"sgAj", kAjTitle, Shaped({{"Передача", "Aj"}}, 2, 2)}};
 }
 
 void TfmTag::bbtnGrTagClick()

@@ -41,6 +41,8 @@ protected:
 
 private:
     QLabel* caption(const QString& text, int x, int y);
+    void keepContents(const TagTexts& texts, int columns);
+    void keepRefused(const std::vector<std::string>& headers);
     QLabel* field(const char* name, int x, int y);
 };
 

@@ -106,7 +106,7 @@ QStringList Texts(const FieldRow& f)
 TEST(PageReading, FieldsWithTheirCaptionsAndUnitsColumnByColumn)
 {
     ResultPage p;
-    const PageContents c = ReadPage(&p.page);
+    const SectionContents c = ReadPage(&p.page);
     ASSERT_FALSE(p.page.isVisible());
     QList<QStringList> fields;
     for (const FieldRow& f : c.fields)
@@ -128,7 +128,7 @@ TEST(PageReading, FieldsWithTheirCaptionsAndUnitsColumnByColumn)
 TEST(PageReading, TablesWithTheTitleAboveThemAndLinesOfText)
 {
     ResultPage p;
-    const PageContents c = ReadPage(&p.page);
+    const SectionContents c = ReadPage(&p.page);
     ASSERT_EQ(c.tables.size(), 1);
     EXPECT_EQ(c.tables[0].title, "Таблица точек");
     EXPECT_EQ(c.tables[0].headerRows, 1);
@@ -143,7 +143,7 @@ TEST(PageReading, OnlyWhatThePageShows)
 {
     ResultPage p;
     p.grid->hide();
-    PageContents c = ReadPage(&p.page);
+    SectionContents c = ReadPage(&p.page);
     EXPECT_TRUE(c.tables.isEmpty());
     EXPECT_EQ(c.fields.size(), 6);
     p.hidden->show();

@@ -1,0 +1,41 @@
+#include "shell/page_contents.h"
+
+#include <algorithm>
+
+std::string ShownText(const std::string& text)
+{
+    std::string shown;
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            blank = !shown.empty();
+            continue;
+        }
+        if (blank)
+            shown += ' ';
+        blank = false;
+        shown += c;
+    }
+    return shown;
+}
+
+ShownField ResultField(const ResultQuantity& result, int Measure, const std::string& text, ShownField::Tone tone)
+{
+    return {result.field.empty() ? result.name : result.field, ShownText(CaptionOf(result, Measure)),
+            ShownText(text), ShownText(UnitOf(result, Measure)), tone};
+}
+
+ShownField ResultField(const std::vector<ResultQuantity>& results, const std::string& name, int Measure,
+                       const std::string& text)
+{
+    const ResultQuantity* result = FindResult(results, name);
+    return result ? ResultField(*result, Measure, text) : ShownField{name, "", ShownText(text), "", {}};
+}
+
+GridTexts Shaped(GridTexts rows, int rowCount, int columnCount)
+{
+    rows.resize(static_cast<std::size_t>(std::max(rowCount, 0)));
+    for (std::vector<std::string>& row : rows)
+        row.resize(static_cast<std::size_t>(std::max(columnCount, 0)));
+    return rows;
+}
