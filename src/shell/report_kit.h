@@ -3,11 +3,15 @@
 // blocks, shared values with --state). The arguments: shell/report_table.h.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct SharedState;
+class ReportValues;
 
 // Rows of a grid as shown, header row first.
 using GridTexts = std::vector<std::vector<std::string>>;
@@ -32,6 +36,12 @@ public:
 // on err.
 bool ReadingStopped(const ReportReader& reader, std::ostream& err);
 
+// Reads the inputs of the table that stand on the panels `groups` and are
+// read under the switches chosen, in the table's order, each into the shared
+// value of its name.
+void ReadPanels(SharedState& st, const ReportValues& values, ReportReader& reader,
+                std::initializer_list<std::string_view> groups);
+
 // 17 significant digits with ".", whatever the C library's locale.
 std::string StateNumber(double value);
 
@@ -43,6 +53,8 @@ void PrintState(std::ostream& out, const std::string& name, double value);
 void PrintState(std::ostream& out, const std::string& name, const std::vector<double>& values);
 // A two-level array: one line per first index, state.NAME[i].
 void PrintState(std::ostream& out, const std::string& name, const std::vector<std::vector<double>>& values);
+// --state: the shared values named, in order.
+void PrintStateNamed(std::ostream& out, const SharedState& st, const std::vector<std::string>& names);
 
 // A report's output read back window by window, for what takes its results
 // from the report rather than from the windows.
