@@ -1,6 +1,7 @@
 #include "app/variant_windows.h"
 
 #include "app/main_window.h"
+#include "app/variant_file.h"
 #include "automobile/auto_wizard.h"
 #include "automobile/din_window.h"
 #include "automobile/econ_window.h"
@@ -111,9 +112,11 @@ void addEnginePages(Fields& fields)
     }
 }
 
-// The task and data pages both wizards share, by their controls' names.
+// The task and data pages both wizards share: the switches by their
+// controls' names, every number standing on a page of the wizard by the
+// wizard's edit of its name.
 template <class Wizard>
-void addWizardPages(Fields& fields, const FormInstance<Wizard>& wizard, const std::vector<std::string>& edits)
+void addWizardPages(Fields& fields, const FormInstance<Wizard>& wizard, const std::string& calculation)
 {
     fields.push_back(radio("motor", [&wizard] { return wizard->rgMotor; }, kFuels));
     fields.push_back(radio("kamera", [&wizard] { return wizard->rgKamera; }, kOffOn));
@@ -123,13 +126,11 @@ void addWizardPages(Fields& fields, const FormInstance<Wizard>& wizard, const st
     fields.push_back(radio("bVobr", [&wizard] { return wizard->rgmVobr; }, kOffOn));
     fields.push_back(radio("TyrB", [&wizard] { return wizard->rgTyrB; }, kOffOn));
     fields.push_back(radio("TyrD", [&wizard] { return wizard->rgTyrD; }, kOffOn));
-    for (const std::string& name : edits)
-        fields.push_back(edit(name, [&wizard, name] { return wizard->taskEdit(name); }));
-    // One edit for a diesel, another for a petrol engine.
-    const auto diesel = [&wizard] { return wizard->rgMotor->itemIndex() == 1; };
-    fields.push_back(edit("Delno", [&wizard, diesel] { return diesel() ? wizard->eDelnoDiz : wizard->eDelnoKarb; }));
-    fields.push_back(edit("Deltareg", [&wizard, diesel] { return diesel() ? wizard->eDeltareg : wizard->eDelnx; }));
-    fields.push_back(edit("DelGtx", [&wizard] { return wizard->eDelGtx; }));
+    for (const ReportInput& in : VariantTable(calculation)->inputs)
+        if (in.kind != ReportKind::Switch && in.page.rfind("ts", 0) == 0) {
+            const std::string name = in.name;
+            fields.push_back(edit(name, [&wizard, name] { return wizard->taskEdit(name); }));
+        }
     fields.push_back(check("ShowPointSkor", [] { return fmSkor->cbShowPoint; }, {madeOf(fmSkor), "1"}));
     addEnginePages(fields);
 }
@@ -144,10 +145,7 @@ Fields tractorFields()
         check("ShowPointTag", [] { return fmTag->cbShowPoint; }, {madeOf(fmTag), "1"}),
         radio("GrZoom", [] { return fmTag->rgGrZoom; }, kOffOn, {madeOf(fmTag), "0"}),
     };
-    addWizardPages(fields, fmTrac,
-                   {"icil", "e",  "SD",  "RL",   "vp",    "nn",  "gen",  "z",      "zt",     "Pn1",
-                    "vn1",  "vtrv", "f", "fi",   "lamk",  "KPDtr", "Xe", "KPDb",   "mFiPsi", "mmp",
-                    "mms",  "mFiTeta", "Pnp", "EpsTag", "lamkol", "delkol", "bkol", "dkol", "lgus", "zgus"});
+    addWizardPages(fields, fmTrac, "tractor");
     return fields;
 }
 
@@ -172,10 +170,7 @@ Fields automobileFields()
         check("ShowPointDin", [] { return fmDin->cbShowPoint; }, {madeOf(fmDin), "1"}),
         check("ShowPointEcon", [] { return fmEcon->cbShowPoint; }, {madeOf(fmEcon), "1"}),
     };
-    addWizardPages(fields, fmAuto,
-                   {"icil", "e",  "SD",     "RL",     "vp",    "nn",     "gen",     "z",      "mg",     "Gmax",
-                    "vmax", "Psipr", "Psimax", "KPDtr", "K",   "B",      "H",       "mFiPsi", "mmp",    "mms",
-                    "mFiTeta", "lamkol", "delkol", "bkol", "dkol", "ro", "DelPsi1", "DelPsi2", "DelPsi3"});
+    addWizardPages(fields, fmAuto, "automobile");
     return fields;
 }
 

@@ -25,46 +25,6 @@ int refuse(std::ostream& err, const std::string& message)
     return 2;
 }
 
-void PrintStateValues(std::ostream& out, const SharedState& st)
-{
-    const std::pair<const char*, int> counts[] = {
-        {"Measure", st.Measure}, {"MotorType", st.MotorType}, {"iDiz", st.iDiz},          {"bDiz", st.bDiz},
-        {"z", st.z},             {"PramUskor", st.PramUskor}, {"TyrB", st.TyrB},          {"TyrD", st.TyrD},
-        {"bGruzDin", st.bGruzDin}, {"bUniversDin", st.bUniversDin}, {"bGruzEcon", st.bGruzEcon},
-        {"LinEcon", st.LinEcon},
-    };
-    for (const auto& [name, value] : counts)
-        PrintState(out, name, static_cast<double>(value));
-    const std::pair<const char*, double> values[] = {
-        {"nn", st.nn},       {"gen", st.gen},         {"mg", st.mg},         {"Gmax", st.Gmax},
-        {"vmax", st.vmax},   {"Psipr", st.Psipr},     {"Psimax", st.Psimax}, {"KPDtr", st.KPDtr},
-        {"K", st.K},         {"B", st.B},             {"H", st.H},           {"Uskor", st.Uskor},
-        {"ma", st.ma},       {"Ga", st.Ga},           {"Gg", st.Gg},         {"Go", st.Go},
-        {"Flob", st.Flob},   {"Nen", st.Nen},         {"Delno", st.Delno},   {"Deltareg", st.Deltareg},
-        {"DelGtx", st.DelGtx}, {"Mn", st.Mn},         {"Mmax", st.Mmax},     {"Gtn", st.Gtn},
-        {"Gtx", st.Gtx},     {"gemin", st.gemin},     {"no", st.no},         {"nMmax", st.nMmax},
-        {"ngemin", st.ngemin}, {"nx", st.nx},         {"gemax", st.gemax},   {"nmax", st.nmax},
-        {"Gtmax", st.Gtmax}, {"Mdo", st.Mdo},         {"Nex", st.Nex},       {"lamkol", st.lamkol},
-        {"delkol", st.delkol}, {"bkol", st.bkol},     {"dkol", st.dkol},     {"rk", st.rk},
-        {"io", st.io},       {"qz", st.qz},           {"vmaxDin", st.vmaxDin}, {"Dmax", st.Dmax},
-        {"Gscale", st.Gscale}, {"ro", st.ro},         {"Qsmax", st.Qsmax},   {"vmaxEcon", st.vmaxEcon},
-        {"vnEcon", st.vnEcon},
-    };
-    for (const auto& [name, value] : values)
-        PrintState(out, name, value);
-    const std::pair<const char*, const std::vector<double>*> arrays[] = {
-        {"nd", &st.nd},       {"Ne", &st.Ne},         {"Md", &st.Md},             {"Gt", &st.Gt},
-        {"ge", &st.ge},       {"ik", &st.ik},         {"iz", &st.iz},             {"v", &st.v},
-        {"PsiEcon", &st.PsiEcon}, {"QsmaxLin", &st.QsmaxLin}, {"vmaxLin", &st.vmaxLin}, {"QsnLin", &st.QsnLin},
-    };
-    for (const auto& [name, values] : arrays)
-        PrintState(out, name, *values);
-    PrintState(out, "vDin", st.vDin);
-    PrintState(out, "DDin", st.DDin);
-    PrintState(out, "vEcon", st.vEcon);
-    PrintState(out, "QsEcon", st.QsEcon);
-}
-
 } // namespace
 
 int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -93,11 +53,7 @@ int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput
     st.bDiz = values.is("motor", "diesel");
     st.iDiz = st.bDiz;
     st.MotorType = st.bDiz ? (values.on("kamera") ? 2 : 1) : 0;
-    st.nn = r.real(text("nn"));
-    st.z = WholeNumber(r.real(text("z")));
-    for (auto [name, to] : {std::pair{"mg", &st.mg}, {"Gmax", &st.Gmax}, {"vmax", &st.vmax}, {"Psipr", &st.Psipr},
-                            {"Psimax", &st.Psimax}, {"KPDtr", &st.KPDtr}, {"K", &st.K}, {"B", &st.B}, {"H", &st.H}})
-        *to = r.real(text(name));
+    ReadPanels(st, values, r, {"pnn", "pAT"});
     if (givenOverdrive)
         st.Uskor = r.real(text("Uskor"));
     if (st.bCalcMotor) {
@@ -133,9 +89,7 @@ int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput
         st.DelGtx = r.real(text("DelGtx"));
     st.TyrB = values.on("TyrB");
     st.TyrD = values.on("TyrD");
-    for (auto [name, to] : {std::pair{"lamkol", &st.lamkol}, {"delkol", &st.delkol}, {"bkol", &st.bkol},
-                            {"dkol", &st.dkol}})
-        *to = r.real(text(name));
+    ReadPanels(st, values, r, {"gbTyre"});
     if (ReadingStopped(r, err))
         return 2;
     if (const std::string refusal = DataRefusal(st); !refusal.empty())
@@ -203,7 +157,7 @@ int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput
     if (values.state) {
         if (st.bCalcMotor)
             PrintEnginePagesState(out.plain(), st);
-        PrintStateValues(out.plain(), st);
+        PrintStateNamed(out.plain(), st, AutomobileReportTable().stateShown);
     }
     return 0;
 }

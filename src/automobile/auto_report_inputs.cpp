@@ -38,41 +38,51 @@ const ReportTable& AutomobileReportTable()
         };
         for (const ReportInput& in : EngineTaskInputs({"8", "6.7", "0.87", "0.254", "8.5"}))
             t.inputs.push_back(in);
-        const ReportInput task[] = {
-            SpeedReportInput("nn", {{{}, "3200"}}, {}),
-            SpeedReportInput("gen", {{{}, "326"}}, {{"thermal", "0"}}),
-            z,
-            NumberInput("mg", ReportKind::Real, "Номинальная грузоподъемность mг", "т", "4.2", {}, {r.mg}),
-            NumberInput("Gmax", ReportKind::Real, "Максимальный коэффициент нагрузки автомобиля Гmax", "", "2.25", {},
-                        {r.Gmax}),
-            vmax,
-            NumberInput("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "", "0.019", {},
-                        {r.Psipr}),
-            NumberInput("Psimax", ReportKind::Real, "Максимальный приведенный коэффициент дорожного сопротивления ψmax", "",
-                        "0.33", {}, {r.Psimax}),
-            NumberInput("KPDtr", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9", {}, {r.KPDtr}),
-            NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м⁴", "0.65", {}, {r.K}),
-            NumberInput("B", ReportKind::Real, "Ширина колеи B", "м", "1.69", {}, {r.B}),
-            NumberInput("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22", {}, {r.H}),
-        };
-        t.inputs.insert(t.inputs.end(), std::begin(task), std::end(task));
-        for (const ReportInput& in : DynamicsInputs({{{}, &kAutomobileEngineDemo}}, kWithThermal))
+        for (const ReportInput& in : OnPanel("tsInput", "pnn", {SpeedReportInput("nn", {{{}, "3200"}}, {})}))
             t.inputs.push_back(in);
+        for (const ReportInput& in : OnPanel("tsInput", "pgen", {SpeedReportInput("gen", {{{}, "326"}}, {{"thermal", "0"}})}))
+            t.inputs.push_back(in);
+        const std::vector<ReportInput> task = OnPanel(
+            "tsInput", "pAT",
+            {
+                z,
+                NumberInput("mg", ReportKind::Real, "Номинальная грузоподъемность mг", "т", "4.2", {}, {r.mg}),
+                NumberInput("Gmax", ReportKind::Real, "Максимальный коэффициент нагрузки автомобиля Гmax", "", "2.25",
+                            {}, {r.Gmax}),
+                vmax,
+                NumberInput("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "",
+                            "0.019", {}, {r.Psipr}),
+                NumberInput("Psimax", ReportKind::Real,
+                            "Максимальный приведенный коэффициент дорожного сопротивления ψmax", "", "0.33", {},
+                            {r.Psimax}),
+                NumberInput("KPDtr", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9", {}, {r.KPDtr}),
+                NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м⁴", "0.65", {}, {r.K}),
+                NumberInput("B", ReportKind::Real, "Ширина колеи B", "м", "1.69", {}, {r.B}),
+                NumberInput("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22", {}, {r.H}),
+            });
+        t.inputs.insert(t.inputs.end(), task.begin(), task.end());
+        for (ReportInput in : DynamicsInputs({{{}, &kAutomobileEngineDemo}}, kWithThermal)) {
+            // The automobile's own names of the angles' edits.
+            for (const auto& [name, edit] : {std::pair{"mFiPsi", "emFPsi"}, {"mFiTeta", "emFTeta"}})
+                if (in.name == name)
+                    in.edit = edit;
+            t.inputs.push_back(in);
+        }
         for (const ReportInput& in : ThermalPageInputs())
             t.inputs.push_back(in);
         ReportInput ro = NumberInput("ro", ReportKind::Real, "Плотность топлива ρ", "кг/л", "0.725", {},
                                      {FuelDensityRange()});
         ro.defaults.push_back({{{"motor", "diesel"}}, "0.835"});
+        ro = OnPanel("tsCalc", "pEcon", {ro}).front();
         const ReportCondition threeLines = {{"LinEcon", "3"}};
         ReportInput dev = SwitchInput("dev", "Поля режима разработчика (txtGgRealy, lQsmax, lvQsmax)",
                                       {{"0", "как у студента"}, {"1", "как в режиме разработчика"}}, "0");
         dev.reportOnly = true;
-        const ReportInput multipliers[] = {
-            SpeedReportInput("Delno", {}, {}),
-            SpeedReportInput("Deltareg", {}, {}),
-            SpeedReportInput("DelGtx", {}, {}),
-        };
-        t.inputs.insert(t.inputs.end(), std::begin(multipliers), std::end(multipliers));
+        // One edit for a diesel, another for a petrol engine.
+        for (const ReportInput& in : OnPage("tsData", {SpeedReportInput("Delno", {}, {}),
+                                                       SpeedReportInput("Deltareg", {}, {}),
+                                                       SpeedReportInput("DelGtx", {}, {})}))
+            t.inputs.push_back(in);
         for (const ReportInput& in : TyreInputs({"0.9", "1", "8.25", "20"}, {}))
             t.inputs.push_back(in);
         const ReportInput data[] = {
@@ -83,15 +93,34 @@ const ReportTable& AutomobileReportTable()
                         {{"0", "порожнего автомобиля"}, {"1", "груженого автомобиля"}}, "1"),
             ro,
             SwitchInput("LinEcon", "Число линий", {{"1", "Одна линия"}, {"3", "Три линии"}}, "3"),
-            NumberInput("DelPsi1", ReportKind::Real, "ψ1 = … ψпр", "", "0.8", threeLines, {econ.DelPsi[0]}),
-            NumberInput("DelPsi2", ReportKind::Real, "ψ2 = … ψпр", "", "1", threeLines, {econ.DelPsi[1]}),
-            NumberInput("DelPsi3", ReportKind::Real, "ψ3 = … ψпр", "", "1.2", threeLines, {econ.DelPsi[2]}),
+        };
+        t.inputs.insert(t.inputs.end(), std::begin(data), std::end(data));
+        for (const ReportInput& in :
+             // Multiples of ψпр, read into the lines' ψ rather than a value of their own.
+             OnPage("tsCalc",
+                    {NumberInput("DelPsi1", ReportKind::Real, "ψ1 = … ψпр", "", "0.8", threeLines, {econ.DelPsi[0]}),
+                     NumberInput("DelPsi2", ReportKind::Real, "ψ2 = … ψпр", "", "1", threeLines, {econ.DelPsi[1]}),
+                     NumberInput("DelPsi3", ReportKind::Real, "ψ3 = … ψпр", "", "1.2", threeLines, {econ.DelPsi[2]})}))
+            t.inputs.push_back(in);
+        const ReportInput graphs[] = {
             SpeedReportInput("ShowPointSkor", {}, {}),
             ShowPointSwitch("ShowPointDin", "динамическая характеристика"),
             ShowPointSwitch("ShowPointEcon", "экономическая характеристика"),
             dev,
         };
-        t.inputs.insert(t.inputs.end(), std::begin(data), std::end(data));
+        t.inputs.insert(t.inputs.end(), std::begin(graphs), std::end(graphs));
+        t.stateShown = {
+            "Measure", "MotorType", "iDiz",     "bDiz",     "z",        "PramUskor", "TyrB",     "TyrD",
+            "bGruzDin", "bUniversDin", "bGruzEcon", "LinEcon", "nn",      "gen",       "mg",       "Gmax",
+            "vmax",    "Psipr",     "Psimax",   "KPDtr",    "K",        "B",         "H",        "Uskor",
+            "ma",      "Ga",        "Gg",       "Go",       "Flob",     "Nen",       "Delno",    "Deltareg",
+            "DelGtx",  "Mn",        "Mmax",     "Gtn",      "Gtx",      "gemin",     "no",       "nMmax",
+            "ngemin",  "nx",        "gemax",    "nmax",     "Gtmax",    "Mdo",       "Nex",      "lamkol",
+            "delkol",  "bkol",      "dkol",     "rk",       "io",       "qz",        "vmaxDin",  "Dmax",
+            "Gscale",  "ro",        "Qsmax",    "vmaxEcon", "vnEcon",   "nd",        "Ne",       "Md",
+            "Gt",      "ge",        "ik",       "iz",       "v",        "PsiEcon",   "QsmaxLin", "vmaxLin",
+            "QsnLin",  "vDin",      "DDin",     "vEcon",    "QsEcon",
+        };
         return t;
     }();
     return table;

@@ -12,6 +12,7 @@
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
+#include "shell/input_edits.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -224,10 +225,7 @@ void TfmAuto::FormShow()
         demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
         demo.set("thermal", motor ? "1" : "0");
         auto typed = [&demo](const char* name) { return qs(demo.text(name)).replace(".", qs(DecSepOrDot())); };
-        for (const char* name : {"icil", "e", "SD", "RL", "vp", "nn", "z", "mg", "Gmax", "vmax", "Psipr", "Psimax",
-                                 "KPDtr", "K", "B", "H", "lamkol", "delkol", "bkol", "dkol", "mFiPsi", "mmp", "mms",
-                                 "mFiTeta"})
-            taskEdit(name)->setText(typed(name));
+        TypeDemonstration(this, demo, {"pMotor", "pnn", "pAT", "engineData", "gbTyre"});
         fmMotorTZ->emDeln->setText(typed("mDeln"));
         fmMotorTZ->emkIm->setText(typed("mkIm"));
         fmMotorTZ->emkDm->setText(typed("mkDm"));
@@ -265,17 +263,7 @@ void TfmAuto::InputNe()
     st.bDiz = rgMotor->itemIndex() == 1;
     st.iDiz = st.bDiz ? 1 : 0;
     st.MotorType = st.bDiz ? (rgKamera->itemIndex() == 1 ? 2 : 1) : 0;
-    st.nn = EditToFloat(enn);
-    st.z = EditToWhole(ez);
-    st.mg = EditToFloat(emg);
-    st.Gmax = EditToFloat(eGmax);
-    st.vmax = EditToFloat(evmax);
-    st.Psipr = EditToFloat(ePsipr);
-    st.Psimax = EditToFloat(ePsimax);
-    st.KPDtr = EditToFloat(eKPDtr);
-    st.K = EditToFloat(eK);
-    st.B = EditToFloat(eB);
-    st.H = EditToFloat(eH);
+    ReadInputEdits(this, AutomobileReportTable(), {"pnn", "pAT"});
 }
 
 void TfmAuto::InputSkor()
@@ -296,10 +284,7 @@ void TfmAuto::InputKol()
     SharedState& st = state();
     st.TyrB = rgTyrB->itemIndex();
     st.TyrD = rgTyrD->itemIndex();
-    st.lamkol = EditToFloat(elamkol);
-    st.delkol = EditToFloat(edelkol);
-    st.bkol = EditToFloat(ebkol);
-    st.dkol = EditToFloat(edkol);
+    ReadInputEdits(this, AutomobileReportTable(), {"gbTyre"});
 }
 
 bool TfmAuto::CalcNe()
@@ -475,16 +460,12 @@ QLineEdit* TfmAuto::taskEdit(const std::string& name) const
 {
     // The engine multipliers have an edit for each kind of engine.
     const bool diesel = rgMotor->itemIndex() == 1;
-    const std::pair<const char*, QLineEdit*> edits[] = {
-        {"icil", eicil},   {"e", ee},           {"SD", eSD},          {"RL", eRL},         {"vp", evp},
-        {"mFiPsi", emFPsi}, {"mmp", emmp},      {"mms", emms},        {"mFiTeta", emFTeta}, {"nn", enn},
-        {"gen", egen},     {"z", ez},           {"mg", emg},          {"Gmax", eGmax},     {"vmax", evmax},
-        {"Psipr", ePsipr}, {"Psimax", ePsimax}, {"KPDtr", eKPDtr},    {"K", eK},           {"B", eB},
-        {"H", eH},         {"Uskor", eUskor},   {"lamkol", elamkol},  {"delkol", edelkol}, {"bkol", ebkol},
-        {"dkol", edkol},   {"ro", ero},         {"DelPsi1", eDelPsi1}, {"DelPsi2", eDelPsi2}, {"DelPsi3", eDelPsi3},
-        {"DelGtx", eDelGtx}, {"Delno", diesel ? eDelnoDiz : eDelnoKarb}, {"Deltareg", diesel ? eDeltareg : eDelnx},
-    };
-    return EditNamed(edits, name);
+    if (name == "Delno")
+        return diesel ? eDelnoDiz : eDelnoKarb;
+    if (name == "Deltareg")
+        return diesel ? eDeltareg : eDelnx;
+    const ReportInput* in = AutomobileReportTable().find(name);
+    return in ? InputEdit(this, *in) : nullptr;
 }
 
 void TfmAuto::refuse(const std::string& message, const std::string& focus)

@@ -37,15 +37,25 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
                            {"3", "+ Tср"},        {"4", "Все (+ Fизб)"}, {"5", "Без Fпол и Fотр"}};
     GrMotorTsum.defaults = {{{}, "5"}};
     GrMotorTsum.drawing = true;
-    std::vector<ReportInput> inputs = {
-        {"mFiPsi", ReportKind::Whole, "Угол открытия выпускного клапана ψ", "º"},
-        {"mmp", ReportKind::Real, "Масса поршня mп", "кг/м²"},
-        {"mms", ReportKind::Real, "Масса шатуна mш", "кг/м²"},
-        bVobr,
-        {"mFiTeta", ReportKind::Whole, "Угол развала блока цилиндров θ", "º"},
-        {"mDeln", ReportKind::Real, "Степень неравновмерности вращения коленвала δн"},
-        {"mkIm", ReportKind::Real, "Коэффициент для расчета момента инерции маховика"},
-        {"mkDm", ReportKind::Real, "Коэффициент для расчета диаметра маховика"},
+    // In a wizard the engine's data stand on the task page, the flywheel's
+    // coefficients on the page of the forces T and Z.
+    std::vector<ReportInput> inputs =
+        OnPanel("tsInput", "engineData",
+                {
+                    {"mFiPsi", ReportKind::Whole, "Угол открытия выпускного клапана ψ", "º"},
+                    {"mmp", ReportKind::Real, "Масса поршня mп", "кг/м²"},
+                    {"mms", ReportKind::Real, "Масса шатуна mш", "кг/м²"},
+                    bVobr,
+                    {"mFiTeta", ReportKind::Whole, "Угол развала блока цилиндров θ", "º"},
+                });
+    const std::vector<ReportInput> flywheelInputs = OnPage(
+        "TfmMotorTZ", {
+                          {"mDeln", ReportKind::Real, "Степень неравновмерности вращения коленвала δн"},
+                          {"mkIm", ReportKind::Real, "Коэффициент для расчета момента инерции маховика"},
+                          {"mkDm", ReportKind::Real, "Коэффициент для расчета диаметра маховика"},
+                      });
+    inputs.insert(inputs.end(), flywheelInputs.begin(), flywheelInputs.end());
+    const ReportInput graphs[] = {
         bNoZ,
         GrMotorPV,
         ShowPointSwitch("ShowPointMotorPV", "индикаторная диаграмма"),
@@ -53,6 +63,7 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
         Drawing(OnOffSwitch("GrMotorTsumOnly", "ΣT на все окно (без Tп и Tл) (график)", "0")),
         Drawing(OnOffSwitch("Alternate", "Альтернативное построение Tп+Tл (график)", "1")),
     };
+    inputs.insert(inputs.end(), std::begin(graphs), std::end(graphs));
     const std::pair<const char*, const char* EngineDataDemo::*> demoTexts[] = {
         {"mFiPsi", &EngineDataDemo::mFiPsi}, {"mmp", &EngineDataDemo::mmp},         {"mms", &EngineDataDemo::mms},
         {"bVobr", &EngineDataDemo::bVobr},   {"mFiTeta", &EngineDataDemo::mFiTeta}, {"mDeln", &EngineDataDemo::mDeln},
@@ -79,7 +90,7 @@ std::vector<ReportInput> DynamicsInputs(const std::vector<std::pair<ReportCondit
 std::vector<ReportInput> EngineTaskInputs(const EngineTaskDemo& demo)
 {
     const EngineTaskRanges& r = EngineTaskInputRanges();
-    return {
+    return OnPanel("tsInput", "pMotor", {
         NumberInput("icil", ReportKind::Whole, "Число цилиндров i", "", demo.icil, kWithThermal, {r.icil}),
         NumberInput("e", ReportKind::Real, "Степень сжатия ε", "", demo.e, kWithThermal, {r.e}),
         NumberInput("SD", ReportKind::Real, "Отношение хода поршня к диаметру цилиндра S/D", "", demo.SD,
@@ -88,7 +99,7 @@ std::vector<ReportInput> EngineTaskInputs(const EngineTaskDemo& demo)
                     kWithThermal, {r.RL}),
         NumberInput("vp", ReportKind::Real, "Скорость поршня при номинальной мощности vп", "м/с", demo.vp,
                     kWithThermal, {r.vp}),
-    };
+    });
 }
 
 const ReportTable& DynamicsReportTable()

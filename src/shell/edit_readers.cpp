@@ -145,14 +145,6 @@ void RefuseWithFocus(const QString& message, QLineEdit* edit, QWidget* parent)
         FocusWholeText(edit);
 }
 
-QLineEdit* EditNamed(std::span<const std::pair<const char*, QLineEdit*>> edits, const std::string& name)
-{
-    for (const auto& [n, edit] : edits)
-        if (name == n)
-            return edit;
-    return nullptr;
-}
-
 bool ExitCheck(const std::function<bool()>& check)
 {
     if (refusing)

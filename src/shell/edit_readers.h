@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -44,8 +43,6 @@ void FocusWholeText(QLineEdit* edit);
 // with its whole text selected.
 void RefuseWithFocus(const QString& message, QLineEdit* edit, QWidget* parent);
 
-// The edit of the name in a page's table of named edits, or nullptr.
-QLineEdit* EditNamed(std::span<const std::pair<const char*, QLineEdit*>> edits, const std::string& name);
 
 // An edit's check on leaving it: false when the text was refused (the
 // focus is back in the edit). While one edit's refusal takes the focus

@@ -1,9 +1,12 @@
 #include "shell/report_kit.h"
 
 #include "shell/numeric_text.h"
+#include "shell/report_table.h"
+#include "shell/state_fields.h"
 
 #include <algorithm>
 #include <charconv>
+#include <type_traits>
 #include <ostream>
 
 double ReportReader::real(const std::string& text, double min, double max)
@@ -125,6 +128,22 @@ int PrintReport(ReportRun run, const std::vector<std::string>& args, std::ostrea
     return status;
 }
 
+void PrintStateNamed(std::ostream& out, const SharedState& st, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                    const auto& value = st.*member;
+                    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>)
+                        PrintState(out, name, static_cast<double>(value));
+                    else
+                        PrintState(out, name, value);
+                }
+            },
+            StateField(name));
+}
+
 const std::string* ReportWindow::field(const std::string& wanted) const
 {
     for (const auto& [name, text] : fields)
@@ -180,4 +199,18 @@ bool ReadingStopped(const ReportReader& reader, std::ostream& err)
     else if (reader.empty)
         err << "Не все данные введены!" << '\n';
     return reader.bad || reader.empty;
+}
+
+void ReadPanels(SharedState& st, const ReportValues& values, ReportReader& reader,
+                std::initializer_list<std::string_view> groups)
+{
+    for (const ReportInput& in : values.table().inputs) {
+        if (in.kind == ReportKind::Switch || std::find(groups.begin(), groups.end(), in.group) == groups.end()
+            || !values.read(in.name))
+            continue;
+        if (in.kind == ReportKind::Whole)
+            *StateWhole(st, in.name) = reader.whole(values.text(in.name));
+        else
+            *StateReal(st, in.name) = reader.real(values.text(in.name));
+    }
 }

@@ -4,12 +4,16 @@
 // keeps the windows as data too. The arguments: shell/report_table.h.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct SharedState;
+class ReportValues;
 
 // Rows of a grid as shown, header row first.
 using GridTexts = std::vector<std::vector<std::string>>;
@@ -33,6 +37,12 @@ public:
 // them) or an empty one ("Не все данные введены!"): true after the message
 // on err.
 bool ReadingStopped(const ReportReader& reader, std::ostream& err);
+
+// Reads the inputs of the table that stand on the panels `groups` and are
+// read under the switches chosen, in the table's order, each into the shared
+// value of its name.
+void ReadPanels(SharedState& st, const ReportValues& values, ReportReader& reader,
+                std::initializer_list<std::string_view> groups);
 
 // 17 significant digits with ".", whatever the C library's locale.
 std::string StateNumber(double value);
@@ -84,6 +94,8 @@ void PrintState(std::ostream& out, const std::string& name, double value);
 void PrintState(std::ostream& out, const std::string& name, const std::vector<double>& values);
 // A two-level array: one line per first index, state.NAME[i].
 void PrintState(std::ostream& out, const std::string& name, const std::vector<std::vector<double>>& values);
+// --state: the shared values named, in order.
+void PrintStateNamed(std::ostream& out, const SharedState& st, const std::vector<std::string>& names);
 
 // A report run in this process, its output kept by `out`.
 using ReportRun = int (*)(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err);

@@ -232,6 +232,22 @@ ReportInput Drawing(ReportInput input)
     return input;
 }
 
+std::vector<ReportInput> OnPage(const std::string& page, std::vector<ReportInput> inputs)
+{
+    for (ReportInput& in : inputs)
+        in.page = page;
+    return inputs;
+}
+
+std::vector<ReportInput> OnPanel(const std::string& page, const std::string& group, std::vector<ReportInput> inputs)
+{
+    for (ReportInput& in : inputs) {
+        in.page = page;
+        in.group = group;
+    }
+    return inputs;
+}
+
 const char* SpeedUnit(ReportQuantity quantity, int Measure)
 {
     switch (quantity) {

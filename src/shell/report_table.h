@@ -95,6 +95,12 @@ struct ReportInput {
     ReportCondition readWhen;            // read only when this holds
     bool reportOnly = false;             // the report's own switch: no window has it, no variant holds it
     bool drawing = false;                // how a graph is drawn: no number depends on it
+    // Where a window has its control: the page ("tsInput", "TfmMotorTZ"),
+    // the panel or group box on it ("pAT"), and the edit's object name when
+    // it is not "e" and the input's name ("emFPsi").
+    std::string page;
+    std::string group;
+    std::string edit;
 };
 
 struct ReportTable {
@@ -102,6 +108,7 @@ struct ReportTable {
     std::string title; // what the report calculates, in Russian
     std::string pages; // which windows it prints, in Russian
     std::vector<ReportInput> inputs;
+    std::vector<std::string> stateShown; // the shared values --state prints, in order
 
     const ReportInput* find(const std::string& name) const;
 };
@@ -137,6 +144,10 @@ ReportInput OnOffSwitch(const std::string& name, const std::string& meaning, con
 ReportInput ShowPointSwitch(const std::string& name, const std::string& graph);
 // The input marked as a choice of how a graph is drawn.
 ReportInput Drawing(ReportInput input);
+// The inputs placed on a wizard's page and panel.
+std::vector<ReportInput> OnPanel(const std::string& page, const std::string& group, std::vector<ReportInput> inputs);
+// The inputs standing on a page, on no panel of their own.
+std::vector<ReportInput> OnPage(const std::string& page, std::vector<ReportInput> inputs);
 
 // A speed's unit by Measure ("мин-¹", "км/ч" …); nullptr for a plain quantity.
 const char* SpeedUnit(ReportQuantity quantity, int Measure);

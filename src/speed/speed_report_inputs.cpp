@@ -85,7 +85,7 @@ ReportInput SpeedReportInput(const std::string& name, std::vector<ReportDefault>
 std::vector<ReportInput> TyreInputs(const TyreDemo& demo, const ReportCondition& readWhen)
 {
     const TyreRanges& r = TyreInputRanges();
-    return {
+    return OnPanel("tsData", "gbTyre", {
         NumberInput("lamkol", ReportKind::Real, "Коэффициент деформации шины λд", "", demo.lamkol, readWhen,
                     {r.lamkol}),
         NumberInput("delkol", ReportKind::Real, "Отношение высоты шины к ширине δв", "", demo.delkol, readWhen,
@@ -96,5 +96,5 @@ std::vector<ReportInput> TyreInputs(const TyreDemo& demo, const ReportCondition&
         SwitchInput("TyrD", "Диаметр обода", {{"0", "дюймы"}, {"1", "мм"}}, "0", readWhen),
         NumberInput("dkol", ReportKind::Real, "Диаметр обода d", "дюйм. (мм при TyrD=1)", demo.dkol, readWhen,
                     {r.dkol[0], When(r.dkol[1], {{"TyrD", "1"}})}),
-    };
+    });
 }

@@ -3,6 +3,7 @@
 #include "dynamics/motor_tz_window.h"
 #include "shell/detail_forms.h"
 #include "shell/edit_readers.h"
+#include "shell/input_edits.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -202,10 +203,7 @@ void TfmTrac::FormShow()
         demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
         demo.set("thermal", motor ? "1" : "0");
         auto typed = [&demo](const char* name) { return QString::fromStdString(WithDecSep(demo.text(name))); };
-        for (const char* name : {"icil", "e", "SD", "RL", "vp", "nn", "z", "zt", "Pn1", "vn1", "vtrv", "f", "fi",
-                                 "lamk", "KPDtr", "Xe", "KPDb", "Pnp", "EpsTag", "lamkol", "delkol", "bkol", "dkol",
-                                 "lgus", "zgus", "mFiPsi", "mmp", "mms", "mFiTeta"})
-            taskEdit(name)->setText(typed(name));
+        TypeDemonstration(this, demo, {"pMotor", "pnn", "pAT", "engineData", "pTagDiap", "gbTyre", "gbTrack"});
         if (!motor)
             egen->setText(typed("gen"));
         fmMotorTZ->emDeln->setText(typed("mDeln"));
@@ -254,18 +252,7 @@ void TfmTrac::InputNe()
     st.bDiz = rgMotor->itemIndex() == 1;
     st.iDiz = st.bDiz ? 1 : 0;
     st.MotorType = st.bDiz ? (rgKamera->itemIndex() == 0 ? 1 : 2) : 0;
-    st.nn = EditToFloat(enn);
-    st.z = EditToWhole(ez);
-    st.zt = EditToWhole(ezt);
-    st.Pn1 = EditToFloat(ePn1);
-    st.vn1 = EditToFloat(evn1);
-    st.vtrv = EditToFloat(evtrv);
-    st.f = EditToFloat(ef);
-    st.fi = EditToFloat(efi);
-    st.lamk = EditToFloat(elamk);
-    st.KPDtr = EditToFloat(eKPDtr);
-    st.Xe = EditToFloat(eXe);
-    st.KPDb = EditToFloat(eKPDb);
+    ReadInputEdits(this, TractorReportTable(), {"pnn", "pAT"});
 }
 
 void TfmTrac::InputSkor()
@@ -284,21 +271,11 @@ void TfmTrac::InputSkor()
 void TfmTrac::InputKol()
 {
     SharedState& st = state();
-    if (rgDelTag->itemIndex() == 0) {
-        st.Pnp = EditToFloat(ePnp);
-        st.EpsTag = EditToFloat(eEpsTag);
-    }
+    if (rgDelTag->itemIndex() == 0)
+        ReadInputEdits(this, TractorReportTable(), {"pTagDiap"});
     st.TyrB = rgTyrB->itemIndex();
     st.TyrD = rgTyrD->itemIndex();
-    if (st.Trac == 0) {
-        st.lamkol = EditToFloat(elamkol);
-        st.delkol = EditToFloat(edelkol);
-        st.bkol = EditToFloat(ebkol);
-        st.dkol = EditToFloat(edkol);
-    } else {
-        st.lgus = EditToFloat(elgus);
-        st.zgus = EditToFloat(ezgus);
-    }
+    ReadInputEdits(this, TractorReportTable(), {st.Trac == 0 ? "gbTyre" : "gbTrack"});
 }
 
 // ---------------------------------------------------------------- computing
@@ -563,23 +540,7 @@ bool TfmTrac::editExit(QLineEdit* edit)
 
 void TfmTrac::storeEdit(QLineEdit* edit)
 {
-    SharedState& st = state();
-    const double value = EditToFloat(edit);
-    const std::pair<QLineEdit*, double*> reals[] = {
-        {ee, &st.e},     {eSD, &st.SD},     {eRL, &st.RL},     {evp, &st.vp}, {emmp, &st.mmp},
-        {emms, &st.mms}, {enn, &st.nn},     {ePn1, &st.Pn1},   {evn1, &st.vn1}, {evtrv, &st.vtrv},
-        {ef, &st.f},     {efi, &st.fi},     {elamk, &st.lamk}, {eKPDtr, &st.KPDtr}, {eXe, &st.Xe},
-        {eKPDb, &st.KPDb}, {egen, &st.gen},
-    };
-    for (const auto& [e, to] : reals)
-        if (e == edit)
-            *to = value;
-    const std::pair<QLineEdit*, int*> counts[] = {
-        {eicil, &st.icil}, {emFiPsi, &st.mFiPsi}, {emFiTeta, &st.mFiTeta}, {ez, &st.z}, {ezt, &st.zt},
-    };
-    for (const auto& [e, to] : counts)
-        if (e == edit)
-            *to = WholeNumber(value);
+    StoreInputEdit(this, TractorReportTable(), edit);
 }
 
 bool TfmTrac::eKPDbExit()
@@ -604,14 +565,10 @@ QLineEdit* TfmTrac::taskEdit(const std::string& name) const
 {
     // The engine multipliers have an edit for each kind of engine.
     const bool diesel = rgMotor->itemIndex() == 1;
-    const std::pair<const char*, QLineEdit*> edits[] = {
-        {"icil", eicil},   {"e", ee},       {"SD", eSD},       {"RL", eRL},         {"vp", evp},
-        {"mFiPsi", emFiPsi}, {"mmp", emmp}, {"mms", emms},     {"mFiTeta", emFiTeta}, {"nn", enn},
-        {"gen", egen},     {"z", ez},       {"zt", ezt},       {"Pn1", ePn1},       {"vn1", evn1},
-        {"vtrv", evtrv},   {"f", ef},       {"fi", efi},       {"lamk", elamk},     {"KPDtr", eKPDtr},
-        {"Xe", eXe},       {"KPDb", eKPDb}, {"Pnp", ePnp},     {"EpsTag", eEpsTag}, {"lamkol", elamkol},
-        {"delkol", edelkol}, {"bkol", ebkol}, {"dkol", edkol}, {"lgus", elgus},     {"zgus", ezgus},
-        {"DelGtx", eDelGtx}, {"Delno", diesel ? eDelnoDiz : eDelnoKarb}, {"Deltareg", diesel ? eDeltareg : eDelnx},
-    };
-    return EditNamed(edits, name);
+    if (name == "Delno")
+        return diesel ? eDelnoDiz : eDelnoKarb;
+    if (name == "Deltareg")
+        return diesel ? eDeltareg : eDelnx;
+    const ReportInput* in = TractorReportTable().find(name);
+    return in ? InputEdit(this, *in) : nullptr;
 }

@@ -26,36 +26,6 @@ int refuse(std::ostream& err, const std::string& message)
     return 2;
 }
 
-void printState(std::ostream& out, const SharedState& st)
-{
-    const std::pair<const char*, double> values[] = {
-        {"Measure", st.Measure}, {"bDiz", st.bDiz},       {"iDiz", st.iDiz},       {"MotorType", st.MotorType},
-        {"Trac", st.Trac},       {"TyrB", st.TyrB},       {"TyrD", st.TyrD},       {"nn", st.nn},
-        {"z", st.z},             {"zt", st.zt},           {"Pn1", st.Pn1},         {"vn1", st.vn1},
-        {"vtrv", st.vtrv},       {"f", st.f},             {"fi", st.fi},           {"lamk", st.lamk},
-        {"KPDtr", st.KPDtr},     {"Xe", st.Xe},           {"KPDb", st.KPDb},       {"gen", st.gen},
-        {"Xp", st.Xp},           {"mt", st.mt},           {"Nen", st.Nen},         {"Delno", st.Delno},
-        {"Deltareg", st.Deltareg}, {"DelGtx", st.DelGtx}, {"Pnp", st.Pnp},         {"EpsTag", st.EpsTag},
-        {"lamkol", st.lamkol},   {"delkol", st.delkol},   {"bkol", st.bkol},       {"dkol", st.dkol},
-        {"lgus", st.lgus},       {"zgus", st.zgus},       {"Mn", st.Mn},           {"Mmax", st.Mmax},
-        {"Gtn", st.Gtn},         {"Gtx", st.Gtx},         {"gemin", st.gemin},     {"no", st.no},
-        {"nMmax", st.nMmax},     {"ngemin", st.ngemin},   {"nx", st.nx},           {"DelTag", st.DelTag},
-        {"DelOsn", st.DelOsn},   {"qz", st.qz},           {"qzt", st.qzt},         {"rk", st.rk},
-        {"gemax", st.gemax},     {"nmax", st.nmax},       {"Gtmax", st.Gtmax},     {"Mdo", st.Mdo},
-        {"Nex", st.Nex},         {"Pf", st.Pf},           {"Gtmin", st.Gtmin},     {"gkrmin", st.gkrmin},
-        {"gkrmax", st.gkrmax},   {"Nkrmax", st.Nkrmax},   {"KPDtmax", st.KPDtmax}, {"vrmax", st.vrmax},
-        {"Delmax", st.Delmax},
-    };
-    for (const auto& [name, value] : values)
-        PrintState(out, name, value);
-    const std::pair<const char*, const std::vector<double>*> arrays[] = {
-        {"iz", &st.iz}, {"v", &st.v}, {"izt", &st.izt}, {"vt", &st.vt}, {"nd", &st.nd},
-        {"Ne", &st.Ne}, {"Md", &st.Md}, {"Gt", &st.Gt}, {"ge", &st.ge}, {"Aj", &st.Aj},
-    };
-    for (const auto& [name, values] : arrays)
-        PrintState(out, name, *values);
-}
-
 } // namespace
 
 int TractorReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -86,13 +56,7 @@ int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, s
     st.bDiz = values.is("motor", "diesel");
     st.iDiz = st.bDiz ? 1 : 0;
     st.MotorType = st.bDiz ? (values.on("kamera") ? 2 : 1) : 0;
-    st.nn = r.real(text("nn"));
-    st.z = r.whole(text("z"));
-    st.zt = r.whole(text("zt"));
-    for (auto [name, to] : {std::pair{"Pn1", &st.Pn1}, {"vn1", &st.vn1}, {"vtrv", &st.vtrv}, {"f", &st.f},
-                            {"fi", &st.fi}, {"lamk", &st.lamk}, {"KPDtr", &st.KPDtr}, {"Xe", &st.Xe},
-                            {"KPDb", &st.KPDb}})
-        *to = r.real(text(name));
+    ReadPanels(st, values, r, {"pnn", "pAT"});
     if (st.bCalcMotor) {
         ReadEngineData(st, values, r);
         st.icil = r.whole(text("icil"));
@@ -130,19 +94,9 @@ int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, s
     if (values.read("DelGtx"))
         st.DelGtx = r.real(text("DelGtx"));
     const int DelTag = values.is("DelTag", "2") ? 1 : 0;
-    if (values.read("Pnp")) {
-        st.Pnp = r.real(text("Pnp"));
-        st.EpsTag = r.real(text("EpsTag"));
-    }
     st.TyrB = values.on("TyrB") ? 1 : 0;
     st.TyrD = values.on("TyrD") ? 1 : 0;
-    if (st.Trac == 0)
-        for (auto [name, to] : {std::pair{"lamkol", &st.lamkol}, {"delkol", &st.delkol}, {"bkol", &st.bkol},
-                                {"dkol", &st.dkol}})
-            *to = r.real(text(name));
-    else
-        for (auto [name, to] : {std::pair{"lgus", &st.lgus}, {"zgus", &st.zgus}})
-            *to = r.real(text(name));
+    ReadPanels(st, values, r, {"pTagDiap", "gbTyre", "gbTrack"});
     if (r.bad)
         return refuse(err, r.message);
     if (r.empty)
@@ -199,7 +153,7 @@ int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, s
     if (values.state) {
         if (st.bCalcMotor)
             PrintEnginePagesState(out.plain(), st);
-        printState(out.plain(), st);
+        PrintStateNamed(out.plain(), st, TractorReportTable().stateShown);
     }
     return 0;
 }

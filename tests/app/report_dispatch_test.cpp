@@ -60,6 +60,7 @@ TEST(ReportDispatch, EveryReportRunsItsDemonstrationAndHasHelp)
 
 #include "automobile/auto_report_inputs.h"
 #include "dynamics/dynamics_report_inputs.h"
+#include "shell/state_fields.h"
 #include "speed/speed_report_inputs.h"
 #include "thermal/thermal_report_inputs.h"
 #include "tractor/tractor_report_inputs.h"
@@ -161,5 +162,25 @@ TEST(ReportDispatch, ARefusedReportPrintsNoneOfItsPagesBefore)
         std::ostringstream keptErr;
         EXPECT_EQ(RunReportInto(args, kept, keptErr), 2);
         EXPECT_EQ(keptErr.str(), err.str());
+    }
+}
+
+// A wizard reads its panels and the report its arguments into the shared
+// value of each input's name, and --state prints values by name: a name the
+// state lacks, or holds as another kind, would be lost or crash the reading.
+TEST(ReportDispatch, EveryPlacedNumberAndStateLineHasItsSharedValue)
+{
+    SharedState st;
+    for (const ReportTable* table : {&TractorReportTable(), &AutomobileReportTable()}) {
+        for (const ReportInput& in : table->inputs)
+            if (!in.group.empty() && in.kind != ReportKind::Switch) {
+                const bool found = in.kind == ReportKind::Whole ? StateWhole(st, in.name) != nullptr
+                                                                : StateReal(st, in.name) != nullptr;
+                EXPECT_TRUE(found) << table->name << " " << in.name;
+            }
+        EXPECT_FALSE(table->stateShown.empty()) << table->name;
+        for (const std::string& name : table->stateShown) {
+            EXPECT_FALSE(std::holds_alternative<std::monostate>(StateField(name))) << table->name << " " << name;
+        }
     }
 }

@@ -1,0 +1,63 @@
+#include "shell/input_edits.h"
+
+#include "shell/edit_readers.h"
+#include "shell/numeric_text.h"
+#include "shell/report_table.h"
+#include "shell/state_fields.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+void store(const ReportInput& in, double value)
+{
+    if (in.kind == ReportKind::Whole)
+        *StateWhole(state(), in.name) = WholeNumber(value);
+    else
+        *StateReal(state(), in.name) = value;
+}
+
+bool onPanels(const ReportInput& in, std::initializer_list<std::string_view> groups)
+{
+    return std::find(groups.begin(), groups.end(), in.group) != groups.end();
+}
+
+} // namespace
+
+QLineEdit* InputEdit(const QWidget* window, const ReportInput& input)
+{
+    if (input.kind == ReportKind::Switch || input.page.empty())
+        return nullptr;
+    // Within its page: a window embedded in another page may have an edit
+    // of the same name.
+    const auto* page = window->findChild<QWidget*>(QString::fromStdString(input.page));
+    const std::string name = input.edit.empty() ? "e" + input.name : input.edit;
+    return page ? page->findChild<QLineEdit*>(QString::fromStdString(name)) : nullptr;
+}
+
+void ReadInputEdits(const QWidget* window, const ReportTable& table, std::initializer_list<std::string_view> groups)
+{
+    for (const ReportInput& in : table.inputs)
+        if (onPanels(in, groups))
+            if (QLineEdit* edit = InputEdit(window, in))
+                store(in, EditToFloat(edit));
+}
+
+void TypeDemonstration(const QWidget* window, const ReportValues& demo, std::initializer_list<std::string_view> groups)
+{
+    for (const ReportInput& in : demo.table().inputs)
+        if (onPanels(in, groups))
+            if (QLineEdit* edit = InputEdit(window, in))
+                edit->setText(QString::fromStdString(WithDecSep(demo.text(in.name))));
+}
+
+void StoreInputEdit(const QWidget* window, const ReportTable& table, QLineEdit* edit)
+{
+    for (const ReportInput& in : table.inputs)
+        if (InputEdit(window, in) == edit) {
+            store(in, EditToFloat(edit));
+            return;
+        }
+}
