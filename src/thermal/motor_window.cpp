@@ -407,7 +407,7 @@ QWidget* TfmMotor::buildResults()
     check->addWidget(new QLabel("±5%", panel));
     check->addStretch();
     grid->addLayout(check, row, 0, 1, 7);
-    results_["S_Tgs"] = ResultRow{tgsCaption, tgs, nullptr, {"S_Tgs", ShownText(tgsCaption->text().toStdString())}};
+    results_["S_Tgs"] = ResultRow{tgsCaption, tgs, nullptr, {"S_Tgs", ShownText(tgsCaption->text().toStdString()), {}, {}}};
     results_["S_dTgs"] =
         ResultRow{dtgsCaption, dtgs, nullptr, {"S_dTgs", ShownText(dtgsCaption->text().toStdString()), "", "±5%"}};
 
@@ -433,7 +433,7 @@ void TfmMotor::addResultRow(QGridLayout* grid, int row, int column, const char* 
     const QString suffix = QString(field).mid(2);
     const QString caption = resultCaption(field);
     const ResultRow r{steady(new QLabel(caption, parent)), steady(newStatic(field, parent)),
-                      steady(new QLabel("-", parent)), {field, ShownText(caption.toStdString())}};
+                      steady(new QLabel("-", parent)), {field, ShownText(caption.toStdString()), {}, {}}};
     r.caption->setObjectName("Lab_" + suffix);
     r.range->setObjectName("L_" + suffix);
     r.range->setEnabled(false); // a greyed "-" until a range is shown

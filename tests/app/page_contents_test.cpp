@@ -65,8 +65,9 @@ void ExpectShown(QWidget* window, const PageContents& contents, bool hiddenColum
     const SectionContents read = ReadPage(window);
     ASSERT_FALSE(read.fields.isEmpty() && read.tables.isEmpty());
     EXPECT_EQ(Fields(contents), Fields(read));
-    if (!hiddenColumns)
+    if (!hiddenColumns) {
         EXPECT_EQ(Tables(contents), Tables(read));
+    }
     EXPECT_EQ(read.lines.size(), static_cast<qsizetype>(contents.lines.size()));
 }
 
