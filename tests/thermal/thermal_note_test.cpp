@@ -4,6 +4,7 @@
 // every value as it was.
 #include "inside_limits.h"
 #include "report_checks.h"
+#include "step_lines.h"
 #include "substitution_eval.h"
 #include "thermal_support.h"
 
@@ -69,34 +70,6 @@ std::map<std::string, std::string> ShownTexts(const std::string& out)
     return texts;
 }
 
-// A --steps line's fields, the empty ones too.
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    for (char c : line)
-        if (c == '\t')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    return fields;
-}
-
-// The numbers of a substitution as written.
-std::set<std::string> Numbers(const std::string& text)
-{
-    std::set<std::string> numbers;
-    std::string number;
-    for (char c : text + " ") {
-        if ((c >= '0' && c <= '9') || c == '.' || c == ',') {
-            number += c;
-        } else if (!number.empty()) {
-            numbers.insert(number);
-            number.clear();
-        }
-    }
-    return numbers;
-}
-
 std::set<std::string> IntersectionOf(const std::set<std::string>& a, const std::set<std::string>& b)
 {
     std::set<std::string> both;
@@ -112,7 +85,7 @@ std::set<std::string> IntersectionOf(const std::set<std::string>& a, const std::
 // every whole number stands for its rounding.
 SubstitutionRules RulesFor(const std::string& substitution, const std::set<std::string>& wholeResults)
 {
-    for (const std::string& number : Numbers(substitution))
+    for (const std::string& number : step_lines::Numbers(substitution))
         if (wholeResults.count(number))
             return {};
     return {.exactWholeNumbers = true};
@@ -138,7 +111,7 @@ bool ExpectStepsAgreeWithReport(const std::vector<std::string>& args)
     for (const std::string& line : Lines(note.out)) {
         if (line.rfind("#\t", 0) == 0)
             continue;
-        const std::vector<std::string> f = Fields(line);
+        const std::vector<std::string> f = step_lines::Fields(line);
         if (f.size() != 7u) {
             ADD_FAILURE() << "not seven fields: " << line;
             continue;
@@ -156,7 +129,7 @@ bool ExpectStepsAgreeWithReport(const std::vector<std::string>& args)
         if (magnitude.find_first_not_of("0.,") == std::string::npos)
             zeroResults.insert(magnitude);
         // A tiny engine's results shown as 0,000 say nothing a divisor can take.
-        if (!v.ok && !IntersectionOf(Numbers(f[4]), zeroResults).empty())
+        if (!v.ok && !IntersectionOf(step_lines::Numbers(f[4]), zeroResults).empty())
             continue;
         EXPECT_TRUE(v.ok) << line << ": " << v.error;
         EXPECT_TRUE(v.ok && v.value.meets(ShownInterval(f[5]))) << line;
