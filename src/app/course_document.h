@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,3 +63,8 @@ struct CourseDocument {
 
 // The course's title, on the title page and in the document's title.
 extern const char* const kCourseTitle;
+
+// The documents' serif text, the same in the PDF and the note.
+QFont DocumentFont(double points, bool bold = false, bool italic = false);
+// Fields as table rows: caption, value, unit.
+QList<QStringList> Rows(const QList<FieldRow>& fields);

@@ -21,15 +21,6 @@ constexpr double kPixelsPerCm = 96 / 2.54;
 // The text's width on an A4 page with the usual margins.
 constexpr double kTextWidthCm = 16.5;
 
-QFont DocumentFont(double points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QTextCharFormat Characters(double points, bool bold = false)
 {
     QTextCharFormat format;
@@ -167,14 +158,6 @@ void NoteComposer::graph(const CourseGraph& graph)
     cursor_.insertImage(picture);
     block(Qt::AlignHCenter);
     cursor_.insertText(graph.title, Characters(12, true));
-}
-
-QList<QStringList> Rows(const QList<FieldRow>& fields)
-{
-    QList<QStringList> rows;
-    for (const FieldRow& f : fields)
-        rows << QStringList{f.caption, f.value, f.unit};
-    return rows;
 }
 
 } // namespace

@@ -23,6 +23,24 @@
 
 const char* const kCourseTitle = "Курсовая работа по тракторам и автомобилям";
 
+QFont DocumentFont(double points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QList<QStringList> Rows(const QList<FieldRow>& fields)
+{
+    QList<QStringList> rows;
+    for (const FieldRow& f : fields)
+        rows << QStringList{f.caption, f.value, f.unit};
+    return rows;
+}
+
 namespace {
 
 constexpr int kDpi = 300;
@@ -41,15 +59,6 @@ const double kGraphMargin = Mm(10), kGraphBand = Mm(10);
 // Inside a table's cell.
 const double kPadX = Mm(1.5), kPadY = Mm(0.9);
 
-QFont DocumentFont(double points, bool bold = false, bool italic = false)
-{
-    QFont font;
-    font.setFamilies({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 const QColor kRule(0xB0, 0xB0, 0xB0);
 const QColor kHeaderShade(0xE8, 0xE8, 0xE8);
@@ -367,13 +376,6 @@ bool Paint(QPdfWriter& writer, const std::vector<Page>& pages)
     return painter.end();
 }
 
-QList<QStringList> Rows(const QList<FieldRow>& fields)
-{
-    QList<QStringList> rows;
-    for (const FieldRow& f : fields)
-        rows << QStringList{f.caption, f.value, f.unit};
-    return rows;
-}
 
 } // namespace
 
