@@ -3,10 +3,13 @@
 // and the same with the explanatory note (ODT) beside it.
 //
 // In process: every window made, given the inputs, walked to the last page,
-// read, the PDF written, the windows freed.
+// read, the PDF written, the windows freed; and the documents alone, made
+// from pages already walked, as the student's buttons make them.
 // From outside: the program started as a process of its own, as a class's
 // batch starts one per student on every core; wall and own CPU time.
 #include "app/course_headless.h"
+#include "app/course_note.h"
+#include "app/course_pdf.h"
 #include "app/course_request.h"
 
 #include <QSettings>
@@ -31,21 +34,30 @@ const std::vector<std::vector<std::string>> kDemonstrations = {
     {"automobile", "thermal=1"},
 };
 
-void CourseInProcess(benchmark::State& state, bool withNote)
+// The request of a demonstration, its files in the folder; false when refused.
+bool DemonstrationRequest(benchmark::State& state, const QTemporaryDir& folder, bool withNote,
+                          CoursePdfRequest& request)
 {
     const std::vector<std::string>& demonstration = kDemonstrations[state.range(0)];
-    QTemporaryDir folder;
     // The main window's options kept in the run's folder, not the user's.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     std::vector<std::string> args = demonstration;
     args.insert(args.begin() + 1, {"--pdf", folder.filePath("course.pdf").toStdString()});
     if (withNote)
         args.insert(args.begin() + 1, {"--note", folder.filePath("note.odt").toStdString()});
+    state.SetLabel(demonstration[0]);
+    if (ParseCoursePdf(args, request).empty())
+        return true;
+    state.SkipWithError("the request was refused");
+    return false;
+}
+
+void CourseInProcess(benchmark::State& state, bool withNote)
+{
+    QTemporaryDir folder;
     CoursePdfRequest request;
-    if (!ParseCoursePdf(args, request).empty()) {
-        state.SkipWithError("the request was refused");
+    if (!DemonstrationRequest(state, folder, withNote, request))
         return;
-    }
     for (auto _ : state) {
         std::ostringstream err;
         if (MakeCoursePdf(request, err) != 0) {
@@ -53,7 +65,6 @@ void CourseInProcess(benchmark::State& state, bool withNote)
             return;
         }
     }
-    state.SetLabel(demonstration[0]);
 }
 
 void BM_CoursePdfInProcess(benchmark::State& state)
@@ -68,6 +79,36 @@ void BM_CoursePdfAndNoteInProcess(benchmark::State& state)
     CourseInProcess(state, true);
 }
 BENCHMARK(BM_CoursePdfAndNoteInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The documents alone, the PDF and the note (steps, tables, graphs) of the
+// whole course work, each apart: from windows made and walked once before.
+void DocumentAlone(benchmark::State& state, QByteArray (*bytesOf)(const CourseDocument&))
+{
+    QTemporaryDir folder;
+    CoursePdfRequest request;
+    if (!DemonstrationRequest(state, folder, true, request))
+        return;
+    const HeadlessCourse run(request);
+    if (!run.refusal().isEmpty()) {
+        state.SkipWithError(run.refusal().join('\n').toStdString().c_str());
+        return;
+    }
+    const CourseDocument document = run.document();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bytesOf(document));
+}
+
+void BM_CoursePdfDocument(benchmark::State& state)
+{
+    DocumentAlone(state, CoursePdfBytes);
+}
+BENCHMARK(BM_CoursePdfDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CourseNoteDocument(benchmark::State& state)
+{
+    DocumentAlone(state, CourseNoteOdtBytes);
+}
+BENCHMARK(BM_CourseNoteDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 double Ms(const timeval& t)
 {

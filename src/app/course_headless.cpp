@@ -72,7 +72,8 @@ void onlyFatalQtMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 
 } // namespace
 
-int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
+HeadlessCourse::HeadlessCourse(const CoursePdfRequest& request)
+    : request_(request)
 {
     // A fresh start, as the program's.
     const std::string separator = state().DecSep;
@@ -88,29 +89,44 @@ int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
             form->show();
         return int(QDialog::Accepted);
     });
+    refusal_ = Calculate(request);
+}
 
-    int status = 0;
-    if (const QStringList refusal = Calculate(request); !refusal.isEmpty()) {
-        for (const QString& m : refusal)
-            err << Lines(m) << '\n';
-        status = 2;
-    } else {
-        CourseDocument document = CourseFromWindows(request.work);
-        document.student = QString::fromStdString(request.student);
-        document.group = QString::fromStdString(request.group);
-        const auto write = [&](const std::string& file, const QByteArray& bytes, const char* what) {
-            if (file.empty())
-                return;
-            if (const std::string why = WriteBytes(QString::fromStdString(file), bytes); !why.empty()) {
-                err << "tracauto: " << what << " в «" << ShownPath(file) << "»: " << why << '\n';
-                status = 1;
-            }
-        };
-        write(request.file, CoursePdfBytes(document), "отчет не записан");
-        write(request.noteFile, CourseNoteOdtBytes(document), "записка не записана");
-    }
+HeadlessCourse::~HeadlessCourse()
+{
     Seam::setModalHandler({});
     DestroyForms();
+}
+
+CourseDocument HeadlessCourse::document() const
+{
+    CourseDocument document = CourseFromWindows(request_.work);
+    document.student = QString::fromStdString(request_.student);
+    document.group = QString::fromStdString(request_.group);
+    return document;
+}
+
+int MakeCoursePdf(const CoursePdfRequest& request, std::ostream& err)
+{
+    const HeadlessCourse run(request);
+    if (!run.refusal().isEmpty()) {
+        for (const QString& m : run.refusal())
+            err << Lines(m) << '\n';
+        return 2;
+    }
+    const CourseDocument document = run.document();
+    int status = 0;
+    // A document is made only when asked for: the PDF alone, the note alone, or both.
+    const auto write = [&](const std::string& file, auto bytesOf, const char* what) {
+        if (file.empty())
+            return;
+        if (const std::string why = WriteBytes(QString::fromStdString(file), bytesOf(document)); !why.empty()) {
+            err << "tracauto: " << what << " в «" << ShownPath(file) << "»: " << why << '\n';
+            status = 1;
+        }
+    };
+    write(request.file, CoursePdfBytes, "отчет не записан");
+    write(request.noteFile, CourseNoteOdtBytes, "записка не записана");
     return status;
 }
 

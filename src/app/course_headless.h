@@ -5,9 +5,33 @@
 // told on stderr as the report tells it.
 #pragma once
 
+#include "app/course_document.h"
 #include "app/course_request.h"
 
+#include <QStringList>
+
 #include <iosfwd>
+
+// The windows of a run without a user: made, given the request's inputs and
+// walked to the last page while it lives, freed when it ends. An application
+// must exist; one such run at a time.
+class HeadlessCourse {
+public:
+    explicit HeadlessCourse(const CoursePdfRequest& request);
+    ~HeadlessCourse();
+    HeadlessCourse(const HeadlessCourse&) = delete;
+    HeadlessCourse& operator=(const HeadlessCourse&) = delete;
+
+    // The messages that stopped the calculation; none when it reached its end.
+    const QStringList& refusal() const { return refusal_; }
+    // The pages as the student sees them, with the request's student and
+    // group; its graphs live as long as this run.
+    CourseDocument document() const;
+
+private:
+    const CoursePdfRequest& request_;
+    QStringList refusal_;
+};
 
 // Makes every window, writes the PDF and frees the windows again; an
 // application must exist. The main window reads and keeps its options in the

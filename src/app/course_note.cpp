@@ -140,12 +140,15 @@ void NoteComposer::graph(const CourseGraph& graph)
     const QImage image = window->RenderGraph(pixels, GraphWindow::kPrintDpi);
     st.bShowPoint = shown;
 
-    // PNG made here, quickly: the pictures are lines on white.
+    // PNG made here, quickly: the pictures are lines on white, which
+    // zlib's fastest level packs well. Qt's PNG writer takes a ratio of 0…100
+    // for zlib's levels 0…9: 11 is level 1 (below it the data stands
+    // uncompressed, and the note's zip had to pack megabytes again).
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(1);
+    writer.setCompression(11);
     writer.write(image);
     const QString name = QStringLiteral("graph%1.png").arg(++pictures_);
     document_.addResource(QTextDocument::ImageResource, QUrl(name), png);

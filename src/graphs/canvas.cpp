@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -334,6 +336,32 @@ void Write(Canvas& canvas, int x, int y, const QString& text, bool word)
     painter.drawText(x, baseline, text);
 }
 
+// Every move within reach, in steps, nearest first; of equally near ones,
+// the least sideways, then upwards, then leftwards. The same few grids are
+// asked for over and over, each of thousands of moves on a print page:
+// ordered once.
+const std::vector<QPoint>& MovesNearestFirst(int reach, int step)
+{
+    thread_local std::map<std::pair<int, int>, std::vector<QPoint>> ordered;
+    std::vector<QPoint>& moves = ordered[{reach, step}];
+    if (!moves.empty())
+        return moves;
+    for (int dy = -reach; dy <= reach; dy += step)
+        for (int dx = -reach; dx <= reach; dx += step)
+            moves.emplace_back(dx, dy);
+    std::sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) {
+        const int da = a.x() * a.x() + a.y() * a.y(), db = b.x() * b.x() + b.y() * b.y();
+        if (da != db)
+            return da < db;
+        if (std::abs(a.x()) != std::abs(b.x()))
+            return std::abs(a.x()) < std::abs(b.x());
+        if (a.y() != b.y())
+            return a.y() < b.y();
+        return a.x() < b.x();
+    });
+    return moves;
+}
+
 } // namespace
 
 void DrawText(Canvas& canvas, int x, int y, const QString& text)
@@ -375,25 +403,13 @@ std::optional<QPoint> LeastClearMove(const Canvas& canvas, QRect ink, int reach,
             crossing.emplace_back(p, q);
     }
     // In steps of a line's width: on a print page, one screen pixel.
-    const int step = std::max(canvas.lineScale, 1);
-    std::vector<QPoint> moves;
-    for (int dy = -reach; dy <= reach; dy += step)
-        for (int dx = -reach; dx <= reach; dx += step)
-            if (allowed({dx, dy}))
-                moves.emplace_back(dx, dy);
-    // Nearest first; of equally near ones, the least sideways, then upwards.
-    std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) {
-        const int da = a.x() * a.x() + a.y() * a.y(), db = b.x() * b.x() + b.y() * b.y();
-        if (da != db)
-            return da < db;
-        if (std::abs(a.x()) != std::abs(b.x()))
-            return std::abs(a.x()) < std::abs(b.x());
-        return a.y() < b.y();
-    });
+    const std::vector<QPoint>& moves = MovesNearestFirst(reach, std::max(canvas.lineScale, 1));
     const QRect sheet(QPoint(0, 0), SheetSize(canvas));
+    // Whether a move is allowed is asked only of the ones tried: most texts
+    // are clear where they stand, and the grid of moves is large on a print page.
     for (const QPoint move : moves) {
         const QRect moved = ink.translated(move);
-        if (!sheet.contains(moved))
+        if (!sheet.contains(moved) || !allowed(move))
             continue;
         const QRect apart = moved.adjusted(-1, -1, 1, 1);
         // A curve is as wide as the lines of the sheet.
