@@ -21,6 +21,7 @@
 #include "shell/string_grid.h"
 #include "shell/wizard_pages.h"
 #include "thermal/mini_at_window.h"
+#include "thermal/power_estimate.h"
 #include "speed/speed_model.h"
 #include "speed/speed_window.h"
 #include "thermal/motor_window.h"
@@ -224,7 +225,7 @@ void TfmAuto::FormShow()
         demo.set("motor", rgMotor->itemIndex() == 1 ? "diesel" : "petrol");
         demo.set("Measure", std::to_string(rgMeasure->itemIndex()));
         demo.set("thermal", motor ? "1" : "0");
-        auto typed = [&demo](const char* name) { return qs(demo.text(name)).replace(".", qs(DecSepOrDot())); };
+        auto typed = [&demo](const char* name) { return QString::fromStdString(WithDecSep(demo.text(name))); };
         TypeDemonstration(this, demo, {"pMotor", "pnn", "pAT", "engineData", "gbTyre"});
         fmMotorTZ->emDeln->setText(typed("mDeln"));
         fmMotorTZ->emkIm->setText(typed("mkIm"));
@@ -233,13 +234,7 @@ void TfmAuto::FormShow()
             egen->setText(typed("gen"));
         // The power estimate takes its speeds in km/h whatever the unit.
         demo.set("Measure", "0");
-        const std::pair<QLineEdit*, const char*> estimate[] = {
-            {fmMiniAT->emg, "mg"},       {fmMiniAT->eGmax, "Gmax"},       {fmMiniAT->eVmax, "vmax"},
-            {fmMiniAT->ePsipr, "Psipr"}, {fmMiniAT->eKPDtrauto, "KPDtr"}, {fmMiniAT->eK, "K"},
-            {fmMiniAT->eB, "B"},         {fmMiniAT->eH, "H"},
-        };
-        for (const auto& [to, name] : estimate)
-            to->setText(typed(name));
+        TypeValues(fmMiniAT, AutoPowerInputs(), demo);
     }
     if (st.bDevMode) {
         txtGgRealy->show();

@@ -53,6 +53,14 @@ void TypeDemonstration(const QWidget* window, const ReportValues& demo, std::ini
                 edit->setText(QString::fromStdString(WithDecSep(demo.text(in.name))));
 }
 
+void TypeValues(const QWidget* window, const ReportTable& table, const ReportValues& values)
+{
+    for (const ReportInput& in : table.inputs)
+        if (values.table().find(in.name))
+            if (QLineEdit* edit = InputEdit(window, in))
+                edit->setText(QString::fromStdString(WithDecSep(values.text(in.name))));
+}
+
 void StoreInputEdit(const QWidget* window, const ReportTable& table, QLineEdit* edit)
 {
     for (const ReportInput& in : table.inputs)

@@ -27,3 +27,8 @@ void StoreInputEdit(const QWidget* window, const ReportTable& table, QLineEdit* 
 // Types the demonstration's value of each input standing on the panels
 // `groups` into its edit, with the decimal separator chosen.
 void TypeDemonstration(const QWidget* window, const ReportValues& demo, std::initializer_list<std::string_view> groups);
+
+// Types the values of `table`'s inputs into the window's edits, each taken
+// under its name from `values` (which may describe another window's inputs),
+// with the decimal separator chosen; names `values` lacks are left alone.
+void TypeValues(const QWidget* window, const ReportTable& table, const ReportValues& values);

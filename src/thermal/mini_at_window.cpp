@@ -1,6 +1,7 @@
 #include "thermal/mini_at_window.h"
 
 #include "shell/edit_readers.h"
+#include "shell/input_edits.h"
 #include "shell/modal_seam.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
@@ -32,7 +33,7 @@ QLineEdit* addRow(QGridLayout* grid, const ReportTable& inputs, const std::strin
     const ReportInput& in = *inputs.find(name);
     const int row = grid->rowCount();
     auto* edit = new QLineEdit(grid->parentWidget());
-    edit->setObjectName(QString::fromStdString("e" + name));
+    edit->setObjectName(QString::fromStdString(in.edit.empty() ? "e" + name : in.edit));
     edit->setFixedWidth(60);
     const std::string caption = in.meaning + (in.unit.empty() ? "" : ", " + in.unit);
     grid->addWidget(new QLabel(QString::fromStdString(caption), grid->parentWidget()), row, 0);
@@ -78,11 +79,11 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     QGridLayout* trac = newForm(tsTrac);
     const ReportTable& tractor = TractorPowerInputs();
     ePn1 = addRow(trac, tractor, "Pn1");
-    eVn1 = addRow(trac, tractor, "Vn1");
+    eVn1 = addRow(trac, tractor, "vn1");
     ef = addRow(trac, tractor, "f");
-    eFi = addRow(trac, tractor, "Fi");
+    eFi = addRow(trac, tractor, "fi");
     elamk = addRow(trac, tractor, "lamk");
-    eKPDtrtrac = addRow(trac, tractor, "KPDtrtrac");
+    eKPDtrtrac = addRow(trac, tractor, "KPDtr");
     eXe = addRow(trac, tractor, "Xe");
     eKPDb = addRow(trac, tractor, "KPDb");
 
@@ -90,9 +91,9 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     const ReportTable& automobile = AutoPowerInputs();
     emg = addRow(autoForm, automobile, "mg");
     eGmax = addRow(autoForm, automobile, "Gmax");
-    eVmax = addRow(autoForm, automobile, "Vmax");
+    eVmax = addRow(autoForm, automobile, "vmax");
     ePsipr = addRow(autoForm, automobile, "Psipr");
-    eKPDtrauto = addRow(autoForm, automobile, "KPDtrauto");
+    eKPDtrauto = addRow(autoForm, automobile, "KPDtr");
     eK = addRow(autoForm, automobile, "K");
     eB = addRow(autoForm, automobile, "B");
     eH = addRow(autoForm, automobile, "H");
@@ -133,10 +134,7 @@ void TfmMiniAT::FormShow()
     if (!state().bDemo)
         return;
     for (const ReportTable* inputs : {&TractorPowerInputs(), &AutoPowerInputs()}) {
-        const ReportValues examples(*inputs);
-        for (const ReportInput& in : inputs->inputs)
-            findChild<QLineEdit*>(QString::fromStdString("e" + in.name))
-                ->setText(QString::fromStdString(WithDecSep(examples.text(in.name))));
+        TypeValues(this, *inputs, ReportValues(*inputs));
     }
 }
 

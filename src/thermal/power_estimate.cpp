@@ -4,6 +4,13 @@
 
 namespace {
 
+// The input with its edit under a name of its own.
+ReportInput Edited(const std::string& edit, ReportInput input)
+{
+    input.edit = edit;
+    return input;
+}
+
 PowerEstimate refuse(const char* why)
 {
     PowerEstimate e;
@@ -72,17 +79,22 @@ const ReportTable& TractorPowerInputs()
     static const ReportTable table = [] {
         ReportTable t;
         t.name = "tractor-power";
-        t.inputs = {
-            NumberInput("Pn1", ReportKind::Real, "Номинальная сила тяги на первой передаче Pн1", "кН", "14.5"),
-            NumberInput("Vn1", ReportKind::Real, "Скорость движения при номинальной силе тяги Vн1", "км/ч", "6.5"),
-            NumberInput("f", ReportKind::Real, "Коэффициент сопротивления качению f", "", "0.08"),
-            NumberInput("Fi", ReportKind::Real, "Коэффициент сцепления φ", "", "0.6"),
-            NumberInput("lamk", ReportKind::Real, "Коэфициент нагрузки ведущих колес λк", "", "0.8"),
-            NumberInput("KPDtrtrac", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9"),
-            NumberInput("Xe", ReportKind::Real, "Коэффициент эксплуатационной загрузки двигателя χэ", "", "0.85"),
-            NumberInput("KPDb", ReportKind::Real, "КПД буксования ηб = 1 - δдоп", "", "0.82", {},
-                        {Between(0.5, 1, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп")}),
-        };
+        // Named as the tractor wizard names them, so that its values are typed
+        // here by name; the edits keep the dialog's own names.
+        t.inputs = OnPage(
+            "tsTrac",
+            {
+                NumberInput("Pn1", ReportKind::Real, "Номинальная сила тяги на первой передаче Pн1", "кН", "14.5"),
+                Edited("eVn1", NumberInput("vn1", ReportKind::Real, "Скорость движения при номинальной силе тяги Vн1",
+                                           "км/ч", "6.5")),
+                NumberInput("f", ReportKind::Real, "Коэффициент сопротивления качению f", "", "0.08"),
+                Edited("eFi", NumberInput("fi", ReportKind::Real, "Коэффициент сцепления φ", "", "0.6")),
+                NumberInput("lamk", ReportKind::Real, "Коэфициент нагрузки ведущих колес λк", "", "0.8"),
+                Edited("eKPDtrtrac", NumberInput("KPDtr", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9")),
+                NumberInput("Xe", ReportKind::Real, "Коэффициент эксплуатационной загрузки двигателя χэ", "", "0.85"),
+                NumberInput("KPDb", ReportKind::Real, "КПД буксования ηб = 1 - δдоп", "", "0.82", {},
+                            {Between(0.5, 1, "Неверно введен КПД буксования ηб!\nηб = 1 - δдоп")}),
+            });
         return t;
     }();
     return table;
@@ -93,16 +105,21 @@ const ReportTable& AutoPowerInputs()
     static const ReportTable table = [] {
         ReportTable t;
         t.name = "automobile-power";
-        t.inputs = {
-            NumberInput("mg", ReportKind::Real, "Номинальная грузоподъемность mг", "т", "4.2"),
-            NumberInput("Gmax", ReportKind::Real, "Максимальный коэффициент нагрузки автомобиля Гmax", "", "2.25"),
-            NumberInput("Vmax", ReportKind::Real, "Расчетная скорость движения на высшей передаче Vmax", "км/ч", "81"),
-            NumberInput("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "", "0.019"),
-            NumberInput("KPDtrauto", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9"),
-            NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м⁴", "0.65"),
-            NumberInput("B", ReportKind::Real, "Ширина колеи B", "м", "1.69"),
-            NumberInput("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22"),
-        };
+        // Named as the automobile wizard names them (see the tractor's).
+        t.inputs = OnPage(
+            "tsAuto",
+            {
+                NumberInput("mg", ReportKind::Real, "Номинальная грузоподъемность mг", "т", "4.2"),
+                NumberInput("Gmax", ReportKind::Real, "Максимальный коэффициент нагрузки автомобиля Гmax", "", "2.25"),
+                Edited("eVmax", NumberInput("vmax", ReportKind::Real,
+                                            "Расчетная скорость движения на высшей передаче Vmax", "км/ч", "81")),
+                NumberInput("Psipr", ReportKind::Real, "Приведенный коэффициент дорожного сопротивления ψпр", "",
+                            "0.019"),
+                Edited("eKPDtrauto", NumberInput("KPDtr", ReportKind::Real, "КПД трансмиссии ηтр", "", "0.9")),
+                NumberInput("K", ReportKind::Real, "Коэффициент сопротивления воздуха k", "Н·с²/м⁴", "0.65"),
+                NumberInput("B", ReportKind::Real, "Ширина колеи B", "м", "1.69"),
+                NumberInput("H", ReportKind::Real, "Габаритная высота автомобиля H", "м", "2.22"),
+            });
         return t;
     }();
     return table;

@@ -38,8 +38,9 @@ struct PowerEstimate {
     double Ga = 0;  // automobile full weight, N
 };
 
-// The dialog's inputs as its rows show them, named as its edits without
-// their "e", with the dialog's examples and the range it enforces.
+// The dialog's inputs as its rows show them, named as the wizards name the
+// same values, placed on the dialog's tabs, with the dialog's examples and
+// the range it enforces.
 const ReportTable& TractorPowerInputs();
 const ReportTable& AutoPowerInputs();
 

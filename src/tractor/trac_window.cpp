@@ -15,6 +15,7 @@
 #include "speed/speed_model.h"
 #include "speed/speed_window.h"
 #include "thermal/mini_at_window.h"
+#include "thermal/power_estimate.h"
 #include "thermal/motor_window.h"
 #include "tractor/grid_fill.h"
 #include "tractor/tag_window.h"
@@ -211,12 +212,7 @@ void TfmTrac::FormShow()
         fmMotorTZ->emkDm->setText(typed("mkDm"));
         // The power estimate takes its speeds in km/h whatever the unit.
         demo.set("Measure", "0");
-        const std::pair<QLineEdit*, const char*> estimate[] = {
-            {fmMiniAT->ePn1, "Pn1"}, {fmMiniAT->eVn1, "vn1"},        {fmMiniAT->ef, "f"},   {fmMiniAT->eFi, "fi"},
-            {fmMiniAT->elamk, "lamk"}, {fmMiniAT->eKPDtrtrac, "KPDtr"}, {fmMiniAT->eXe, "Xe"}, {fmMiniAT->eKPDb, "KPDb"},
-        };
-        for (const auto& [edit, name] : estimate)
-            edit->setText(typed(name));
+        TypeValues(fmMiniAT, TractorPowerInputs(), demo);
     }
     if (st.bDevMode) {
         egen->setText("245");
