@@ -1,11 +1,14 @@
 // The controls of the automobile wizard's own pages, placed by hand.
 #include "automobile/auto_wizard.h"
 
+#include "automobile/auto_report_inputs.h"
 #include "shell/course_report.h"
+#include "shell/input_edits.h"
 #include "shell/label_width.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/range_text.h"
+#include "shell/report_table.h"
 #include "shell/string_grid.h"
 
 #include <QCheckBox>
@@ -63,6 +66,14 @@ void row(QGridLayout* grid, int r, int c, const QString& caption, QLineEdit* e, 
     grid->addWidget(u, r, c + 2);
     if (unitLabel)
         *unitLabel = u;
+}
+
+// An input's row as its description gives it: caption, edit and unit, in
+// the units the page opens with.
+void inputRow(QGridLayout* grid, int r, int c, QLineEdit* e, QLabel** unitLabel = nullptr)
+{
+    const ReportInput& in = *InputOfEdit(AutomobileReportTable(), e->objectName().toStdString());
+    row(grid, r, c, QString::fromStdString(MeaningOf(in, 0)), e, QString::fromStdString(UnitOf(in, 0)), unitLabel);
 }
 
 QGridLayout* gridOf(QWidget* w)
@@ -146,17 +157,17 @@ void TfmAuto::buildInputPage()
     eSD = edit(pMotor, "eSD");
     eRL = edit(pMotor, "eRL");
     evp = edit(pMotor, "evp");
-    row(gm, 0, 0, "Число цилиндров i", eicil, "");
-    row(gm, 1, 0, "Степень сжатия ε", ee, "");
-    row(gm, 2, 0, "Отношение хода поршня к диаметру цилиндра S/D", eSD, "");
-    row(gm, 3, 0, "Отношение радиуса кривошипа к длине шатуна R/L", eRL, "");
-    row(gm, 4, 0, "Скорость поршня при номинальной мощности vп", evp, "м/с");
+    inputRow(gm, 0, 0, eicil);
+    inputRow(gm, 1, 0, ee);
+    inputRow(gm, 2, 0, eSD);
+    inputRow(gm, 3, 0, eRL);
+    inputRow(gm, 4, 0, evp);
     gm->setColumnStretch(0, 1);
 
     pnn = panel(p, "pnn", {8, 270, 470, 28});
     QGridLayout* gn = gridOf(pnn);
     enn = edit(pnn, "enn");
-    row(gn, 0, 0, "Номинальная частота вращения коленчатого вала nн", enn, "мин-¹", &lnnMeas);
+    inputRow(gn, 0, 0, enn, &lnnMeas);
     lnn = qobject_cast<QLabel*>(gn->itemAtPosition(0, 0)->widget());
     lnn->setObjectName("lnn");
     gn->setColumnStretch(0, 1);
@@ -173,23 +184,23 @@ void TfmAuto::buildInputPage()
     eK = edit(pAT, "eK");
     eB = edit(pAT, "eB");
     eH = edit(pAT, "eH");
-    row(ga, 0, 0, "Число передач", ez, "");
+    inputRow(ga, 0, 0, ez);
     row(ga, 1, 0, " Номинальная грузоподъемность mг", emg, "т");
-    row(ga, 2, 0, "Максимальный коэффициент нагрузки автомобиля Гmax", eGmax, "");
-    row(ga, 3, 0, "Расчетная скорость движения на высшей передаче Vmax", evmax, "км/ч", &lvmaxMeas);
-    row(ga, 4, 0, "Приведенный коэффициент дорожного сопротивления ψпр", ePsipr, "");
-    row(ga, 0, 3, "Максимальный приведенный коэффициент дорожного сопротивления ψmax", ePsimax, "");
-    row(ga, 1, 3, "КПД трансмиссии ηтр", eKPDtr, "");
-    row(ga, 2, 3, "Коэффициент сопротивления воздуха k", eK, "Н·с²/м⁴");
-    row(ga, 3, 3, "Ширина колеи B", eB, "м");
-    row(ga, 4, 3, "Габаритная высота автомобиля H", eH, "м");
+    inputRow(ga, 2, 0, eGmax);
+    inputRow(ga, 3, 0, evmax, &lvmaxMeas);
+    inputRow(ga, 4, 0, ePsipr);
+    inputRow(ga, 0, 3, ePsimax);
+    inputRow(ga, 1, 3, eKPDtr);
+    inputRow(ga, 2, 3, eK);
+    inputRow(ga, 3, 3, eB);
+    inputRow(ga, 4, 3, eH);
     ga->setColumnStretch(0, 1);
     ga->setColumnStretch(3, 1);
 
     pgen = panel(p, "pgen", {8, 300, 470, 28});
     QGridLayout* gg = gridOf(pgen);
     egen = edit(pgen, "egen");
-    row(gg, 0, 0, "Удельный расход топлива gен", egen, "г/кВт·ч");
+    inputRow(gg, 0, 0, egen);
     gg->setColumnStretch(0, 1);
 
     // Texts that switch with the units keep one width: the edits stay put.
@@ -220,8 +231,8 @@ void TfmAuto::buildDataPage()
     edelkol = edit(tyres, "edelkol");
     ebkol = edit(tyres, "ebkol");
     edkol = edit(tyres, "edkol");
-    row(gt, 0, 0, "Коэффициент деформации шины λд", elamkol, "");
-    row(gt, 1, 0, "Отношение высоты шины к ширине δв", edelkol, "");
+    inputRow(gt, 0, 0, elamkol);
+    inputRow(gt, 1, 0, edelkol);
     row(gt, 2, 0, "Ширина профиля шины b", ebkol, "дюйм.", &lTyrBMeas);
     row(gt, 3, 0, "Диаметр обода d", edkol, "дюйм.", &lTyrDMeas);
     for (QLabel* unit : {lTyrBMeas, lTyrDMeas})

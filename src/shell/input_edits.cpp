@@ -26,6 +26,19 @@ bool onPanels(const ReportInput& in, std::initializer_list<std::string_view> gro
 
 } // namespace
 
+std::string EditName(const ReportInput& input)
+{
+    return input.edit.empty() ? "e" + input.name : input.edit;
+}
+
+const ReportInput* InputOfEdit(const ReportTable& table, const std::string& editName)
+{
+    for (const ReportInput& in : table.inputs)
+        if (in.kind != ReportKind::Switch && EditName(in) == editName)
+            return &in;
+    return nullptr;
+}
+
 QLineEdit* InputEdit(const QWidget* window, const ReportInput& input)
 {
     if (input.kind == ReportKind::Switch || input.page.empty())
@@ -33,8 +46,7 @@ QLineEdit* InputEdit(const QWidget* window, const ReportInput& input)
     // Within its page: a window embedded in another page may have an edit
     // of the same name.
     const auto* page = window->findChild<QWidget*>(QString::fromStdString(input.page));
-    const std::string name = input.edit.empty() ? "e" + input.name : input.edit;
-    return page ? page->findChild<QLineEdit*>(QString::fromStdString(name)) : nullptr;
+    return page ? page->findChild<QLineEdit*>(QString::fromStdString(EditName(input))) : nullptr;
 }
 
 void ReadInputEdits(const QWidget* window, const ReportTable& table, std::initializer_list<std::string_view> groups)

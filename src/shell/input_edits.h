@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 class QLineEdit;
@@ -10,6 +11,13 @@ class QWidget;
 class ReportValues;
 struct ReportInput;
 struct ReportTable;
+
+// The object name of the input's edit: "e" and its name unless its
+// description names another.
+std::string EditName(const ReportInput& input);
+
+// The input of the table whose edit has that object name; nullptr for none.
+const ReportInput* InputOfEdit(const ReportTable& table, const std::string& editName);
 
 // The input's edit on its page of the window, by the object name its
 // description gives ("e" and the input's name unless it names another);

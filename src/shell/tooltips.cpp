@@ -1,5 +1,7 @@
 #include "shell/tooltips.h"
 
+#include "shell/input_edits.h"
+
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/tooltip_text.h"
@@ -36,9 +38,8 @@ const ReportInput* inputOf(const std::string& edit, const WindowTooltips& tips)
     const ReportTable& table = tips.values->table();
     if (const auto it = tips.editInputs.find(edit); it != tips.editInputs.end())
         return table.find(it->second);
-    for (const ReportInput& in : table.inputs)
-        if (in.edit == edit)
-            return &in;
+    if (const ReportInput* in = InputOfEdit(table, edit))
+        return in;
     for (const char* prefix : {"E_", "em", "e"})
         if (edit.rfind(prefix, 0) == 0)
             if (const ReportInput* in = table.find(edit.substr(std::string(prefix).size())))

@@ -2,14 +2,17 @@
 #include "tractor/trac_window.h"
 
 #include "shell/course_report.h"
+#include "shell/input_edits.h"
 #include "shell/label_width.h"
 #include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/range_text.h"
+#include "shell/report_table.h"
 #include "shell/string_grid.h"
 #include "speed/speed_report_inputs.h"
 #include "tractor/tractor_note.h"
+#include "tractor/tractor_report_inputs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -82,6 +85,16 @@ QLineEdit* editRow(QGridLayout* grid, int row, const QString& caption, const cha
     return edit;
 }
 
+// An input's row as its description gives it: caption, edit and unit, in
+// the units the page opens with.
+QLineEdit* inputRow(QGridLayout* grid, int row, const char* edit, QLabel** unitLabel = nullptr,
+                    QLabel** captionLabel = nullptr)
+{
+    const ReportInput& in = *InputOfEdit(TractorReportTable(), edit);
+    return editRow(grid, row, QString::fromStdString(MeaningOf(in, 0)), edit, QString::fromStdString(UnitOf(in, 0)),
+                   unitLabel, captionLabel);
+}
+
 QGridLayout* panelGrid(QWidget* panel)
 {
     auto* grid = new QGridLayout(panel);
@@ -145,15 +158,15 @@ void TfmTrac::buildInputPage()
     pMotor = new QWidget(tsInput);
     pMotor->setObjectName("pMotor");
     QGridLayout* g = panelGrid(pMotor);
-    eicil = editRow(g, 0, "Число цилиндров i", "eicil");
-    ee = editRow(g, 1, "Степень сжатия ε", "ee");
-    eSD = editRow(g, 2, "Отношение хода поршня к диаметру цилиндра S/D", "eSD");
-    eRL = editRow(g, 3, "Отношение радиуса кривошипа к длине шатуна R/L", "eRL");
-    evp = editRow(g, 4, "Скорость поршня при номинальной мощности vп", "evp", "м/с");
+    eicil = inputRow(g, 0, "eicil");
+    ee = inputRow(g, 1, "ee");
+    eSD = inputRow(g, 2, "eSD");
+    eRL = inputRow(g, 3, "eRL");
+    evp = inputRow(g, 4, "evp");
     pnn = new QWidget(tsInput);
     pnn->setObjectName("pnn");
     g = panelGrid(pnn);
-    enn = editRow(g, 0, "Номинальная частота вращения коленчатого вала nн", "enn", "мин-¹", &lnnMeas, &lnn);
+    enn = inputRow(g, 0, "enn", &lnnMeas, &lnn);
     lnn->setObjectName("lnn");
     lnnMeas->setObjectName("lnnMeas");
     KeepWidthFor(lnn, {"Номинальная частота вращения коленчатого вала nн",
@@ -162,7 +175,7 @@ void TfmTrac::buildInputPage()
     pgen = new QWidget(tsInput);
     pgen->setObjectName("pgen");
     g = panelGrid(pgen);
-    egen = editRow(g, 0, "Удельный расход топлива gен", "egen", "г/кВт·ч");
+    egen = inputRow(g, 0, "egen");
     pAT = new QWidget(tsInput);
     pAT->setObjectName("pAT");
     g = panelGrid(pAT);
@@ -182,10 +195,10 @@ void TfmTrac::buildInputPage()
         g->addWidget(ez, 0, 1);
         g->addLayout(gears, 0, 2, 1, 2);
     }
-    ePn1 = editRow(g, 1, "Номинальная сила тяги на первой передаче Pн1", "ePn1", "кН");
-    evn1 = editRow(g, 2, "Рабочая скорость движения при номинальной силе тяги Vн1", "evn1", "км/ч", &lvn1Meas);
+    ePn1 = inputRow(g, 1, "ePn1");
+    evn1 = inputRow(g, 2, "evn1", &lvn1Meas);
     lvn1Meas->setObjectName("lvn1Meas");
-    evtrv = editRow(g, 3, "Скорость движения на высшей транспортной передаче Vтрв", "evtrv", "км/ч", &lvtrvMeas);
+    evtrv = inputRow(g, 3, "evtrv", &lvtrvMeas);
     lvtrvMeas->setObjectName("lvtrvMeas");
     for (QLabel* unit : {lvn1Meas, lvtrvMeas})
         KeepWidthFor(unit, {"км/ч", "м/с"});
@@ -205,9 +218,9 @@ void TfmTrac::buildInputPage()
         g->addWidget(ef, 4, 1);
         g->addLayout(grip, 4, 2, 1, 2);
     }
-    elamk = editRow(g, 5, "Коэфициент нагрузки ведущих колес λк", "elamk");
-    eKPDtr = editRow(g, 6, "КПД трансмиссии ηтр", "eKPDtr");
-    eXe = editRow(g, 7, "Коэффициент эксплуатационной загрузки двигателя χэ", "eXe");
+    elamk = inputRow(g, 5, "elamk");
+    eKPDtr = inputRow(g, 6, "eKPDtr");
+    eXe = inputRow(g, 7, "eXe");
     QLabel* reminder = nullptr;
     eKPDb = editRow(g, 8, "КПД буксования ηб", "eKPDb", "ηб = 1 - δдоп", &reminder);
     QPalette maroon = reminder->palette();
@@ -313,8 +326,8 @@ void TfmTrac::buildDataPage()
     pTagDiap = new QWidget(gbTagDiap);
     pTagDiap->setObjectName("pTagDiap");
     g = panelGrid(pTagDiap);
-    ePnp = editRow(g, 0, "Сила тяги предыдущего тягового класса P'крн", "ePnp", "кН");
-    eEpsTag = editRow(g, 1, "Коэффициент расширения тягового диапазона εр", "eEpsTag");
+    ePnp = inputRow(g, 0, "ePnp");
+    eEpsTag = inputRow(g, 1, "eEpsTag");
     range->addWidget(pTagDiap);
     engineGroups->addWidget(gbTagDiap);
     engineGroups->addStretch(1);
@@ -325,8 +338,8 @@ void TfmTrac::buildDataPage()
     gbTyre->setObjectName("gbTyre");
     g = panelGrid(gbTyre);
     g->setContentsMargins(6, 6, 6, 6);
-    elamkol = editRow(g, 0, "Коэффициент деформации шины λд", "elamkol");
-    edelkol = editRow(g, 1, "Отношение высоты шины к ширине δв", "edelkol");
+    elamkol = inputRow(g, 0, "elamkol");
+    edelkol = inputRow(g, 1, "edelkol");
     ebkol = editRow(g, 2, "Ширина профиля шины b", "ebkol", "дюйм.", &lTyrBMeas);
     lTyrBMeas->setObjectName("lTyrBMeas");
     edkol = editRow(g, 3, "Диаметр обода d", "edkol", "дюйм.", &lTyrDMeas);
@@ -345,8 +358,8 @@ void TfmTrac::buildDataPage()
     gbTrack->setObjectName("gbTrack");
     g = panelGrid(gbTrack);
     g->setContentsMargins(6, 6, 6, 6);
-    elgus = editRow(g, 0, "Шаг звена lзв", "elgus", "мм");
-    ezgus = editRow(g, 1, "Число зубьев zа", "ezgus");
+    elgus = inputRow(g, 0, "elgus");
+    ezgus = inputRow(g, 1, "ezgus");
     running->addWidget(gbTyre);
     running->addWidget(gbTrack);
     running->addStretch(1);
