@@ -14,7 +14,6 @@
 #include "dynamics/motor_tsum_window.h"
 #include "dynamics/motor_tz_graph.h"
 #include "dynamics/motor_tz_window.h"
-#include "app/page_reading.h"
 #include "shell/modal_seam.h"
 #include "shell/note_window.h"
 #include "shell/state.h"
@@ -43,9 +42,10 @@ struct PageView {
     GraphWindow* graph = nullptr;
     QPushButton* graphButton = nullptr;
     const QAbstractButton* showPoints = nullptr;
-    std::function<PageContents()> contents = {}; // what the window last showed
+    std::function<PageContents()> contents = {}; // what it shows; none for a page of inputs
 };
 
+// The task and the data are the inputs, listed before: they have no contents.
 template <class W>
 QList<PageView> EnginePages(W* w)
 {
@@ -61,7 +61,7 @@ QList<PageView> EnginePages(W* w)
         {w->tsData, w->tsData, w->bbtnDataForward},
         {w->tsSkor, fmSkor, w->bbtnSkorForward, fmGrSkor, fmSkor->bbtnGrSkor, fmSkor->cbShowPoint,
          [] { return fmSkor->contents(); }},
-        {w->tsCalc, w->tsCalc, w->bbtnCalcForward},
+        {w->tsCalc, w->tsCalc, w->bbtnCalcForward, nullptr, nullptr, nullptr, [w] { return w->calcContents(); }},
     };
 }
 
@@ -127,12 +127,10 @@ SectionContents Printed(const PageContents& page)
 
 CourseSection SectionOf(const QString& title, const PageView& view)
 {
-    const PageContents contents = view.contents ? view.contents() : PageContents{};
-    CourseSection section{title, PageNoteSteps(view.window).value_or(std::vector<NoteStep>{}),
-                          view.contents ? Printed(contents) : ReadPage(view.window), {}};
-    const bool offered =
-        view.contents ? !contents.graphs.empty() : view.graphButton && view.graphButton->isVisibleTo(view.window);
-    if (view.graph && offered)
+    const PageContents contents = view.contents();
+    CourseSection section{title, PageNoteSteps(view.window).value_or(std::vector<NoteStep>{}), Printed(contents),
+                          {}};
+    if (view.graph && !contents.graphs.empty())
         section.graphs.append({view.graph, view.window->windowTitle(), view.showPoints});
     return section;
 }
@@ -158,9 +156,8 @@ CourseDocument CourseFromWindows(CourseWork work)
     for (int i = 0; i < pages->count(); ++i) {
         if (!pages->isTabVisible(i))
             continue;
-        // The task and the data are the inputs, listed before.
         for (const PageView& v : views)
-            if (v.sheet == pages->widget(i) && v.sheet->objectName() != "tsInput" && v.sheet->objectName() != "tsData")
+            if (v.sheet == pages->widget(i) && v.contents)
                 d.sections.append(SectionOf(v.window == v.sheet ? pages->tabText(i) : v.window->windowTitle(), v));
     }
     return d;

@@ -1,5 +1,7 @@
 #include "app/help_sections.h"
 
+#include "shell/wizard_pages.h"
+
 #include <QTabWidget>
 #include <QWidget>
 
@@ -53,7 +55,8 @@ bool isWindow(const QWidget* window, const char* name)
 QString sectionOf(const QWidget* window)
 {
     // A wizard's pages are the page control that fills it.
-    const auto* pages = window->findChild<const QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* wizard = qobject_cast<const WizardDialog*>(window);
+    const QTabWidget* pages = wizard ? wizard->pcAT : nullptr;
     const QWidget* page = pages ? pages->currentWidget() : nullptr;
     const QString pageName = page ? page->objectName() : QString();
     bool known = false;

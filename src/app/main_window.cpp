@@ -91,7 +91,7 @@ void TfmMain::fixClientSize()
 
 void TfmMain::buildMenu()
 {
-    QMenu* file = MainMenu->findChild<QMenu*>("mnFile");
+    QMenu* file = VariantFileMenu(MainMenu);
     file->addSeparator();
     QAction* quit = file->addAction("В&ыход", this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);

@@ -176,11 +176,14 @@ void TfmGuide::findFromSelectionStart()
 
 void InstallUserGuide()
 {
-    if (qApp->findChild<QObject*>("helpKey", Qt::FindDirectChildrenOnly))
+    // Once per application: the key goes with it.
+    static QPointer<HelpKey> installed;
+    if (installed)
         return;
     auto* key = new HelpKey(qApp);
     key->setObjectName("helpKey");
     qApp->installEventFilter(key);
+    installed = key;
     SetHelpCommand([](QWidget* window, bool contents) { ShowUserGuide(window, contents); });
 }
 

@@ -4,6 +4,7 @@
 #include "automobile/auto_report_inputs.h"
 #include "automobile/auto_tooltips.h"
 #include "automobile/auto_units.h"
+#include "automobile/calc_page_contents.h"
 #include "automobile/din_window.h"
 #include "automobile/dynamic_model.h"
 #include "automobile/econ_window.h"
@@ -139,7 +140,9 @@ void TfmAuto::FormCreate()
     st.PramUskor = 2;
     st.bGruzDin = false;
     st.bGruzEcon = true;
-    const QStringList headers{"Передача", "iк", "iтр", "v, км/ч"};
+    QStringList headers;
+    for (const std::string& h : automobile::GearHeaders(0))
+        headers << QString::fromStdString(h);
     GridInit(sgTrans, headers, 1);
     GridAutoWidth(sgTrans, {"Передача", "55,555", "555,555", "v, км/ч"}, 0, 0);
     rgMotorClick();
@@ -294,6 +297,7 @@ bool TfmAuto::CalcNe()
         refuse(t.refusal, t.focus);
         return false;
     }
+    shownNe_ = t;
     txtma->setText(qs(t.txtma));
     txtGa->setText(qs(t.txtGa));
     txtGgRealy->setText(qs(t.txtGgRealy));
@@ -321,6 +325,7 @@ bool TfmAuto::CalcKol()
         refuse(t.refusal, t.focus);
         return false;
     }
+    shownKol_ = t;
     txtrk->setText(qs(t.txtrk));
     txtio->setText(qs(t.txtio));
     txtik1->setText(qs(t.txtik1));
@@ -328,6 +333,11 @@ bool TfmAuto::CalcKol()
     ShowGridTexts(sgTrans, t.sgTrans);
     GridFitSize(sgTrans, 0, gbEcon->y() - sgTrans->y());
     return true;
+}
+
+PageContents TfmAuto::calcContents() const
+{
+    return automobile::CalcPageContents(shownNe_, shownKol_, rgMeasure->itemIndex(), state().bDevMode);
 }
 
 // --- moving between pages -------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include "dynamics/engine_pages.h"
 #include "shell/form_instance.h"
+#include "automobile/auto_params.h"
+#include "shell/page_contents.h"
 #include "shell/wizard_pages.h"
 
 #include <memory>
@@ -50,6 +52,9 @@ public:
     // Page "Расчет".
     QLabel *txtma, *txtGa, *txtGg, *txtGgRealy, *txtGo, *txtFlob, *txtNen, *txtio, *txtik1, *txtqz, *txtrk;
     StringGrid* sgTrans;
+    // What "Расчет" shows: the texts of its last calculations, the unit as
+    // the task now chooses it.
+    PageContents calcContents() const;
     QCheckBox* cbUniversDin;
     RadioGroup *rgGruzDin, *rgGruzEcon, *rgLinEcon;
     QGroupBox *gbDin, *gbEcon;
@@ -139,6 +144,8 @@ private:
     void setEconCaption();
 
     bool pageWindowsConnected_ = false;
+    CalcNeTexts shownNe_;
+    CalcKolTexts shownKol_;
 };
 
 extern FormInstance<TfmAuto> fmAuto;

@@ -1,7 +1,12 @@
 // The controls of the automobile wizard's own pages, placed by hand.
 #include "automobile/auto_wizard.h"
 
+<<<<<<< HEAD
 #include "automobile/auto_report_inputs.h"
+=======
+#include "automobile/auto_results.h"
+#include "automobile/calc_page_contents.h"
+>>>>>>> calcpages
 #include "shell/course_report.h"
 #include "shell/input_edits.h"
 #include "shell/label_width.h"
@@ -278,31 +283,33 @@ void TfmAuto::buildCalcPage()
     auto* results = new QWidget(p);
     results->setGeometry(8, 4, 430, 290);
     QGridLayout* gr = gridOf(results);
-    const auto line = [&](int r, const QString& caption, const char* name, const QString& unit) {
+    // Caption, field and unit as the page's results describe them.
+    const auto line = [&](int r, const char* name) {
+        const ResultQuantity& q = *FindResult(AutoParamResultQuantities(), name);
         QLabel* field = resultField(results, name);
-        auto* cap = new QLabel(caption);
+        auto* cap = new QLabel(QString::fromStdString(q.caption));
         cap->setWordWrap(true);
         gr->addWidget(cap, r, 0);
         gr->addWidget(field, r, 1);
-        gr->addWidget(new QLabel(unit), r, 2);
+        gr->addWidget(new QLabel(QString::fromStdString(q.unit)), r, 2);
         return field;
     };
-    txtma = line(0, "Масса  автомобиля mа", "txtma", "кг");
-    txtGa = line(1, "Сила тяжести порожнего  автомобиля Gа", "txtGa", "Н");
-    txtGg = line(2, "Сила тяжести груза Gг", "txtGg", "Н");
+    txtma = line(0, "txtma");
+    txtGa = line(1, "txtGa");
+    txtGg = line(2, "txtGg");
     txtGgRealy = resultField(results, "txtGgRealy");
     gr->addWidget(txtGgRealy, 2, 3);
-    txtGo = line(3, "Сила тяжести автомобиля с грузом Gо", "txtGo", "Н");
-    txtFlob = line(4, "Площадь лобового сопротивления F", "txtFlob", "м²");
-    txtNen = line(5, "Номинальная мощность двигателя Nен", "txtNen", "кВт");
-    txtio = line(6, "Передаточное число главной передачи iо", "txtio", "");
-    txtik1 = line(7, "Передаточное число КПП на первой передаче iк1", "txtik1", "");
-    txtqz = line(8, "Знаменатель геометрической прогрессии q", "txtqz", "");
-    txtrk = line(9, "Радиус колеса rк", "txtrk", "м");
+    txtGo = line(3, "txtGo");
+    txtFlob = line(4, "txtFlob");
+    txtNen = line(5, "txtNen");
+    txtio = line(6, "txtio");
+    txtik1 = line(7, "txtik1");
+    txtqz = line(8, "txtqz");
+    txtrk = line(9, "txtrk");
     gr->setColumnStretch(0, 1);
     gr->setRowStretch(10, 1); // the rows packed at the top
 
-    label(p, "Передаточные числа и скорости движения", 450, 6);
+    label(p, automobile::kGearsTitle, 450, 6);
     sgTrans = new StringGrid(p);
     sgTrans->move(450, 24);
 

@@ -18,19 +18,6 @@ bool refused(const std::string& refusal, std::ostream& err)
     return !refusal.empty();
 }
 
-// The columns of the table the window leaves visible.
-GridTexts shownColumns(const SharedState& st, const GridTexts& grid)
-{
-    GridTexts shown;
-    for (const auto& row : grid) {
-        shown.emplace_back();
-        for (std::size_t c = 0; c < row.size(); ++c)
-            if (TZColumnShown(st, static_cast<int>(c)))
-                shown.back().push_back(row[c]);
-    }
-    return shown;
-}
-
 template <std::size_t N>
 std::vector<double> asVector(const std::array<double, N>& values)
 {
@@ -91,7 +78,7 @@ bool RunDynamicsPages(SharedState& st, const ReportValues& values, ReportOutput&
 
     // The forces page; its forward button reads the three flywheel edits.
     PrintWindow(out, "TfmMotorTZ");
-    PrintGrid(out, "sgTZ", shownColumns(st, sgTZFill(st)));
+    PrintGrid(out, "sgTZ", TZShownColumns(st, sgTZFill(st)));
     ReportReader reader;
     st.mDeln = reader.real(values.text("mDeln"));
     st.mkIm = reader.real(values.text("mkIm"));

@@ -1,6 +1,7 @@
 #include "shell/page_contents.h"
 
 #include <algorithm>
+#include <utility>
 
 std::string ShownText(const std::string& text)
 {
@@ -30,6 +31,19 @@ ShownField ResultField(const std::vector<ResultQuantity>& results, const std::st
 {
     const ResultQuantity* result = FindResult(results, name);
     return result ? ResultField(*result, Measure, text) : ShownField{name, "", ShownText(text), "", {}};
+}
+
+ShownTable ComputedTable(std::string name, std::string title, std::vector<std::string> header,
+                         const GridTexts& computed)
+{
+    const int columns = static_cast<int>(header.size());
+    GridTexts rows{std::move(header)};
+    if (computed.size() > 1)
+        rows.insert(rows.end(), computed.begin() + 1, computed.end());
+    else
+        rows.emplace_back();
+    const int count = static_cast<int>(rows.size());
+    return {std::move(name), std::move(title), Shaped(std::move(rows), count, columns)};
 }
 
 GridTexts Shaped(GridTexts rows, int rowCount, int columnCount)

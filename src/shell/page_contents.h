@@ -51,6 +51,12 @@ ShownField ResultField(const ResultQuantity& result, int Measure, const std::str
 ShownField ResultField(const std::vector<ResultQuantity>& results, const std::string& name, int Measure,
                        const std::string& text);
 
+// A calculation's grid as it shows: the header as it stands now over the rows
+// last computed (their own header row dropped), the header over one empty row
+// before any calculation.
+ShownTable ComputedTable(std::string name, std::string title, std::vector<std::string> header,
+                         const GridTexts& computed);
+
 // A table of the grid's size: missing cells empty, rows and columns beyond it
 // dropped.
 GridTexts Shaped(GridTexts rows, int rowCount, int columnCount);

@@ -72,6 +72,11 @@ QMenuBar* NewVariantMenuBar(QWidget* window)
     return bar;
 }
 
+QMenu* VariantFileMenu(const QMenuBar* bar)
+{
+    return bar->actions().isEmpty() ? nullptr : bar->actions().front()->menu(); // the bar's first
+}
+
 int MenuBarHeight(const QMenuBar* bar)
 {
     if (!bar || bar->isHidden() || bar->isNativeMenuBar())

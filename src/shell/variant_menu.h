@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -25,6 +26,8 @@ void SetVariantCommands(VariantCommands commands);
 // The menu bar with its "Файл" menu, a child of the window for its layout to
 // place (Ctrl+O, Ctrl+S, Ctrl+Shift+S act in the window).
 QMenuBar* NewVariantMenuBar(QWidget* window);
+// Its "Файл" menu, for a window to add its own commands to.
+QMenu* VariantFileMenu(const QMenuBar* bar);
 
 // The height the menu bar takes above the window's own area: none when it is
 // hidden (an embedded window) or the desktop shows it apart.

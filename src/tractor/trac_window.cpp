@@ -17,6 +17,7 @@
 #include "thermal/mini_at_window.h"
 #include "thermal/power_estimate.h"
 #include "thermal/motor_window.h"
+#include "tractor/calc_page_contents.h"
 #include "tractor/grid_fill.h"
 #include "tractor/tag_window.h"
 #include "tractor/trac_tooltips.h"
@@ -122,7 +123,10 @@ void TfmTrac::FormCreate()
     rgTracClick();
     showEngineGroups();
     rgDelTagClick();
-    GridInit(sgTrans, {"Передачи", "Передача", "iтр", "v, км/ч"}, 1);
+    QStringList headers;
+    for (const std::string& h : tractor::TransHeaders(0))
+        headers << QString::fromStdString(h);
+    GridInit(sgTrans, headers, 1);
     GridAutoWidth(sgTrans, {"Транспортные", "Передача", "555,555", "v, км/ч"}, 0, 0);
 }
 
@@ -283,6 +287,7 @@ bool TfmTrac::CalcNe()
         refuse(out.refusal, out.focus);
         return false;
     }
+    shownNe_ = out.texts;
     txtKm->setText(QString::fromStdString(out.texts.txtKm));
     txtXp->setText(QString::fromStdString(out.texts.txtXp));
     txtmt->setText(QString::fromStdString(out.texts.txtmt));
@@ -307,7 +312,7 @@ bool TfmTrac::CalcKol()
         refuse(out.refusal, out.focus);
         return false;
     }
-    const tractor::KolTexts& t = out.texts;
+    const tractor::KolTexts& t = shownKol_ = out.texts;
     txtDelTag->setText(QString::fromStdString(t.txtDelTag));
     txtDelOsn->setText(QString::fromStdString(t.txtDelOsn));
     txtqz->setText(QString::fromStdString(t.txtqz));
@@ -319,6 +324,11 @@ bool TfmTrac::CalcKol()
     FillGrid(sgTrans, t.sgTrans);
     GridFitSize(sgTrans, 0, tsCalc->height() - sgTrans->y());
     return true;
+}
+
+PageContents TfmTrac::calcContents() const
+{
+    return tractor::CalcPageContents(shownNe_, shownKol_, rgMeasure->itemIndex(), rgTrac->itemIndex() == 0);
 }
 
 // ---------------------------------------------------------------- page buttons

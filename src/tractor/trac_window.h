@@ -5,7 +5,9 @@
 
 #include "dynamics/engine_pages.h"
 #include "shell/form_instance.h"
+#include "shell/page_contents.h"
 #include "shell/wizard_pages.h"
+#include "tractor/traction_params.h"
 
 #include <memory>
 #include <string>
@@ -56,6 +58,9 @@ public:
         *txtrno;
     QWidget *prk, *prno;
     StringGrid* sgTrans;
+    // What "Расчет" shows: the texts of its last calculations, the unit and
+    // the radius as the task now chooses them.
+    PageContents calcContents() const;
 
     // Reading and computing steps.
     void InputMotor();
@@ -121,6 +126,8 @@ private:
     // its whole text selected.
     void refuse(const std::string& message, const std::string& focus);
     QVBoxLayout* panelColumn_ = nullptr;
+    tractor::NeTexts shownNe_;
+    tractor::KolTexts shownKol_;
     bool pageWindowsConnected_ = false;
 };
 

@@ -11,8 +11,10 @@
 #include "shell/report_table.h"
 #include "shell/string_grid.h"
 #include "speed/speed_report_inputs.h"
+#include "tractor/calc_page_contents.h"
 #include "tractor/tractor_note.h"
 #include "tractor/tractor_report_inputs.h"
+#include "tractor/tractor_results.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -381,41 +383,45 @@ void TfmTrac::buildCalcPage()
     constexpr int kResultSpacing = 6;
     results->setHorizontalSpacing(kResultSpacing);
     const QStringList units = {"кг", "кВт", "км/ч", "м/с", "м"};
-    auto result = [&](int r, const QString& caption, const char* name, const QString& unit) {
+    // Caption, field and unit as the page's results describe them.
+    auto described = [](const char* name) -> const ResultQuantity& { return *FindResult(TractionResultQuantities(), name); };
+    auto result = [&](int r, const char* name) {
+        const ResultQuantity& q = described(name);
         auto* t = staticText(tsCalc, name);
-        results->addWidget(new QLabel(caption, tsCalc), r, 0);
+        results->addWidget(new QLabel(QString::fromStdString(q.caption), tsCalc), r, 0);
         results->addWidget(t, r, 1);
-        auto* u = new QLabel(unit, tsCalc);
+        auto* u = new QLabel(QString::fromStdString(UnitOf(q, 0)), tsCalc);
         KeepWidthFor(u, units);
         results->addWidget(u, r, 2);
         return std::pair{t, u};
     };
-    txtmt = result(0, "Эксплуатационная масса mэ", "txtmt", "кг").first;
-    txtKm = result(1, "Коэффициент приспособляемости Kм", "txtKm", "").first;
-    txtXp = result(2, "Коэффициент перегрузки по тяге χп", "txtXp", "").first;
-    txtNen = result(3, "Номинальная мощность двигателя Nен", "txtNen", "кВт").first;
-    txtDelTag = result(4, "Тяговый диапазон трактора δт", "txtDelTag", "").first;
-    txtDelOsn = result(5, "Скоростной диапазон δосн", "txtDelOsn", "").first;
-    txtqz = result(6, "Знаменатель геометрической прогрессии q", "txtqz", "").first;
-    std::tie(txtv1, lv1Meas) = result(7, "Расчетная скорость на первой передаче V1", "txtv1", "км/ч");
+    txtmt = result(0, "txtmt").first;
+    txtKm = result(1, "txtKm").first;
+    txtXp = result(2, "txtXp").first;
+    txtNen = result(3, "txtNen").first;
+    txtDelTag = result(4, "txtDelTag").first;
+    txtDelOsn = result(5, "txtDelOsn").first;
+    txtqz = result(6, "txtqz").first;
+    std::tie(txtv1, lv1Meas) = result(7, "txtv1");
     lv1Meas->setObjectName("lv1Meas");
-    txtiz1 = result(8, "Передаточное число трансмиссии на первой передаче iтр1", "txtiz1", "").first;
-    auto radiusPanel = [&](const char* panelName, const QString& caption, const char* fieldName, QLabel*& field) {
+    txtiz1 = result(8, "txtiz1").first;
+    auto radiusPanel = [&](const char* panelName, const char* fieldName, QLabel*& field) {
+        const ResultQuantity& q = described(fieldName);
         auto* panel = new QWidget(tsCalc);
         panel->setObjectName(panelName);
         auto* l = new QHBoxLayout(panel);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(kResultSpacing);
-        l->addWidget(new QLabel(caption, panel), 1);
+        l->addWidget(new QLabel(QString::fromStdString(q.caption), panel), 1);
         field = staticText(panel, fieldName);
         l->addWidget(field);
-        auto* u = new QLabel("м", panel);
+        auto* u = new QLabel(QString::fromStdString(q.unit), panel);
         KeepWidthFor(u, units);
         l->addWidget(u);
         return panel;
     };
-    prk = radiusPanel("prk", "Радиус колеса rк", "txtrk", txtrk);
-    prno = radiusPanel("prno", "Радиус начальной окружности rно", "txtrno", txtrno);
+    prk = radiusPanel("prk", "txtrk", txtrk);
+    prno = radiusPanel("prno", "txtrno", txtrno);
     results->addWidget(prk, 9, 0, 1, 3);
     results->addWidget(prno, 10, 0, 1, 3);
     bbtnNote = NewNoteButton("Расчет", tsCalc, [this]() -> std::optional<std::vector<NoteStep>> {
@@ -429,7 +435,7 @@ void TfmTrac::buildCalcPage()
     calcRow->addLayout(results);
     calcRow->addSpacing(20);
     auto* gears = new QVBoxLayout;
-    gears->addWidget(new QLabel("Передаточные числа и скорости движения", tsCalc));
+    gears->addWidget(new QLabel(tractor::kGearsTitle, tsCalc));
     sgTrans = new StringGrid(tsCalc);
     sgTrans->setObjectName("sgTrans");
     sgTrans->defaultRowHeight = 18;

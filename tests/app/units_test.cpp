@@ -1,7 +1,6 @@
 // The units and typical ranges as the student copies them into the course
 // work: a product with a raised dot, powers raised, and the ranges written
 // with the separator the edits beside them show.
-#include "app/page_reading.h"
 #include "automobile/auto_wizard.h"
 #include "dynamics/dynamics_window_support.h"
 #include "dynamics/motor_tsum_window.h"
@@ -28,10 +27,10 @@ TEST_F(Units, MomentsOfInertiaInKilogramSquareMetres)
     computeAll();
     show(fmMotorTsum);
     QStringList found;
-    for (const FieldRow& row : ReadPage(fmMotorTsum).fields)
-        if (row.caption.startsWith("Момент инерции")) {
-            found << row.caption;
-            EXPECT_EQ(row.unit, "кг·м²") << row.caption.toStdString();
+    for (const ShownField& field : fmMotorTsum->contents().fields)
+        if (const QString caption = QString::fromStdString(field.caption); caption.startsWith("Момент инерции")) {
+            found << caption;
+            EXPECT_EQ(field.unit, "кг·м²") << field.caption;
         }
     EXPECT_EQ(found, QStringList({"Момент инерции Iо", "Момент инерции маховика Iм"}));
 }

@@ -1,7 +1,8 @@
-// A page read for the course document as the student sees it, never shown:
-// each result field with its caption and unit from the labels beside it in
-// its panel, the tables with their titles, a result shown as a line of text.
-#include "app/page_reading.h"
+// The tests' reading of a page from its widgets, never shown: each result
+// field with its caption and unit from the labels beside it in its panel,
+// the tables with their titles, a result shown as a line of text. The pages'
+// contents are held against it, so it is held against a page built here.
+#include "widget_reading.h"
 #include "gui_fixture.h"
 #include "shell/string_grid.h"
 
@@ -103,10 +104,10 @@ QStringList Texts(const FieldRow& f)
     return {f.caption, f.value, f.unit};
 }
 
-TEST(PageReading, FieldsWithTheirCaptionsAndUnitsColumnByColumn)
+TEST(WidgetReading, FieldsWithTheirCaptionsAndUnitsColumnByColumn)
 {
     ResultPage p;
-    const SectionContents c = ReadPage(&p.page);
+    const SectionContents c = ReadWidgets(&p.page);
     ASSERT_FALSE(p.page.isVisible());
     QList<QStringList> fields;
     for (const FieldRow& f : c.fields)
@@ -115,6 +116,7 @@ TEST(PageReading, FieldsWithTheirCaptionsAndUnitsColumnByColumn)
         {"Масса mа", "3360", "кг"},
         {"Pa, МПа", "0.084", "0.078…0.088"},
         {"Без единицы", "7", ""},
+        {"Пустое поле", "", "м"},
         {"Cvc", "21.446", ""},
         {"Проверка T`г, К", "785.2", ""},
         {"ΔTг, %", "-4.7", "±5%"},
@@ -125,10 +127,10 @@ TEST(PageReading, FieldsWithTheirCaptionsAndUnitsColumnByColumn)
     EXPECT_EQ(c.fields[0].color, QColor(Qt::black));
 }
 
-TEST(PageReading, TablesWithTheTitleAboveThemAndLinesOfText)
+TEST(WidgetReading, TablesWithTheTitleAboveThemAndLinesOfText)
 {
     ResultPage p;
-    const SectionContents c = ReadPage(&p.page);
+    const SectionContents c = ReadWidgets(&p.page);
     ASSERT_EQ(c.tables.size(), 1);
     EXPECT_EQ(c.tables[0].title, "Таблица точек");
     EXPECT_EQ(c.tables[0].headerRows, 1);
@@ -139,18 +141,18 @@ TEST(PageReading, TablesWithTheTitleAboveThemAndLinesOfText)
 }
 
 // What is hidden is not read; shown again, it is.
-TEST(PageReading, OnlyWhatThePageShows)
+TEST(WidgetReading, OnlyWhatThePageShows)
 {
     ResultPage p;
     p.grid->hide();
-    SectionContents c = ReadPage(&p.page);
+    SectionContents c = ReadWidgets(&p.page);
     EXPECT_TRUE(c.tables.isEmpty());
-    EXPECT_EQ(c.fields.size(), 6);
+    EXPECT_EQ(c.fields.size(), 7);
     p.hidden->show();
     p.grid->show();
-    c = ReadPage(&p.page);
+    c = ReadWidgets(&p.page);
     EXPECT_EQ(c.tables.size(), 1);
-    ASSERT_EQ(c.fields.size(), 7);
+    ASSERT_EQ(c.fields.size(), 8);
     EXPECT_EQ(Texts(c.fields[2]), (QStringList{"Скрытое поле", "1", "кг"}));
 }
 

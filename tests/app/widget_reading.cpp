@@ -1,4 +1,4 @@
-#include "app/page_reading.h"
+#include "widget_reading.h"
 
 #include "shell/string_grid.h"
 
@@ -58,13 +58,14 @@ constexpr int kTitleGap = 24;
 
 } // namespace
 
-SectionContents ReadPage(QWidget* page)
+SectionContents ReadWidgets(QWidget* page)
 {
     LayOut(page);
     QList<Placed> fields;
     QList<Placed> labels;
     for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(page) || Text(label).isEmpty())
+        // A field not calculated yet is still a field: it stands empty.
+        if (!label->isVisibleTo(page) || (!IsField(label) && Text(label).isEmpty()))
             continue;
         if (IsField(label))
             fields.append({label, RectIn(label, page)});
