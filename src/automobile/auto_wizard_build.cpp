@@ -1,12 +1,9 @@
 // The controls of the automobile wizard's own pages, placed by hand.
 #include "automobile/auto_wizard.h"
 
-<<<<<<< HEAD
 #include "automobile/auto_report_inputs.h"
-=======
 #include "automobile/auto_results.h"
 #include "automobile/calc_page_contents.h"
->>>>>>> calcpages
 #include "shell/course_report.h"
 #include "shell/input_edits.h"
 #include "shell/label_width.h"
