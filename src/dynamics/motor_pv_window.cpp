@@ -153,8 +153,11 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : GraphPageWindow(parent)
     buttons->addWidget(cbShowPoint);
     buttons->addWidget(cbTestGr);
     right->addLayout(buttons);
-    right->addWidget(bbtnGrMotorPV);
-    right->addWidget(bbtnNote);
+    // Side by side: the corner below stays free for a wizard's page buttons.
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(bbtnGrMotorPV);
+    actions->addWidget(bbtnNote);
+    right->addLayout(actions);
     right->addStretch();
 
     auto* top = new QHBoxLayout(this);
