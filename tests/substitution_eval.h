@@ -338,8 +338,9 @@ inline SubstitutionValue EvaluateSubstitution(std::string_view text, Substitutio
     return substitution_eval::Parser(text, rules).run();
 }
 
-// The values a shown number ("328,3", "-1,5", "−1,5") stands for; lo > hi
-// for a text that is no such number.
+// The values a shown number ("328,3", "-1,5", "−1,5") stands for, an angle
+// in degrees ("7,16°") for its radians; lo > hi for a text that is no such
+// number.
 inline Interval ShownInterval(std::string_view text)
 {
     bool negative = false;
@@ -349,8 +350,11 @@ inline Interval ShownInterval(std::string_view text)
             negative = true;
             break;
         }
+    constexpr std::string_view degree = "°";
+    const std::string_view digits = text.ends_with(degree) ? text.substr(0, text.size() - degree.size()) : text;
     const SubstitutionValue v = EvaluateSubstitution(text);
-    const bool number = v.ok && !text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos;
+    const bool number =
+        v.ok && !digits.empty() && digits.find_first_not_of("0123456789,.") == std::string_view::npos;
     if (!number)
         return {1, 0};
     return negative ? Interval{-v.value.hi, -v.value.lo} : v.value;

@@ -17,8 +17,11 @@ int DynamicsReport(const std::vector<std::string>& args, std::ostream& out, std:
 
 int DynamicsReportInto(const std::vector<std::string>& args, ReportOutput& out, std::ostream& err)
 {
+    // --steps: the calculation note's lines instead of the results.
+    std::vector<std::string> rest = args;
+    const bool steps = std::erase(rest, std::string("--steps")) > 0;
     ReportValues values(DynamicsReportTable());
-    if (const std::string error = values.parse(args); !error.empty()) {
+    if (const std::string error = values.parse(rest); !error.empty()) {
         err << error << '\n';
         return 2;
     }
@@ -53,8 +56,14 @@ int DynamicsReportInto(const std::vector<std::string>& args, ReportOutput& out, 
     ReadEngineData(st, values, reader);
     if (ReadingStopped(reader, err))
         return 2;
-    if (!RunDynamicsPages(st, values, out, err))
+    // With --steps the pages' results are not printed.
+    ReportOutput unprinted;
+    if (!RunDynamicsPages(st, values, steps ? unprinted : out, err))
         return 2;
+    if (steps) {
+        out.plain() << EnginePagesStepLines(thermal, st);
+        return 0;
+    }
     if (values.state)
         PrintEnginePagesState(out.plain(), st);
     return 0;

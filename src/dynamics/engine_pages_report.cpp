@@ -3,6 +3,8 @@
 #include "dynamics/forces_model.h"
 #include "dynamics/indicator_model.h"
 #include "dynamics/tsum_model.h"
+#include "shell/note_text.h"
+#include "thermal/thermal_note.h"
 #include "thermal/thermal_report.h"
 #include "thermal/thermal_report_inputs.h"
 
@@ -37,7 +39,7 @@ void ReadEngineData(SharedState& st, const ReportValues& values, ReportReader& r
 }
 
 std::string RunThermalPage(SharedState& st, const ReportValues& values, const std::string& Nen, ReportOutput& out,
-                           std::ostream& err)
+                           std::ostream& err, ThermalOutcome* shown)
 {
     // The wizard copies its own edits into the window's engine data.
     const std::pair<const char*, std::string> fromWizard[] = {
@@ -58,6 +60,8 @@ std::string RunThermalPage(SharedState& st, const ReportValues& values, const st
     if (refused(outcome.refusal, err))
         return {};
     PrintThermalWindow(out, outcome);
+    if (shown)
+        *shown = outcome;
     return ShownSpecificConsumption(outcome);
 }
 
@@ -102,6 +106,20 @@ bool RunDynamicsPages(SharedState& st, const ReportValues& values, ReportOutput&
     for (const auto& [name, text] : fields)
         PrintField(out, name, *text);
     return true;
+}
+
+std::string EnginePagesStepLines(const ThermalOutcome& thermal, const SharedState& st)
+{
+    const std::pair<std::string, NoteSteps> pages[] = {
+        {ThermalReportTable().title, ThermalSteps(thermal)},
+        {IndicatorTitle(st), IndicatorSteps(st)},
+        {kTZTitle, TZSteps(st)},
+        {kTsumTitle, TsumSteps(st)},
+    };
+    std::string lines;
+    for (const auto& [title, steps] : pages)
+        lines += "#\t" + title + "\n" + NoteStepLines(steps.steps);
+    return lines;
 }
 
 void PrintEnginePagesState(std::ostream& out, const SharedState& st)

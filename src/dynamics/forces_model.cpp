@@ -1,9 +1,13 @@
 #include "dynamics/forces_model.h"
 
+#include "dynamics/dynamics_results.h"
+#include "dynamics/dynamics_symbols.h"
 #include "dynamics/indicator_model.h"
 #include "shell/done_flags.h"
+#include "shell/formula.h"
 #include "shell/numeric_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,16 +30,52 @@ const std::array<int, 26>& TZAngles()
     return angles;
 }
 
-GridTexts sgTZFill(const SharedState& st)
+bool IsTZAngle(int fi)
 {
+    return std::ranges::find(TZAngles(), fi) != TZAngles().end();
+}
+
+std::string TZAngleRefusal(double fi)
+{
+    if (fi == std::nearbyint(fi) && IsTZAngle(static_cast<int>(fi)))
+        return {};
+    return "Угол φ для расчета с формулами должен быть углом таблицы сил: 0, 30, 60 … 720º или 375º!";
+}
+
+GridTexts sgTZFill(const SharedState& st, Note note, int noteAngle)
+{
+    namespace q = dynamics_symbols;
     GridTexts grid{{"φ, º", "PΣ, МПа", "sin(φ+β)/cosβ", "T, МПа", "cos(φ+β)/cosβ", "Z, МПа", "Z1, МПа"}};
+    const Note table = note.table("φ = " + std::to_string(noteAngle) + "°", "Удельные нормальные и тангенциальные силы");
+    static const Quantity mPs = NoteQuantity(*FindResult(IndicatorResultQuantities(), "txtmPs"), Shown::Rounded);
+    const Var lam(q::lam, st.lam), Ps(mPs, st.mPs);
     for (int fi : TZAngles()) {
-        const double r = st.FiRad[fi], beta = st.BetaFi[fi];
-        grid.push_back({std::to_string(fi), n3(st.PsumFi[fi]), n3(std::sin(r + beta) / std::cos(beta)),
-                        n3(st.TFi[fi]), n3(std::cos(r + beta) / std::cos(beta)), n3(st.ZFi[fi]),
-                        n3(st.ZFi[fi] + st.mPs)});
+        const Note row = table.only(fi == noteAngle);
+        const Note withZ = st.bNoZ ? Note() : row;
+        const Var Fi("φ", st.FiRad[fi], Shown::degrees(0)), Beta(q::Beta, st.BetaFi[fi]), Z(q::Z, st.ZFi[fi]);
+        if (row.on())
+            row.step(q::Beta, Arcsin(Sin(Fi) * lam));
+        const double kT = row.step(q::TFactor, Sin(Fi + Beta) / Cos(Beta));
+        const double kZ = withZ.step(q::ZFactor, Cos(Fi + Beta) / Cos(Beta));
+        if (row.on()) {
+            const double P = PressureForForces(st, fi);
+            row.branch("Давление газов при φ = " + std::to_string(fi) + "° по индикаторной диаграмме: Pг = " +
+                       RoundToStr(3, P) + " МПа");
+            ForcesAt(st, fi, P, row);
+        }
+        const double Z1 = withZ.step(q::Z1, Z + Ps);
+        grid.push_back({std::to_string(fi), n3(st.PsumFi[fi]), n3(kT), n3(st.TFi[fi]), n3(kZ), n3(st.ZFi[fi]),
+                        n3(Z1)});
     }
     return grid;
+}
+
+NoteSteps TZSteps(const SharedState& st, int noteAngle)
+{
+    NoteSteps steps;
+    if (IsTZAngle(noteAngle))
+        sgTZFill(st, Note(steps), noteAngle);
+    return steps;
 }
 
 bool TZColumnShown(const SharedState& st, int column)

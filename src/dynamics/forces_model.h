@@ -3,6 +3,7 @@
 // of the three flywheel inputs kept on the same page.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
@@ -11,11 +12,20 @@
 #include <string>
 #include <cstdint>
 
+inline constexpr const char* kTZTitle = "Диаграммы тангенциальных и нормальных сил";
+
 // 0, 30, …, 360, 375, 390, …, 720.
 const std::array<int, 26>& TZAngles();
 
-// The table, header row first, all seven columns.
-GridTexts sgTZFill(const SharedState& st);
+// The table, header row first, all seven columns; the note gets its
+// formulas worked through for one of the table's angles.
+GridTexts sgTZFill(const SharedState& st, Note note = {}, int noteAngle = 30);
+
+// An angle of the table's rows; why another cannot be worked through.
+bool IsTZAngle(int fi);
+std::string TZAngleRefusal(double fi);
+// The page's note for one of the table's angles; empty for another.
+NoteSteps TZSteps(const SharedState& st, int noteAngle = 30);
 
 // Without the normal forces (bNoZ) the columns cos(φ+β)/cosβ, Z and Z1
 // (4, 5, 6) are hidden.

@@ -1,6 +1,9 @@
 #include "dynamics/indicator_model.h"
 
+#include "dynamics/dynamics_results.h"
+#include "dynamics/dynamics_symbols.h"
 #include "shell/done_flags.h"
+#include "shell/formula.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 
@@ -11,8 +14,18 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+namespace q = dynamics_symbols;
+
 constexpr double kAmbient = 0.1; // MPa, excess pressures are taken from it
+
+// A crank angle held in radians, written in whole degrees.
+constexpr Shown kDegrees = Shown::degrees(0);
+
+// The window's fields as the note names them.
+Quantity fieldQuantity(const char* name)
+{
+    return NoteQuantity(*FindResult(IndicatorResultQuantities(), name), Shown::Rounded);
+}
 
 std::string n3(double value)
 {
@@ -170,6 +183,46 @@ double CylinderVolume(const SharedState& st, double fi)
     return static_cast<double>(V);
 }
 
+namespace {
+
+// V(fi) with, for a note, its formula worked through in doubles.
+double volumeStep(const SharedState& st, const Quantity& volume, int fi, Note note)
+{
+    const double V = CylinderVolume(st, fi);
+    if (!note.on())
+        return V;
+    const double rad = fi * std::numbers::pi / 180;
+    double beta = 0;
+    const Var Fi("φ", rad, kDegrees), lam(q::lam, st.lam), Beta(q::Beta, beta), Vc(q::Vc, st.Vc), Vh(q::Vh, st.Vh);
+    beta = note.step(q::Beta, Arcsin(lam * Sin(Fi)));
+    return note.given(volume, Vc + Vh / 2 * (Group(1 - Cos(Fi)) + (1 - Cos(Beta)) / lam), V);
+}
+
+} // namespace
+
+DegreeForces ForcesAt(const SharedState& st, int j, double P, Note note)
+{
+    const Var Pg(q::PgAt, P), Fi("φ", st.FiRad[j], kDegrees), Beta(q::Beta, st.BetaFi[j]), lam(q::lam, st.lam),
+        Pj0(q::Pj0, st.Pj0);
+    DegreeForces f;
+    const Var dPg(q::dPg, f.dPg), Pj(q::PjAt, f.Pj), Psum(q::Psum, f.Psum), Z(q::Z, f.Z);
+    f.dPg = note.step(q::dPg, Pg - kAmbient);
+    f.Pj = note.step(q::PjAt, Pj0 * (Cos(Fi) + lam * Cos(2 * Fi)));
+    f.Psum = note.step(q::Psum, dPg + Pj);
+    f.T = note.step(q::T, Psum * Sin(Fi + Beta) / Cos(Beta));
+    f.Z = (st.bNoZ ? Note() : note).step(q::Z, Psum * Cos(Fi + Beta) / Cos(Beta));
+    return f;
+}
+
+double PressureForForces(const SharedState& st, int j)
+{
+    // A diesel's z″ keeps Pz″ in the diagram; its forces were computed on
+    // the expansion polytrope, where that degree lies.
+    if (st.bDiz && j == st.FiZ2)
+        return st.Pz * PowerReal(st.n2, st.Vz / st.VFi[j]);
+    return st.PgFi[j];
+}
+
 const IndicatorRanges& IndicatorInputRanges()
 {
     static const IndicatorRanges ranges = [] {
@@ -195,6 +248,11 @@ std::string IndicatorRefusal(const SharedState& st)
     return {};
 }
 
+std::string IndicatorTitle(const SharedState& st)
+{
+    return st.iDiz == 0 ? "Индикаторная диаграмма бензинового двигателя" : "Индикаторная диаграмма дизельного двигателя";
+}
+
 int PointRows(const SharedState& st)
 {
     return st.bDiz ? 14 : 12;
@@ -209,35 +267,41 @@ void FillAngles(SharedState& st)
 {
     for (int i = 0; i <= 720; ++i) {
         st.FiDeg[i] = i;
-        st.FiRad[i] = i * kPi / 180;
+        st.FiRad[i] = i * std::numbers::pi / 180;
         st.BetaFi[i] = std::asin(std::sin(st.FiRad[i]) * st.lam);
     }
 }
 
-GridTexts sgPointFill(SharedState& st)
+GridTexts sgPointFill(SharedState& st, Note note)
 {
     auto V = [&st](double fi) { return CylinderVolume(st, fi); };
-    st.FiB1 = 540 - st.mFiPsi;
-    st.Vb1 = V(st.FiB1);
+    const double psi = st.mFiPsi;
+    const Var Vc(q::Vc, st.Vc), Vh(q::Vh, st.Vh), Va(q::Va, st.Va), Vz(q::Vz, st.Vz), Pa(q::Pa, st.Pa),
+        Pc(q::Pc, st.Pc), Pz(q::Pz, st.Pz), Pb(q::Pb, st.Pb), n1(q::n1, st.n1), n2(q::n2, st.n2),
+        Psi("ψ", psi, q::kAngle), Vb1(q::Vb1, st.Vb1), Vc1(q::Vc1, st.Vc1), Pzd(q::Pzd, st.Pzd), Pz2(q::Pz2, st.Pz2);
+    note.branch(st.bDiz ? "Дизель: сгорание от c″ через zд (угол 375°) к z″ при Pz″ = 0,9·Pz"
+                        : "Бензиновый двигатель: давление zд при угле 375° — 0,85·Pz");
+    st.FiB1 = static_cast<int>(note.step(q::FiB1, 540 - Psi));
+    st.Vb1 = volumeStep(st, q::Vb1, st.FiB1, note);
     if (st.bDiz) {
-        st.Vc1 = st.Vc + 0.04 * st.Vh;
-        st.Pzd = st.Pz;
+        st.Vc1 = note.step(q::Vc1, Vc + 0.04 * Vh);
+        st.Pzd = note.step(q::Pzd, Pz);
         st.VzdMid = (st.Vc + st.Vz) / 2;
-        st.Vzd = V(375);
-        st.Pz2 = 0.9 * st.Pz;
-        st.Vz2 = std::exp((std::log(st.Pz) - std::log(st.Pz2) + st.n2 * std::log(st.Vz)) / st.n2);
-        st.Pb1 = st.Pz * PowerReal(st.n2, st.Vz / st.Vb1);
+        st.Vzd = volumeStep(st, q::Vzd, 375, note);
+        st.Pz2 = note.step(q::Pz2, 0.9 * Pz);
+        st.Vz2 = note.step(q::Vz2, Exp((Ln(Pz) - Ln(Pz2) + n2 * Ln(Vz)) / n2));
+        st.Pb1 = note.step(q::Pb1, Pz * PowerReal(n2, Vz / Vb1));
     } else {
-        st.Vc1 = st.Vc + 0.08 * st.Vh;
-        st.Pzd = 0.85 * st.Pz;
-        st.Vzd = std::exp((std::log(st.Pz) - std::log(st.Pzd) + st.n2 * std::log(st.Vc)) / st.n2);
-        st.Pb1 = st.Pz * PowerReal(st.n2, st.Vc / st.Vb1);
+        st.Vc1 = note.step(q::Vc1, Vc + 0.08 * Vh);
+        st.Pzd = note.step(q::Pzd, 0.85 * Pz);
+        st.Vzd = note.step(q::Vzd, Exp((Ln(Pz) - Ln(Pzd) + n2 * Ln(Vc)) / n2));
+        st.Pb1 = note.step(q::Pb1, Pz * PowerReal(n2, Vc / Vb1));
     }
-    st.Pc1 = st.Pa * PowerReal(st.n1, st.Va / st.Vc1);
-    st.Pc2 = st.Pc + (st.Pz - st.Pc) / 3;
-    st.Pb2 = (st.Pa + st.Pb) / 2;
-    st.Vr1 = st.Va - 0.14 * st.Vh;
-    st.Va1 = st.Vc + 0.08 * st.Vh;
+    st.Pc1 = note.step(q::Pc1, Pa * PowerReal(n1, Va / Vc1));
+    st.Pc2 = note.step(q::Pc2, Pc + (Pz - Pc) / 3);
+    st.Pb2 = note.step(q::Pb2, (Pa + Pb) / 2);
+    st.Vr1 = note.step(q::Vr1, Va - 0.14 * Vh);
+    st.Va1 = note.step(q::Va1, Vc + 0.08 * Vh);
     st.FiR = 0;
     st.FiA = 180;
     st.FiC = 360;
@@ -269,6 +333,13 @@ GridTexts sgPointFill(SharedState& st)
     while (k <= 7190 && !(V(k / 10.0) < st.Vr1))
         ++k;
     st.FiR1 = tenthsToDegree(k);
+    if (note.on()) {
+        std::string found = "Углы точек по объему V(φ), найденные с шагом 0,1° и округленные до градуса: φa′ = " +
+                            whole(st.FiA1) + "°, φc′ = " + whole(st.FiC1) + "°, φr′ = " + whole(st.FiR1) + "°";
+        if (st.bDiz)
+            found += ", φz = " + whole(st.FiZ) + "°, φz″ = " + whole(st.FiZ2) + "°";
+        note.branch(found);
+    }
 
     struct Row {
         const char* name;
@@ -291,16 +362,23 @@ GridTexts sgPointFill(SharedState& st)
     return grid;
 }
 
-GridTexts sgPoliFill(SharedState& st)
+GridTexts sgPoliFill(SharedState& st, Note note)
 {
     const double b = st.bDiz ? st.Vz : st.Vc;
+    const Quantity& start = st.bDiz ? q::Vz : q::Vc; // where expansion starts
+    double e = 0;
+    const Var Va(q::Va, st.Va), Vz(q::Vz, st.Vz), Pa(q::Pa, st.Pa), Pz(q::Pz, st.Pz), n1(q::n1, st.n1),
+        n2(q::n2, st.n2), B(start, b), E(q::PoliStep, e);
     if (st.bDiz)
-        st.Pcxz = st.Pa * PowerReal(st.n1, st.Va / st.Vz);
-    const double e = (st.Va - b) / 7;
+        st.Pcxz = note.step(q::Pcxz, Pa * PowerReal(n1, Va / Vz));
+    e = note.step(q::PoliStep, (Va - B) / 7);
+    const Note table = note.table("Первая из шести промежуточных точек", "Политропы сжатия и расширения");
     for (int k = 0; k < 6; ++k) {
-        st.VxPoli[k] = (k == 0 ? b : st.VxPoli[k - 1]) + e;
-        st.PcxPoli[k] = st.Pa * PowerReal(st.n1, st.Va / st.VxPoli[k]);
-        st.PzxPoli[k] = st.Pz * PowerReal(st.n2, b / st.VxPoli[k]);
+        const Note row = table.only(k == 0);
+        const Var before = k == 0 ? B : Var(q::Vx, st.VxPoli[k - 1]), Vx(q::Vx, st.VxPoli[k]);
+        st.VxPoli[k] = row.step(q::Vx, before + E);
+        st.PcxPoli[k] = row.step(q::Pcx, Pa * PowerReal(n1, Va / Vx));
+        st.PzxPoli[k] = row.step(q::Pzx, Pz * PowerReal(n2, B / Vx));
     }
     st.VcLine[0] = st.Vc;
     st.PcLine[0] = st.Pc;
@@ -329,14 +407,25 @@ GridTexts sgPoliFill(SharedState& st)
     return grid;
 }
 
-void CalcP(SharedState& st, const BezierCoefs& coefs)
+void CalcP(SharedState& st, const BezierCoefs& coefs, Note note)
 {
-    st.omega = st.Measure == 0 ? st.nn * kPi / 30 : st.nn;
-    st.mmvp = 0.275 * st.mms + st.mmp;
-    st.mmsk = 0.725 * st.mms;
-    const double k = 1e-6 * st.Rm * st.omega * st.omega;
-    st.Pj0 = -st.mmvp * k;
-    st.mPs = -st.mmsk * k;
+    static const Quantity mmvp = fieldQuantity("txtmmvp"), mmsk = fieldQuantity("txtmmsk"),
+                          mPs = fieldQuantity("txtmPs");
+    TypedTexts typed(note);
+    const Var nn(st.Measure == 0 ? "n_н" : "ω_н", st.nn, typed(st.nn)), Om(q::omega, st.omega),
+        Mmp(q::mmp.symbol, st.mmp, typed(st.mmp)), Mms(q::mms.symbol, st.mms, typed(st.mms)), Rm(q::Rm, st.Rm),
+        Mmvp(mmvp, st.mmvp), Mmsk(mmsk, st.mmsk);
+    if (st.Measure == 0) {
+        st.omega = note.step(q::omega, nn * kPi / 30);
+    } else {
+        note.branch("Скорость задана угловой: ω = ωн");
+        st.omega = st.nn;
+    }
+    st.mmvp = note.step(mmvp, 0.275 * Mms + Mmp);
+    st.mmsk = note.step(mmsk, 0.725 * Mms);
+    // The factor 10⁻⁶·R·ω² of both, computed before it multiplies.
+    st.Pj0 = note.step(q::Pj0, -Mmvp * Group(TenPower(-6) * Rm * Om * Om));
+    st.mPs = note.step(mPs, -Mmsk * Group(TenPower(-6) * Rm * Om * Om));
 
     CompressionCurve curve{st.Vc1,
                            st.Vc + coefs.KmVc1 * (st.Vc1 - st.Vc),
@@ -392,17 +481,16 @@ void CalcP(SharedState& st, const BezierCoefs& coefs)
             P = st.Pg;
         st.PgFi[j] = P;
 
-        const double fi = st.FiRad[j], beta = st.BetaFi[j];
-        const double cosFi = std::cos(fi), cosBeta = std::cos(beta);
-        st.dPgFi[j] = P - kAmbient;
-        st.PjFi[j] = st.Pj0 * (cosFi + st.lam * std::cos(2 * fi));
+        const DegreeForces f = ForcesAt(st, j, P);
+        st.dPgFi[j] = f.dPg;
+        st.PjFi[j] = f.Pj;
         st.PjMin = std::min(st.PjMin, st.PjFi[j]);
-        st.PsumFi[j] = st.dPgFi[j] + st.PjFi[j];
+        st.PsumFi[j] = f.Psum;
         st.PsumMin = std::min(st.PsumMin, st.PsumFi[j]);
-        st.TFi[j] = st.PsumFi[j] * std::sin(fi + beta) / cosBeta;
+        st.TFi[j] = f.T;
         st.Tmax = std::max(st.Tmax, st.TFi[j]);
         st.Tmin = std::min(st.Tmin, st.TFi[j]);
-        st.ZFi[j] = st.PsumFi[j] * std::cos(fi + beta) / cosBeta;
+        st.ZFi[j] = f.Z;
         st.Zmax = std::max(st.Zmax, st.ZFi[j]);
         st.Zmin = std::min(st.Zmin, st.ZFi[j]);
         if (st.bDiz && j == st.FiZ2)
@@ -410,17 +498,25 @@ void CalcP(SharedState& st, const BezierCoefs& coefs)
     }
 }
 
-GridTexts sgPjFill(const SharedState& st)
+GridTexts sgPjFill(const SharedState& st, Note note)
 {
     GridTexts grid{{"φ, º", "cosφ+λcos2φ", "Pj, МПа", "φ, º"}};
+    const Note table = note.table("φ = 30°", "Удельные силы инерции");
+    const Var lam(q::lam, st.lam), Pj0(q::Pj0, st.Pj0);
     for (int fi = 0; fi <= 180; fi += 30) {
-        const double r = st.FiRad[fi];
-        grid.push_back({whole(fi), n3(std::cos(r) + st.lam * std::cos(2 * r)), n3(st.PjFi[fi]), whole(360 - fi)});
+        const Note row = table.only(fi == 30);
+        double factor = 0;
+        const Var Fi("φ", st.FiRad[fi], kDegrees), Factor(q::PjFactor, factor);
+        factor = row.step(q::PjFactor, Cos(Fi) + lam * Cos(2 * Fi));
+        // The cell is the diagram's own Pj of that degree: the same product.
+        if (row.on())
+            row.step(q::PjRow, Pj0 * Factor);
+        grid.push_back({whole(fi), n3(factor), n3(st.PjFi[fi]), whole(360 - fi)});
     }
     return grid;
 }
 
-IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
+IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs, Note note)
 {
     IndicatorOutcome outcome;
     outcome.refusal = IndicatorRefusal(st);
@@ -429,11 +525,14 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     SharedState next = CopyForStep(st);
     FillAngles(next);
     IndicatorTexts& t = outcome.texts;
-    t.sgPoint = sgPointFill(next);
-    t.sgPoli = sgPoliFill(next);
-    CalcP(next, coefs);
-    t.sgPj = sgPjFill(next);
-    next.mCB = next.Vh * next.lam / 4;
+    t.sgPoint = sgPointFill(next, note);
+    t.sgPoli = sgPoliFill(next, note);
+    CalcP(next, coefs, note);
+    t.sgPj = sgPjFill(next, note);
+    static const Quantity mCB = fieldQuantity("txtmCB");
+    const Var Vh(q::Vh, next.Vh), lam(q::lam, next.lam);
+    note.branch("Поправка Брикса: смещение верхней мертвой точки при построении диаграммы p-φ");
+    next.mCB = note.step(mCB, Vh * lam / 4);
     if (!allFinite(next)) {
         outcome.refusal = "Индикаторная диаграмма при этих данных не определена: проверьте исходные данные!";
         outcome.texts = {};
@@ -455,6 +554,16 @@ IndicatorOutcome IndicatorShow(SharedState& st, const BezierCoefs& coefs)
     StoreStep(st, std::move(next));
     outcome.ok = true;
     return outcome;
+}
+
+NoteSteps IndicatorSteps(const SharedState& st, const BezierCoefs& coefs)
+{
+    // Computed again on a copy with the note on: the same arithmetic gives the same bits.
+    SharedState copy = st;
+    NoteSteps steps;
+    if (!IndicatorShow(copy, coefs, Note(steps)).ok)
+        return {};
+    return steps;
 }
 
 std::uint64_t IndicatorBasis(const SharedState& st)

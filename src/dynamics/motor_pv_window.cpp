@@ -4,6 +4,7 @@
 #include "dynamics/motor_pv_graph.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/pictures.h"
 #include "shell/radio_group.h"
@@ -102,6 +103,12 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : GraphPageWindow(parent)
     bbtnGrMotorPV->setAutoDefault(false);
     cbTestGr = new QCheckBox("TEST\r\nPLOT", this);
     cbTestGr->hide();
+    bbtnNote = NewNoteButton("Индикаторная диаграмма", this, [this]() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = IndicatorSteps(state(), coefs());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
 
     gbBezie = new QGroupBox("Кривая Безье c′-c″", this);
     eKmVc1 = coefEdit("eKmVc1", gbBezie);
@@ -146,7 +153,11 @@ TfmMotorPV::TfmMotorPV(QWidget* parent) : GraphPageWindow(parent)
     buttons->addWidget(cbShowPoint);
     buttons->addWidget(cbTestGr);
     right->addLayout(buttons);
-    right->addWidget(bbtnGrMotorPV);
+    // Side by side: the corner below stays free for a wizard's page buttons.
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(bbtnGrMotorPV);
+    actions->addWidget(bbtnNote);
+    right->addLayout(actions);
     right->addStretch();
 
     auto* top = new QHBoxLayout(this);
@@ -180,8 +191,7 @@ void TfmMotorPV::FormShow()
 {
     SharedState& st = state();
     setFixedSize(kClientWidth, kClientHeight);
-    setWindowTitle(st.iDiz == 0 ? "Индикаторная диаграмма бензинового двигателя"
-                                : "Индикаторная диаграмма дизельного двигателя");
+    setWindowTitle(QString::fromStdString(IndicatorTitle(st)));
     imgB->setVisible(!st.bDiz && !st.bNadduv);
     imgBN->setVisible(!st.bDiz && st.bNadduv);
     imgD->setVisible(st.bDiz && !st.bNadduv);

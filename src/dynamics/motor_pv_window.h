@@ -35,6 +35,7 @@ public:
     RadioGroup* rgGrMotorPV;
     QCheckBox* cbShowPoint;
     QPushButton* bbtnGrMotorPV;
+    QPushButton* bbtnNote; // «Расчет с формулами»
     QGroupBox* gbBezie;
     QLineEdit* eKmVc1;
     QLineEdit* eKmPc1;

@@ -4,6 +4,7 @@
 #include "dynamics/tsum_model.h"
 #include "dynamics/motor_tsum_graph.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
@@ -36,7 +37,7 @@ void setIfShown(QLabel* field, const std::string& text)
 
 TfmMotorTsum::TfmMotorTsum(QWidget* parent) : GraphPageWindow(parent)
 {
-    setWindowTitle("Диаграммы суммарных тангенциальных сил");
+    setWindowTitle(kTsumTitle);
     setFixedSize(kClientWidth, kClientHeight);
 
     sgTsum = new StringGrid(this);
@@ -100,6 +101,13 @@ TfmMotorTsum::TfmMotorTsum(QWidget* parent) : GraphPageWindow(parent)
     right->addWidget(cbGrMotorTsumOnly);
     right->addWidget(cbAlternate);
     right->addWidget(bbtnGrMotorTSum);
+    bbtnNote = NewNoteButton(kTsumTitle, this, []() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = TsumSteps(state());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    right->addWidget(bbtnNote);
     right->addStretch();
 
     auto* top = new QHBoxLayout(this);

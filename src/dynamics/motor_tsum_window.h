@@ -34,6 +34,7 @@ public:
     QCheckBox* cbGrMotorTsumOnly;
     QCheckBox* cbAlternate;
     QPushButton* bbtnGrMotorTSum;
+    QPushButton* bbtnNote; // «Расчет с формулами»
 
     void FormShow();
     void sgTsumFill();

@@ -6,11 +6,14 @@
 #include "shell/done_flags.h"
 #include "shell/edit_readers.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 
 #include <QEvent>
+
+#include <cmath>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +62,7 @@ bool storeOnExit(QLineEdit* edit, double& to, std::string (*refusal)(double))
 
 TfmMotorTZ::TfmMotorTZ(QWidget* parent) : GraphPageWindow(parent)
 {
-    setWindowTitle("Диаграммы тангенциальных и нормальных сил");
+    setWindowTitle(kTZTitle);
     setFixedSize(kClientWidth, kClientHeight);
 
     sgTZ = new StringGrid(this);
@@ -82,6 +85,15 @@ TfmMotorTZ::TfmMotorTZ(QWidget* parent) : GraphPageWindow(parent)
     rgGrMotorTZ->setItemIndex(0);
     bbtnGrMotorTZ = new QPushButton("График", this);
     bbtnGrMotorTZ->setAutoDefault(false);
+    eNoteFi = flywheelEdit("eNoteFi", this);
+    eNoteFi->setText("30");
+    eNoteFi->setToolTip("Угол из таблицы, для которого расчет с формулами\nпоказывает все подстановки");
+    bbtnNote = NewNoteButton(kTZTitle, this, [this]() -> std::optional<std::vector<NoteStep>> {
+        const std::optional<int> angle = noteAngle();
+        if (!angle)
+            return std::nullopt;
+        return TZSteps(state(), *angle).steps;
+    });
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
@@ -104,6 +116,13 @@ TfmMotorTZ::TfmMotorTZ(QWidget* parent) : GraphPageWindow(parent)
     right->addSpacing(12);
     right->addWidget(rgGrMotorTZ);
     right->addWidget(bbtnGrMotorTZ);
+    right->addSpacing(12);
+    auto* note = new QHBoxLayout;
+    note->addWidget(bbtnNote);
+    note->addWidget(new QLabel("для φ, º", this));
+    note->addWidget(eNoteFi);
+    note->addStretch();
+    right->addLayout(note);
     right->addStretch();
 
     auto* top = new QHBoxLayout(this);
@@ -114,6 +133,20 @@ TfmMotorTZ::TfmMotorTZ(QWidget* parent) : GraphPageWindow(parent)
     top->addStretch();
 
     connect(bbtnGrMotorTZ, &QPushButton::clicked, this, &TfmMotorTZ::bbtnGrMotorTZClick);
+}
+
+std::optional<int> TfmMotorTZ::noteAngle()
+{
+    if (!EditIsFloat(eNoteFi))
+        return std::nullopt;
+    // An empty edit is no angle.
+    const double fi = eNoteFi->text().trimmed().isEmpty() ? std::nan("") : EditToFloat(eNoteFi);
+    if (const std::string refusal = TZAngleRefusal(fi); !refusal.empty()) {
+        Seam::message(Seam::MessageKind::Warning, QString::fromStdString(refusal), this);
+        FocusWholeText(eNoteFi);
+        return std::nullopt;
+    }
+    return static_cast<int>(fi);
 }
 
 void TfmMotorTZ::showEvent(QShowEvent* event)

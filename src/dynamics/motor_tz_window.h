@@ -5,6 +5,8 @@
 #include "shell/form_instance.h"
 #include "shell/graph_page_window.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
@@ -21,6 +23,8 @@ public:
     QLineEdit* emkDm;
     RadioGroup* rgGrMotorTZ;
     QPushButton* bbtnGrMotorTZ;
+    QLineEdit* eNoteFi;    // the table's angle the note works through
+    QPushButton* bbtnNote; // «Расчет с формулами»
 
     void FormShow();
     // Leaving a flywheel edit: false when its value was refused.
@@ -28,6 +32,9 @@ public:
     bool emkImExit();
     bool emkDmExit();
     void bbtnGrMotorTZClick();
+    // The angle of eNoteFi when it is one of the table's; else nothing,
+    // after a message.
+    std::optional<int> noteAngle();
 
 protected:
     void showEvent(QShowEvent* event) override;

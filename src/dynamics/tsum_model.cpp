@@ -1,19 +1,19 @@
 #include "dynamics/tsum_model.h"
 
+#include "dynamics/dynamics_results.h"
+#include "dynamics/dynamics_symbols.h"
 #include "dynamics/forces_model.h"
 #include "dynamics/indicator_model.h"
 #include "shell/done_flags.h"
+#include "shell/formula.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 int roundEven(double value)
 {
@@ -110,9 +110,27 @@ std::string FlywheelRefusal(const SharedState& st)
 
 namespace {
 
+Quantity fieldQuantity(const char* name)
+{
+    return NoteQuantity(*FindResult(TsumResultQuantities(), name), Shown::Rounded);
+}
+
+// How ΣT is summed, for the note.
+std::string sumWords(const SharedState& st)
+{
+    std::string words = "ΣT(φ) = T1(φ) + … + T" + std::to_string(st.nT) + "(φ): ";
+    if (st.bVobr)
+        words += "каждая T — сумма пары цилиндров Tп+л(φ) = Tп(φ) + Tп(φ − " + std::to_string(st.mFiTeta) + "°), ";
+    if (!st.bVobr && st.icil == 2)
+        words += "второй цилиндр сдвинут на 180°, ";
+    else
+        words += "каждая следующая сдвинута на период, ";
+    return words + "период φпер = " + std::to_string(st.FiPeriod) + "°; все строки — в таблице «Суммарные тангенциальные силы»";
+}
+
 // Every step of the page on the state given; the flywheel only when its
 // inputs make sense.
-TsumOutcome computeTsum(SharedState& st)
+TsumOutcome computeTsum(SharedState& st, Note note)
 {
     TsumOutcome outcome;
     TsumTexts& t = outcome.texts;
@@ -195,20 +213,42 @@ TsumOutcome computeTsum(SharedState& st)
         t.sgTsum.push_back(row);
     }
 
+    namespace q = dynamics_symbols;
+    static const Quantity Tsr = fieldQuantity("txtmTsr"), Ne = fieldQuantity("txtmNe"),
+                          DelNe = fieldQuantity("txtmDelNe"), Aizb = fieldQuantity("txtmAizb"),
+                          Io = fieldQuantity("txtmIo"), Im = fieldQuantity("txtmIm"), Dfly = fieldQuantity("txtmDm"),
+                          mfly = fieldQuantity("txtmmm");
+    TypedTexts typed(note);
     double area = 0;
+    const double periodDegrees = period;
+    const Var F("F_ΣT", area, Shown::rounded(3)), Period("φ_пер", periodDegrees, q::kAngle),
+        TsrV(Tsr, st.mTsr), D("D", st.Dm, Shown::rounded(4)), R(q::Rm, st.Rm),
+        nn(st.Measure == 0 ? "n_н" : "ω_н", st.nn, typed(st.nn)), KPDm("η_м", st.KPDm, Shown::rounded(4)),
+        NeV(Ne, st.mNe), Nen("N_ен", st.Nen, typed(st.Nen)), Fizb("F_изб", st.mFizb, Shown::rounded(4)),
+        AizbV(Aizb, st.mAizb), Deln("δ_н", st.mDeln, typed(st.mDeln)), Om(q::omega, st.omega),
+        kIm("k_I", st.mkIm, typed(st.mkIm)), kDm("k_D", st.mkDm, typed(st.mkDm)), IoV(Io, st.mIo),
+        ImV(Im, st.mIm), DmV(Dfly, st.mDm);
     for (int u = 0; u < period; ++u)
         area += (st.TsumFi[u] + st.TsumFi[u + 1]) / 2;
-    st.mTsr = area / period;
-    const double k = st.Measure == 0 ? 9550 : 1000;
-    st.mNe = kPi * st.mTsr * st.Dm * st.Dm * st.Rm * st.nn * st.KPDm * 1e6 / (4 * k);
-    const double delNe = (st.mNe - st.Nen) * 100 / st.Nen;
+    if (note.on()) {
+        note.branch(sumWords(st));
+        note.branch("Площадь под ΣT за период по трапециям с шагом 1°: FΣT = Σ(ΣTi + ΣTi+1)/2 = " +
+                    RoundToStr(3, area) + " МПа·°");
+    }
+    st.mTsr = note.step(Tsr, F / Period);
+    if (st.Measure == 1)
+        note.branch("Скорость задана угловой ωн, рад/с: в знаменателе 4·1000 вместо 4·9550");
+    st.mNe = note.step(Ne, kPi * TsrV * D * D * R * nn * KPDm * TenPower(6) / (4 * Num(st.Measure == 0 ? 9550 : 1000)));
+    const double delNe = note.step(DelNe, (NeV - Nen) * 100 / Nen);
     st.mFizb = 0;
     for (int u = 0; u < period; ++u) {
         const double x = (st.TsumFi[u] + st.TsumFi[u + 1]) / 2 - st.mTsr;
         if (x > 0)
             st.mFizb += x;
     }
-    st.mAizb = 1e5 * st.mFizb * kPi * kPi * st.Dm * st.Dm * st.Rm / 72;
+    if (note.on())
+        note.branch("Площадь ΣT над Tср по трапециям с шагом 1°: Fизб = " + RoundToStr(4, st.mFizb) + " МПа·°");
+    st.mAizb = note.step(Aizb, TenPower(5) * Fizb * kPi * kPi * D * D * R / 72);
 
     t.txtmTsr = field(3, st.mTsr);
     t.txtmNe = field(1, st.mNe);
@@ -219,10 +259,10 @@ TsumOutcome computeTsum(SharedState& st)
 
     outcome.refusal = FlywheelRefusal(st);
     if (outcome.refusal.empty()) {
-        st.mIo = st.mAizb / (st.mDeln * st.omega * st.omega);
-        st.mIm = st.mkIm * st.mIo;
-        st.mDm = st.mkDm * 2 * st.Rm;
-        st.mmm = 4 * st.mIm / (st.mDm * st.mDm);
+        st.mIo = note.step(Io, AizbV / (Deln * Om * Om));
+        st.mIm = note.step(Im, kIm * IoV);
+        st.mDm = note.step(Dfly, kDm * 2 * R);
+        st.mmm = note.step(mfly, 4 * ImV / (DmV * DmV));
         t.txtmIo = field(3, st.mIo);
         t.txtmIm = field(3, st.mIm);
         t.txtmDm = field(3, st.mDm);
@@ -233,7 +273,7 @@ TsumOutcome computeTsum(SharedState& st)
 
 } // namespace
 
-TsumOutcome sgTsumFill(SharedState& st)
+TsumOutcome sgTsumFill(SharedState& st, Note note)
 {
     TsumOutcome outcome;
     outcome.refusal = TsumRefusal(st);
@@ -241,7 +281,7 @@ TsumOutcome sgTsumFill(SharedState& st)
         return outcome;
     // Computed aside and checked as a whole before it is stored.
     SharedState next = CopyForStep(st);
-    outcome = computeTsum(next);
+    outcome = computeTsum(next, note);
     const TsumTexts& t = outcome.texts;
     ShownCheck shown;
     shown.values("ΣT", next.TsumFi).values("T", next.Tcyl).values("Tп+л", next.TplFi);
@@ -265,6 +305,16 @@ TsumOutcome sgTsumFill(SharedState& st)
                 {}};
     StoreStep(st, std::move(next));
     return outcome;
+}
+
+NoteSteps TsumSteps(const SharedState& st)
+{
+    // Computed again on a copy with the note on: the same arithmetic gives the same bits.
+    SharedState copy = st;
+    NoteSteps steps;
+    if (!sgTsumFill(copy, Note(steps)).ok)
+        return {};
+    return steps;
 }
 
 std::uint64_t TsumBasis(const SharedState& st)

@@ -2,12 +2,15 @@
 // the power it implies, the excess work and the flywheel it calls for.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 
 #include <string>
 #include <cstdint>
+
+inline constexpr const char* kTsumTitle = "Диаграммы суммарных тангенциальных сил";
 
 struct TsumTexts {
     GridTexts sgTsum, sgVobr; // sgVobr only for a V engine
@@ -35,7 +38,11 @@ std::string FlywheelRefusal(const SharedState& st);
 
 // Every step of the ΣT page: columns, period, ΣT, Tср, power, excess work
 // and, when its inputs make sense, the flywheel. Refused: state unchanged.
-TsumOutcome sgTsumFill(SharedState& st);
+// The note gets the page's formulas.
+TsumOutcome sgTsumFill(SharedState& st, Note note = {});
+
+// The page's note, computed again on a copy; empty where ΣT is refused.
+NoteSteps TsumSteps(const SharedState& st);
 
 // What ΣT and the flywheel are computed from: the diagram's tangential
 // force, the cylinders, the power to compare with and the flywheel inputs.

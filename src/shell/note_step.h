@@ -76,6 +76,17 @@ public:
         return value;
     }
 
+    // A value the model computes more exactly than the formula's doubles
+    // (in extended precision): the formula describes it, the value stays
+    // the model's.
+    template <FormulaExpr E>
+    double given(const Quantity& q, const E& e, double value) const
+    {
+        if (record_)
+            add(q, value, RecordFormula(e, record_->texts));
+        return value;
+    }
+
     void branch(std::string text) const;
 
     // Starts a table step (at the page's level) and returns the note of its

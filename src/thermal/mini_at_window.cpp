@@ -3,6 +3,7 @@
 #include "shell/edit_readers.h"
 #include "shell/input_edits.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
@@ -108,7 +109,15 @@ TfmMiniAT::TfmMiniAT(QWidget* parent) : QDialog(parent)
     bbtnCancel->setToolTip("Отмена редактирования");
     bbtnOk->setAutoDefault(false);
     bbtnCancel->setAutoDefault(false);
+    bbtnNote = NewNoteButton(windowTitle(), this, [this]() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps;
+        double Ne = 0;
+        if (!estimate(Ne, Note(steps)))
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(bbtnNote);
     buttons->addStretch();
     buttons->addWidget(bbtnOk);
     buttons->addWidget(bbtnCancel);
@@ -147,18 +156,22 @@ bool TfmMiniAT::event(QEvent* event)
 
 void TfmMiniAT::bbtnOkClick()
 {
-    SharedState& st = state();
-    st.bEmptyInput = false;
-    st.bBadInput = false;
     double Ne = 0;
-    const bool ok = pcVelkor->currentWidget() == tsTrac ? estimateTractor(Ne) : estimateAutomobile(Ne);
-    if (!ok)
+    if (!estimate(Ne))
         return;
     fmMotor->inputEdit("Nen")->setText(QString::fromStdString(StrFix(Ne, 0, 1)));
     accept();
 }
 
-bool TfmMiniAT::estimateTractor(double& Ne)
+bool TfmMiniAT::estimate(double& Ne, Note note)
+{
+    SharedState& st = state();
+    st.bEmptyInput = false;
+    st.bBadInput = false;
+    return pcVelkor->currentWidget() == tsTrac ? estimateTractor(Ne, note) : estimateAutomobile(Ne, note);
+}
+
+bool TfmMiniAT::estimateTractor(double& Ne, Note note)
 {
     TractorPowerData d;
     d.Pn1 = EditToFloat(ePn1);
@@ -178,12 +191,13 @@ bool TfmMiniAT::estimateTractor(double& Ne)
     }
     const bool diesel = fmMotor->rgMotor->itemIndex() == 1;
     const bool divided = fmMotor->rgKamera->itemIndex() == 1;
-    const PowerEstimate e = EstimateTractorPower(d, EngineCoefficient(diesel, divided));
+    note.branch(EngineCoefficientText(diesel, divided));
+    const PowerEstimate e = EstimateTractorPower(d, EngineCoefficient(diesel, divided), note);
     Ne = e.Ne;
     return estimateAccepted(e, this);
 }
 
-bool TfmMiniAT::estimateAutomobile(double& Ne)
+bool TfmMiniAT::estimateAutomobile(double& Ne, Note note)
 {
     AutoPowerData d;
     d.mg = EditToFloat(emg);
@@ -196,7 +210,7 @@ bool TfmMiniAT::estimateAutomobile(double& Ne)
     d.H = EditToFloat(eH);
     if (InputRefused(this))
         return false;
-    const PowerEstimate e = EstimateAutoPower(d);
+    const PowerEstimate e = EstimateAutoPower(d, note);
     Ne = e.Ne;
     return estimateAccepted(e, this);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/form_instance.h"
+#include "shell/note_step.h"
 
 #include <QDialog>
 
@@ -37,6 +38,7 @@ public:
     QLineEdit* eK;
     QLineEdit* eB;
     QLineEdit* eH;
+    QPushButton* bbtnNote; // «Расчет с формулами» of the selected tab
     QPushButton* bbtnOk;
     QPushButton* bbtnCancel;
 
@@ -49,8 +51,10 @@ protected:
 
 private:
     void FormShow();
-    bool estimateTractor(double& Ne);
-    bool estimateAutomobile(double& Ne);
+    // The selected tab's estimate from its edits; false after a message.
+    bool estimate(double& Ne, Note note = {});
+    bool estimateTractor(double& Ne, Note note);
+    bool estimateAutomobile(double& Ne, Note note);
 };
 
 extern FormInstance<TfmMiniAT> fmMiniAT;

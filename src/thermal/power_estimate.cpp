@@ -1,5 +1,7 @@
 #include "thermal/power_estimate.h"
 
+#include "shell/formula.h"
+
 #include <cmath>
 
 namespace {
@@ -10,6 +12,14 @@ ReportInput Edited(const std::string& edit, ReportInput input)
     input.edit = edit;
     return input;
 }
+
+// What the estimate computes on the way, named as the note writes it.
+constexpr Quantity kA{"a", "a", "Сцепной коэффициент φ·λк", "", Shown::rounded(4)};
+constexpr Quantity kQ{"q", "q", "Относительная масса трактора", "", Shown::rounded(4)};
+constexpr Quantity kMt{"mt", "m_э", "Эксплуатационная масса трактора", "кг", Shown::fixed(0)};
+constexpr Quantity kGa{"Ga", "G_a", "Полный вес автомобиля", "Н", Shown::fixed(0)};
+// As the thermal window's power edit gets it.
+constexpr Quantity kNe{"Ne", "N_е", "Номинальная мощность двигателя", "кВт", Shown::fixed(1)};
 
 PowerEstimate refuse(const char* why)
 {
@@ -28,6 +38,15 @@ PowerEstimate finish(PowerEstimate e)
 
 } // namespace
 
+std::string EngineCoefficientText(bool diesel, bool dividedChamber)
+{
+    const char* kind = !diesel         ? "Бензиновый двигатель"
+                       : dividedChamber ? "Дизель с разделенной камерой сгорания"
+                                        : "Дизель с неразделенной камерой сгорания";
+    return std::string(kind) + ": коэффициент приспособляемости K = " +
+           ConstantText(EngineCoefficient(diesel, dividedChamber));
+}
+
 double EngineCoefficient(bool diesel, bool dividedChamber)
 {
     if (!diesel)
@@ -35,7 +54,7 @@ double EngineCoefficient(bool diesel, bool dividedChamber)
     return dividedChamber ? 1.1225 : 1.189225;
 }
 
-PowerEstimate EstimateTractorPower(const TractorPowerData& d, double K)
+PowerEstimate EstimateTractorPower(const TractorPowerData& d, double K, Note note)
 {
     if (d.Pn1 <= 0)
         return refuse("Сила тяги Pн1 должна быть больше нуля.");
@@ -46,19 +65,24 @@ PowerEstimate EstimateTractorPower(const TractorPowerData& d, double K)
     if (d.Xe <= 0)
         return refuse("Коэффициент загрузки двигателя χэ должен быть больше нуля.");
     PowerEstimate e;
-    e.a = d.Fi * d.lamk;
+    TypedTexts typed(note);
+    const Var Pn1("P_н1", d.Pn1, typed(d.Pn1)), Vn1("V_н1", d.Vn1, typed(d.Vn1)), f("f", d.f, typed(d.f)),
+        Fi("φ", d.Fi, typed(d.Fi)), lamk("λ_к", d.lamk, typed(d.lamk)), KPDtr("η_тр", d.KPDtr, typed(d.KPDtr)),
+        Xe("χ_э", d.Xe, typed(d.Xe)), KPDb("η_б", d.KPDb, typed(d.KPDb)), Km("K", K, Shown::rounded(6)),
+        a(kA, e.a), q(kQ, e.q), mt(kMt, e.mt);
+    e.a = note.step(kA, Fi * lamk);
     if (e.a <= d.f)
         return refuse("Произведение φ·λк должно быть больше коэффициента f:\nиначе трактор не развивает силы тяги.");
-    const double denominator = e.a * d.Xe - d.f * (K - d.Xe);
-    if (denominator <= 0)
+    // The same product as in q's formula, checked before it divides.
+    if (e.a * d.Xe - d.f * (K - d.Xe) <= 0)
         return refuse("При этих φ, λк, f и χэ масса трактора не определяется.\nПроверьте исходные данные.");
-    e.q = (e.a - d.f) * K / denominator;
-    e.mt = 1000 * d.Pn1 * e.q / (9.81 * (e.a - d.f));
-    e.Ne = (1000 * d.Pn1 + 9.81 * d.f * e.mt) * d.Vn1 / (3600 * d.KPDtr * d.KPDb * d.Xe);
+    e.q = note.step(kQ, (a - f) * Km / (a * Xe - f * (Km - Xe)));
+    e.mt = note.step(kMt, 1000 * Pn1 * q / (9.81 * (a - f)));
+    e.Ne = note.step(kNe, (1000 * Pn1 + 9.81 * f * mt) * Vn1 / (3600 * KPDtr * KPDb * Xe));
     return finish(e);
 }
 
-PowerEstimate EstimateAutoPower(const AutoPowerData& d)
+PowerEstimate EstimateAutoPower(const AutoPowerData& d, Note note)
 {
     if (d.mg <= 0)
         return refuse("Грузоподъемность mг должна быть больше нуля.");
@@ -69,8 +93,12 @@ PowerEstimate EstimateAutoPower(const AutoPowerData& d)
     if (d.KPDtr <= 0)
         return refuse("КПД трансмиссии ηтр должен быть больше нуля.");
     PowerEstimate e;
-    e.Ga = 9.81 * 1000 * d.mg * d.Gmax / (d.Gmax - 1);
-    e.Ne = d.Vmax * (d.K * d.B * d.H * d.Vmax * d.Vmax / 12.96 + e.Ga * d.Psipr) / (3600 * d.KPDtr);
+    TypedTexts typed(note);
+    const Var mg("m_г", d.mg, typed(d.mg)), Gmax("Г_max", d.Gmax, typed(d.Gmax)), Vmax("V_max", d.Vmax, typed(d.Vmax)),
+        Psipr("ψ_пр", d.Psipr, typed(d.Psipr)), KPDtr("η_тр", d.KPDtr, typed(d.KPDtr)), k("k", d.K, typed(d.K)),
+        B("B", d.B, typed(d.B)), H("H", d.H, typed(d.H)), Ga(kGa, e.Ga);
+    e.Ga = note.step(kGa, Num(9.81) * 1000 * mg * Gmax / (Gmax - 1));
+    e.Ne = note.step(kNe, Vmax * (k * B * H * Vmax * Vmax / 12.96 + Ga * Psipr) / (3600 * KPDtr));
     return finish(e);
 }
 

@@ -2,6 +2,7 @@
 // first gear, an automobile from its payload and top speed.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_table.h"
 
 #include <string>
@@ -47,6 +48,11 @@ const ReportTable& AutoPowerInputs();
 // 1.25 petrol; diesel 1.189225 undivided, 1.1225 divided chamber.
 double EngineCoefficient(bool diesel, bool dividedChamber);
 
-// ηб outside 0.5 … 1 is checked by the dialog before this.
-PowerEstimate EstimateTractorPower(const TractorPowerData& d, double K);
-PowerEstimate EstimateAutoPower(const AutoPowerData& d);
+// ηб outside 0.5 … 1 is checked by the dialog before this. The note gets
+// a, q, mэ and Ne (Ga and Ne) with their formulas; a refused estimate's
+// steps are no note.
+PowerEstimate EstimateTractorPower(const TractorPowerData& d, double K, Note note = {});
+PowerEstimate EstimateAutoPower(const AutoPowerData& d, Note note = {});
+
+// The words of the engine coefficient's branch in the note.
+std::string EngineCoefficientText(bool diesel, bool dividedChamber);

@@ -76,16 +76,20 @@ int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, s
         return refuse(err, ne.refusal);
 
     // The engine pages: gен is the specific consumption the thermal page shows.
+    std::string engineSteps; // their notes, on the state they leave
     if (st.bCalcMotor) {
         // With --steps their results are not printed.
         ReportOutput unprinted;
         ReportOutput& pages = steps ? unprinted : out;
-        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, pages, err);
+        ThermalOutcome thermal;
+        const std::string gen = RunThermalPage(st, values, ne.texts.E_Nen, pages, err, &thermal);
         if (gen.empty())
             return 2;
         st.gen = r.real(gen);
         if (!RunDynamicsPages(st, values, pages, err))
             return 2;
+        if (steps)
+            engineSteps = EnginePagesStepLines(thermal, st);
     }
 
     // "Данные"
@@ -120,7 +124,7 @@ int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, s
 
     if (steps) {
         // Page by page as the windows show them.
-        out.plain() << "#\t" << skor.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
+        out.plain() << engineSteps << "#\t" << skor.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
         out.plain() << "#\tРасчет\n" << NoteStepLines(TractionSteps(st, DelTag).steps);
         return 0;
     }

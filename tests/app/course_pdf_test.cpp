@@ -64,17 +64,18 @@ const Demonstration kDemonstrations[] = {
     {"tractor", "tractor", "", 9,
      {{2, "Номинальная сила тяги на первой передаче Pн1"}, {2, "14.5"}, {3, "ge, г/кВт·ч"},
       {5, "кг/ч", 'L'}, {7, "Передаточные числа и скорости движения"}, {7, "Pкр, кН"}, {9, "Pкр, кН", 'P'}}},
-    {"tractor_thermal", "tractor", "thermal=1", 19,
+    {"tractor_thermal", "tractor", "thermal=1", 20,
      {{1, "с тепловым расчетом и динамикой двигателя"}, {2, "Угол открытия выпускного клапана ψ"},
-      {7, "Характерные точки (продолжение)"}, {8, "V, дм³", 'L'}, {9, "sin(φ+β)/cosβ"}, {10, "φ,º", 'L'},
-      {12, "ΣT, МПа", 'P'}, {15, "кг/ч", 'L'}, {19, "Pкр, кН", 'P'}}},
+      {7, "Поправка Брикса ЦБ"}, {8, "Характерные точки"}, {9, "V, дм³", 'L'}, {10, "sin(φ+β)/cosβ"},
+      {11, "φ,º", 'L'}, {12, "Iо = Aизб/(δн·ω"}, {13, "ΣT, МПа", 'P'}, {16, "кг/ч", 'L'}, {20, "Pкр, кН", 'P'}}},
     {"automobile", "automobile", "", 9,
      {{2, "Номинальная грузоподъемность mг"}, {2, "4.2"}, {5, "Передаточные числа и скорости движения"},
       {6, "Передача Точка nд, мин-¹ v, км/ч Mд, Н·м"}, {7, "v, км/ч", 'L'}, {8, "Qs, л/100км"},
       {9, "л/100км", 'L'}}},
-    {"automobile_thermal", "automobile", "thermal=1", 19,
-     {{2, "Масса поршня mп"}, {8, "V, дм³", 'L'}, {9, "Удельные нормальные и тангенциальные силы"},
-      {10, "Суммарные тангенциальные силы (продолжение)"}, {11, "ΣT, МПа", 'L'}, {19, "л/100км", 'L'}}},
+    {"automobile_thermal", "automobile", "thermal=1", 21,
+     {{2, "Масса поршня mп"}, {8, "Характерные точки (продолжение)"}, {9, "V, дм³", 'L'},
+      {10, "Удельные нормальные и тангенциальные силы"}, {12, "V-образный двигатель"}, {13, "ΣT, МПа", 'L'},
+      {21, "л/100км", 'L'}}},
 };
 
 // Every word the report prints for a value or a table's cell: the thermal
@@ -331,7 +332,7 @@ TEST(CoursePdf, ProgramWithoutADisplay)
     const auto [status, err] = run(pdf);
     EXPECT_EQ(status, 0) << err.toStdString();
     EXPECT_EQ(pdf_reader::Info(pdf, "Author"), "Сидоров В. В.");
-    EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 19);
+    EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 21);
     EXPECT_TRUE(pdf_reader::PageTexts(pdf).value(0).contains("Группа: АТ-22"));
     EXPECT_TRUE(QDir(config.path()).isEmpty()) << "the user's options are the user's";
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 namespace {
 
@@ -272,6 +273,58 @@ TEST_F(DynamicsWindowTest, RefusedFlywheelEditHasItsWholeTextSelected)
         EXPECT_EQ(fmMotorTZ->focusWidget(), edit) << text;
         EXPECT_EQ(edit->selectedText(), edit->text()) << text;
         edit->setText(kept);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// «Расчет с формулами» of each page opens the page's steps; the forces'
+// note works through the angle typed beside it and refuses one the table
+// has not. Each note window goes into the gallery.
+TEST_F(DynamicsWindowTest, NoteButtonsShowTheirPagesSteps)
+{
+    useEngine(true);
+    computeAll();
+    struct Page {
+        QWidget* window;
+        QPushButton* button;
+        const char* gallery;
+        const char* step; // a line of the page's note
+    };
+    show(fmMotorPV);
+    show(fmMotorTZ);
+    show(fmMotorTsum);
+    fmMotorTZ->eNoteFi->setText("375");
+    const Page pages[] = {
+        {fmMotorPV, fmMotorPV->bbtnNote, "note_indicator_diesel", "ЦБ = Vh·λ/4"},
+        {fmMotorTZ, fmMotorTZ->bbtnNote, "note_forces_375", "φ = 375°"},
+        {fmMotorTsum, fmMotorTsum->bbtnNote, "note_tsum_diesel", "mм = 4·Iм/Dм"},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.gallery);
+        QString shown;
+        onModal([&](QDialog* note) {
+            shown = note->findChild<QTextBrowser*>("text")->toPlainText();
+            EXPECT_TRUE(SaveToGallery(p.gallery, note));
+        });
+        p.button->click();
+        EXPECT_TRUE(shown.contains(p.step)) << shown.toStdString();
+        EXPECT_TRUE(messageTexts().isEmpty());
+    }
+
+    for (const char* angle : {"45", "30,5", "", "abc"}) {
+        SCOPED_TRACE(angle);
+        Seam::clearMessages();
+        int opened = 0;
+        onModal([&opened](QDialog*) { ++opened; });
+        fmMotorTZ->eNoteFi->setText(angle);
+        fmMotorTZ->bbtnNote->click();
+        EXPECT_EQ(opened, 0);
+        ASSERT_EQ(messageTexts().size(), 1);
+        if (QString(angle) != "abc")
+            EXPECT_TRUE(messageTexts()[0].contains("таблицы сил"));
     }
 }
 

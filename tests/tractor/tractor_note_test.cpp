@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <set>
@@ -33,6 +34,7 @@ std::vector<std::vector<std::string>> Variants(int randomCount)
 {
     std::vector<std::vector<std::string>> list = {
         {}, {"Trac=1"}, {"DelTag=2"}, {"motor=petrol"}, {"zt=1"}, {"z=2", "zt=4", "TyrB=1", "bkol=394"},
+        {"thermal=1"}, {"thermal=1", "motor=petrol"},
     };
     std::mt19937 rng(20270527);
     for (int k = 0; k < randomCount; ++k)
@@ -72,6 +74,25 @@ TEST_F(TractorNote, EveryStepAgreesWithItsNumbersAndTheReport)
             calculated += ExpectStepsAgreeWithReport(args);
         }
         EXPECT_GT(calculated, 15);
+    }
+}
+
+// With the thermal calculation the four engine pages come first, each
+// numbered from 1 after its title, in the wizard's order.
+TEST_F(TractorNote, EnginePagesComeFirstInTheWizardsOrder)
+{
+    const report_checks::Ran note = report_checks::Run(TractorReport, {"thermal=1", "--steps"});
+    ASSERT_EQ(note.status, 0) << note.err;
+    const std::vector<std::string> lines = report_checks::Lines(note.out);
+    auto at = lines.begin();
+    for (const char* title : {"Тепловой расчет ДВС", "Индикаторная диаграмма дизельного двигателя",
+                              "Диаграммы тангенциальных и нормальных сил", "Диаграммы суммарных тангенциальных сил",
+                              "Скоростная характеристика дизельного двигателя", "Расчет"}) {
+        at = std::find(at, lines.end(), std::string("#\t") + title);
+        ASSERT_NE(at, lines.end()) << title;
+        const auto first = std::find_if(at, lines.end(), [](const std::string& l) { return l.rfind("#\t", 0) != 0; });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(first->substr(0, 2), "1\t") << title;
     }
 }
 
