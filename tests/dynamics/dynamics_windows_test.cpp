@@ -323,8 +323,9 @@ TEST_F(DynamicsWindowTest, NoteButtonsShowTheirPagesSteps)
         fmMotorTZ->bbtnNote->click();
         EXPECT_EQ(opened, 0);
         ASSERT_EQ(messageTexts().size(), 1);
-        if (QString(angle) != "abc")
+        if (QString(angle) != "abc") {
             EXPECT_TRUE(messageTexts()[0].contains("таблицы сил"));
+        }
     }
 }
 
