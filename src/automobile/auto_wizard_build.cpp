@@ -1,8 +1,10 @@
 // The controls of the automobile wizard's own pages, placed by hand.
+#include "automobile/auto_note.h"
 #include "automobile/auto_wizard.h"
 
 #include "shell/course_report.h"
 #include "shell/label_width.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/range_text.h"
@@ -332,6 +334,13 @@ void TfmAuto::buildCalcPage()
     bbtnDin->setGeometry(8, 470, 120, 56);
     bbtnEcon = button(p, "Экономическая\nхарактеристика\nавтомобиля", "bbtnEcon");
     bbtnEcon->setGeometry(136, 470, 120, 56);
+    bbtnNote = NewNoteButton("Расчет", p, [this]() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = AutoParamSteps(state(), rgUskor->itemIndex() == 1);
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    bbtnNote->setGeometry(264, 470, 160, 56);
 }
 
 void TfmAuto::buildPageButtons()
