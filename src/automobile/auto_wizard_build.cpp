@@ -290,8 +290,15 @@ void TfmAuto::buildCalcPage()
     txtik1 = line(7, "Передаточное число КПП на первой передаче iк1", "txtik1", "");
     txtqz = line(8, "Знаменатель геометрической прогрессии q", "txtqz", "");
     txtrk = line(9, "Радиус колеса rк", "txtrk", "м");
+    bbtnNote = NewNoteButton("Расчет", p, [this]() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = AutoParamSteps(state(), rgUskor->itemIndex() == 1);
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    gr->addWidget(bbtnNote, 10, 0, Qt::AlignLeft);
     gr->setColumnStretch(0, 1);
-    gr->setRowStretch(10, 1); // the rows packed at the top
+    gr->setRowStretch(11, 1); // the rows packed at the top
 
     label(p, "Передаточные числа и скорости движения", 450, 6);
     sgTrans = new StringGrid(p);
@@ -334,13 +341,6 @@ void TfmAuto::buildCalcPage()
     bbtnDin->setGeometry(8, 470, 120, 56);
     bbtnEcon = button(p, "Экономическая\nхарактеристика\nавтомобиля", "bbtnEcon");
     bbtnEcon->setGeometry(136, 470, 120, 56);
-    bbtnNote = NewNoteButton("Расчет", p, [this]() -> std::optional<std::vector<NoteStep>> {
-        NoteSteps steps = AutoParamSteps(state(), rgUskor->itemIndex() == 1);
-        if (steps.steps.empty())
-            return std::nullopt;
-        return std::move(steps.steps);
-    });
-    bbtnNote->setGeometry(264, 470, 160, 56);
 }
 
 void TfmAuto::buildPageButtons()

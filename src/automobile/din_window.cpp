@@ -41,7 +41,7 @@ TfmDin::TfmDin(QWidget* parent) : GraphPageWindow(parent)
             return std::nullopt;
         return std::move(steps.steps);
     });
-    bbtnNote->setGeometry(kClientWidth - 168, kGridTop + 68, 160, 30);
+    bbtnNote->setGeometry(kClientWidth - 176, kGridTop + 68, 160, 30);
 }
 
 void TfmDin::showEvent(QShowEvent* event)

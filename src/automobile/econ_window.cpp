@@ -36,9 +36,9 @@ TfmEcon::TfmEcon(QWidget* parent) : GraphPageWindow(parent)
     cbShowPoint->setChecked(true);
     cbShowPoint->setGeometry(kClientWidth - 136, kGridTop + 40, 130, 20);
     lQsmax = new QLabel("Qsmax", this);
-    lQsmax->setGeometry(kClientWidth - 200, kGridTop + 80, 196, 18);
+    lQsmax->setGeometry(kClientWidth - 200, kGridTop + 108, 196, 18);
     lvQsmax = new QLabel("vQsmax", this);
-    lvQsmax->setGeometry(kClientWidth - 200, kGridTop + 100, 196, 18);
+    lvQsmax->setGeometry(kClientWidth - 200, kGridTop + 128, 196, 18);
     lQsmax->hide();
     lvQsmax->hide();
     connect(bbtnGrEcon, &QPushButton::clicked, this, &TfmEcon::bbtnGrEconClick);
@@ -48,7 +48,7 @@ TfmEcon::TfmEcon(QWidget* parent) : GraphPageWindow(parent)
             return std::nullopt;
         return std::move(steps.steps);
     });
-    bbtnNote->setGeometry(kClientWidth - 168, kGridTop + 124, 160, 30);
+    bbtnNote->setGeometry(kClientWidth - 176, kGridTop + 68, 160, 30);
 }
 
 void TfmEcon::showEvent(QShowEvent* event)

@@ -156,7 +156,7 @@ TagOutcome CalcTag(SharedState& st, Note note)
                                    SymbolText(sq.nd.symbol, FormulaStyle::Plain) + " = " + RoundToStr(0, st.nn) + " " +
                                    std::string(sq.nd.unit) + ", Ne = " + RoundToStr(1, st.Nen) + " " +
                                    std::string(sq.Ne.unit) + ", Mд = " + RoundToStr(1, st.Mn) + " " +
-                                   std::string(sq.Md.unit) + ", Gт = " + RoundToStr(1, st.Gtn) + " " +
+                                   std::string(sq.Md.unit) + ", Gт = " + RoundToStr(2, st.Gtn) + " " +
                                    std::string(sq.Gt.unit),
                                kTagTitle)
                   : Note();
@@ -167,8 +167,9 @@ TagOutcome CalcTag(SharedState& st, Note note)
             to = value;
     };
     TagPoint p;
-    const Var nV(sq.nd, p.n), NeV(sq.Ne, p.Ne), MdV(sq.Md, p.Md), GtV(sq.Gt, p.Gt), PkV(q.Pk, p.Pk),
-        PkrV(q.Pkr, p.Pkr), DelV(q.Del, p.Del), vrV(q.vr, p.vr), NkrV(q.Nkr, p.Nkr);
+    // The table shows the hourly consumption to two decimals.
+    const Var nV(sq.nd, p.n), NeV(sq.Ne, p.Ne), MdV(sq.Md, p.Md), GtV(sq.Gt.symbol, p.Gt, Shown::rounded(2)),
+        PkV(q.Pk, p.Pk), PkrV(q.Pkr, p.Pkr), DelV(q.Del, p.Del), vrV(q.vr, p.vr), NkrV(q.Nkr, p.Nkr);
     std::string gkrText; // the cell's text, as the worked step shows it
     for (int j = 0; j < st.z; ++j) {
         const double Pkn = Aj[j] * st.Mn;
