@@ -8,6 +8,9 @@
 
 NoteSteps AutoParamSteps(const SharedState& st, bool givenOverdrive)
 {
+    // The page's own checks first: a state not yet read has no gears to count.
+    if (!TaskPageRefusal(st, givenOverdrive).message.empty() || !DataRefusal(st).empty())
+        return {};
     SharedState copy = st;
     NoteSteps steps;
     if (!automobile::CalcNe(copy, Note(steps)).refusal.empty() ||

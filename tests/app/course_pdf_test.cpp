@@ -332,7 +332,7 @@ TEST(CoursePdf, ProgramWithoutADisplay)
     const auto [status, err] = run(pdf);
     EXPECT_EQ(status, 0) << err.toStdString();
     EXPECT_EQ(pdf_reader::Info(pdf, "Author"), "Сидоров В. В.");
-    EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 19);
+    EXPECT_EQ(pdf_reader::PageTexts(pdf).size(), 20);
     EXPECT_TRUE(pdf_reader::PageTexts(pdf).value(0).contains("Группа: АТ-22"));
     EXPECT_TRUE(QDir(config.path()).isEmpty()) << "the user's options are the user's";
 

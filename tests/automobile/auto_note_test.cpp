@@ -180,7 +180,8 @@ TEST_F(AutoNote, ARefusedPageHasNoNote)
     autotest::Prepared(st);
     st.Psimax = 0.01; // a first gear not above the direct one
     EXPECT_TRUE(AutoParamSteps(st, false).steps.empty());
-    SharedState bare;
+    SharedState bare; // nothing read yet
+    EXPECT_TRUE(AutoParamSteps(bare, false).steps.empty());
     EXPECT_TRUE(DinSteps(bare).steps.empty());
     EXPECT_TRUE(EconSteps(bare).steps.empty());
 }
