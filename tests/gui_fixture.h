@@ -90,6 +90,13 @@ protected:
         });
     }
 
+    // A note window's text holds a step ending in this result: its number
+    // before the unit, or before the line's end where the number stands apart.
+    static bool NoteShowsResult(const QString& note, const QString& result)
+    {
+        return note.contains(" = " + result + " ") || note.contains(" = " + result + "\n");
+    }
+
     static QStringList messageTexts()
     {
         QStringList texts;

@@ -67,8 +67,8 @@ const std::vector<CommandForm>& CommandForms()
           "шаг",
           "the thermal calculation of a diesel with its formulas, as the window «Расчет с формулами» shows it: a "
           "line per step"}},
-        {{"--report dynamics|tractor [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --steps",
-          "--report dynamics|tractor [--variant FILE.tav] [NAME=VALUE ...] --steps"},
+        {{"--report dynamics|tractor|automobile [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --steps",
+          "--report dynamics|tractor|automobile [--variant FILE.tav] [NAME=VALUE ...] --steps"},
          "tracauto --report tractor thermal=1 --steps",
          {"расчет с формулами по страницам: тепловой расчет, индикаторная диаграмма, силы T и Z для угла 30º, "
           "ΣT и маховик, затем страницы трактора; перед каждой страницей строка из \"#\", табуляции и ее "
@@ -76,6 +76,13 @@ const std::vector<CommandForm>& CommandForms()
           "the calculation with its formulas page by page: the thermal calculation, the indicator diagram, the "
           "forces T and Z for 30º, ΣT and the flywheel, then the tractor's pages; before each page a line of "
           "\"#\", a tab and its title"}},
+        {{"--report automobile [--variant ФАЙЛ.tav] [ИМЯ=ЗНАЧЕНИЕ ...] --steps",
+          "--report automobile [--variant FILE.tav] [NAME=VALUE ...] --steps"},
+         "tracauto --report automobile PramUskor=3 --steps",
+         {"расчет с формулами страниц тягового расчета автомобиля с ускоряющей передачей, страница за страницей "
+          "после строки \"#\", табуляции и названия страницы",
+          "the automobile's traction calculation with an overdrive, its pages' formulas one page after another, "
+          "each after a line of \"#\", a tab and the page's title"}},
         {{"--report ИМЯ --help", "--report NAME --help"},
          "tracauto --report automobile --help",
          {"исходные данные и переключатели тягового расчета автомобиля: смысл, единица, значение по умолчанию, "
@@ -128,11 +135,11 @@ const std::vector<CommandOption>& CommandOptions()
          {"после результатов — значения общего состояния (state.ИМЯ).",
           "after the results, the values of the shared state (state.NAME)."}},
         {{"--steps", "--steps"},
-         {"вместо результатов — расчет с формулами (thermal, dynamics, speed, tractor): строка на шаг, поля через табуляцию: "
+         {"вместо результатов — расчет с формулами (thermal, dynamics, speed, tractor, automobile): строка на шаг, поля через табуляцию: "
           "номер, имя величины в отчете, величина словами, формула, формула с подставленными числами, результат, "
           "единица. Ветвь расчета — строка из \"#\", табуляции и слов. В подстановке только числа, + − · × / ^ "
           "( ), √(…), exp(…), ln(…) и π.",
-          "instead of the results, the calculation with its formulas (thermal, dynamics, speed, tractor): a line per step, "
+          "instead of the results, the calculation with its formulas (thermal, dynamics, speed, tractor, automobile): a line per step, "
           "its fields separated by tabs: number, the value's name in the report, the quantity in words, the "
           "formula, the formula with the numbers put in, the result, the unit. A branch of the calculation is a "
           "line of \"#\", a tab and words. The substitution holds only numbers, + − · × / ^ ( ), √(…), exp(…), "

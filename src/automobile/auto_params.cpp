@@ -1,10 +1,13 @@
 #include "automobile/auto_params.h"
 
+#include "automobile/auto_results.h"
 #include "automobile/auto_units.h"
 #include "dynamics/engine_task.h"
+#include "shell/formula.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 #include "speed/speed_model.h"
+#include "speed/speed_results.h"
 #include "speed/tyre_data.h"
 
 #include <cmath>
@@ -24,11 +27,15 @@ std::string field(int decimals, double value)
 
 // The power the task asks for: road and air resistance of the loaded
 // automobile at the design top speed.
-double NominalPower(const SharedState& st, double Go, double Flob)
+double NominalPower(const SharedState& st, const double& Go, const double& Flob, Note note = {})
 {
     const double KN = ::KN[st.Measure];
-    return (st.K * Flob * st.vmax * st.vmax / (KN * KN) + Go * st.Psipr) * st.vmax /
-           (KN * 1000 * st.KPDtr);
+    const AutoParamSymbols& q = AutoParamNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    const Var K("k", st.K, typed(st.K)), F(q.Flob, Flob), vmax("V_max", st.vmax, typed(st.vmax)), GoV(q.Go, Go),
+        Psipr("ψ_пр", st.Psipr, typed(st.Psipr)), KPDtr("η_тр", st.KPDtr, typed(st.KPDtr));
+    return note.step(q.Nen, (K * F * vmax * vmax / (Num(KN) * Num(KN)) + GoV * Psipr) * vmax /
+                                (Num(KN) * 1000 * KPDtr));
 }
 
 } // namespace
@@ -117,15 +124,20 @@ PageRefusal TaskPageRefusal(const SharedState& st, bool givenOverdrive)
     return taskChecks(st, givenOverdrive);
 }
 
-CalcNeTexts automobile::CalcNe(SharedState& st)
+CalcNeTexts automobile::CalcNe(SharedState& st, Note note)
 {
     CalcNeTexts t;
-    const double ma = st.mg * 1000 / (st.Gmax - 1);
-    const double Ga = ma * kGravity;
-    const double Gg = kGravity * st.mg * 1000;
-    const double Go = Ga + Gg;
-    const double Flob = st.B * st.H;
-    const double Nen = NominalPower(st, Go, Flob);
+    const AutoParamSymbols& q = AutoParamNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    double ma = 0, Ga = 0, Gg = 0, Go = 0, Flob = 0;
+    const Var mg("m_г", st.mg, typed(st.mg)), Gmax("Г_max", st.Gmax, typed(st.Gmax)), B("B", st.B, typed(st.B)),
+        H("H", st.H, typed(st.H)), maV(q.ma, ma), GaV(q.Ga, Ga), GgV(q.GgRealy, Gg);
+    ma = note.step(q.ma, mg * 1000 / (Gmax - 1));
+    Ga = note.step(q.Ga, maV * kGravity);
+    Gg = note.step(q.GgRealy, kGravity * mg * 1000);
+    Go = note.step(q.Go, GaV + GgV);
+    Flob = note.step(q.Flob, B * H);
+    const double Nen = NominalPower(st, Go, Flob, note);
     t.txtma = field(0, ma);
     t.txtGa = field(0, Ga);
     t.txtGgRealy = field(2, Gg);
@@ -145,7 +157,13 @@ CalcNeTexts automobile::CalcNe(SharedState& st)
     }
     // The shown weights add up; Gg itself stays exact.
     const std::optional<double> shownGo = StrToFloatZero(t.txtGo), shownGa = StrToFloatZero(t.txtGa);
-    t.txtGg = field(0, shownGo && shownGa ? *shownGo - *shownGa : Gg);
+    if (shownGo && shownGa) {
+        note.branch("В поле Gг — разность показанных Gо и Gа, чтобы показанные силы тяжести сходились");
+        const Var GoShown(q.Go, *shownGo), GaShown(q.Ga, *shownGa);
+        t.txtGg = field(0, note.step(q.Gg, GoShown - GaShown));
+    } else {
+        t.txtGg = field(0, Gg);
+    }
     st.ma = ma;
     st.Ga = Ga;
     st.Gg = Gg;
@@ -171,15 +189,38 @@ std::string DataRefusal(const SharedState& st)
     return DataPageRefusal(st).message;
 }
 
-CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive)
+namespace {
+
+// The top gear's kind and the direct gear, in words.
+std::string topGearText(const SharedState& st, bool givenOverdrive)
+{
+    const std::string direct = "прямая передача — " + std::to_string(DirectGear(st) + 1) + "-я, iк = 1";
+    if (st.PramUskor != 3)
+        return "Высшая передача прямая: " + direct;
+    return std::string(givenOverdrive ? "Высшая передача ускоряющая, ее передаточное число задано: "
+                                      : "Высшая передача ускоряющая, ее передаточное число продолжает прогрессию: ") +
+           direct;
+}
+
+} // namespace
+
+CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive, Note note)
 {
     CalcKolTexts t;
     const double Kv = ::Kv[st.Measure];
     const int j = DirectGear(st);
-    const double rk = WheelRadius(st);
-    const double io = Kv * st.nn * rk / st.vmax;
+    const AutoParamSymbols& q = AutoParamNoteSymbols(st.Measure);
+    const SkorSymbols& sq = SkorNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    RowQuantities gear(note);
+    const double rk = WheelRadius(st, note, q.rk);
+    double io = 0;
     std::vector<double> iz(st.z, 0.0), v(st.z, 0.0), ik(st.z, 0.0);
-    ik[0] = st.Psimax * st.Go * rk / (st.Mmax * st.KPDtr * io);
+    const Var nn(sq.nn.symbol, st.nn, typed(st.nn)), rkV(q.rk, rk), vmax("V_max", st.vmax, typed(st.vmax)),
+        ioV(q.io, io), Psimax("ψ_max", st.Psimax, typed(st.Psimax)), Go(q.Go, st.Go), Mmax(sq.Mmax, st.Mmax),
+        KPDtr("η_тр", st.KPDtr, typed(st.KPDtr)), ik1(q.ik1, ik[0]);
+    io = note.step(q.io, Num(Kv) * nn * rkV / vmax);
+    ik[0] = note.step(q.ik1, Psimax * Go * rkV / (Mmax * KPDtr * ioV));
     // The gears go up from the first one to the direct gear: a first gear
     // of a ratio not above 1 would make every higher gear slower.
     if (std::isfinite(ik[0]) && !(RoundN(3, ik[0]) > 1)) {
@@ -190,22 +231,33 @@ CalcKolTexts automobile::CalcKol(SharedState& st, bool givenOverdrive)
         return refused;
     }
     ik[j] = 1;
-    const double qz = std::exp(std::log(ik[0] / ik[j]) / j);
+    if (note.on())
+        note.branch(topGearText(st, givenOverdrive));
+    const Var direct(gear(q.ik, j + 1), ik[j]);
+    const double qz = note.step(q.qz, Exp(Ln(ik1 / direct) / Num(j)));
+    const Var qzV(q.qz, qz);
     t.txtrk = field(3, rk);
     t.txtio = field(3, io);
     t.txtik1 = field(3, ik[0]);
     t.txtqz = field(3, qz);
 
     t.sgTrans.push_back({"Передача", "iк", "iтр", Auto::SpeedHeader(st.Measure)});
+    Note second; // the table's, opened after the first gear's steps
     for (int r = 1; r <= st.z; ++r) {
+        if (r == 2)
+            second = note.table("Вторая передача", "Передаточные числа и скорости");
+        const Note at = r == 1 ? note : second.only(r == 2);
         if (r >= 2) {
-            if (r == st.z && st.PramUskor == 3 && givenOverdrive)
+            if (r == st.z && st.PramUskor == 3 && givenOverdrive) {
                 ik[r - 1] = st.Uskor;
-            else
-                ik[r - 1] = ik[r - 2] / qz;
+            } else {
+                const Var before(gear(q.ik, r - 1), ik[r - 2]);
+                ik[r - 1] = at.step(gear(q.ik, r), before / qzV);
+            }
         }
-        iz[r - 1] = io * ik[r - 1];
-        v[r - 1] = Kv * st.nn * rk / iz[r - 1];
+        const Var ratio(gear(q.ik, r), ik[r - 1]), total(gear(q.iz, r), iz[r - 1]);
+        iz[r - 1] = at.step(gear(q.iz, r), ioV * ratio);
+        v[r - 1] = at.step(gear(q.v, r), Num(Kv) * nn * rkV / total);
         t.sgTrans.push_back({RoundToStr(0, r), RoundToStr(3, ik[r - 1]), RoundToStr(3, iz[r - 1]),
                              RoundToStr(2, v[r - 1])});
     }

@@ -4,6 +4,7 @@
 // returns the texts the wizard shows.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
@@ -51,7 +52,7 @@ PageRefusal TaskPageRefusal(const SharedState& st, bool givenOverdrive);
 // its calculation's namespace.
 namespace automobile {
 
-CalcNeTexts CalcNe(SharedState& st);
+CalcNeTexts CalcNe(SharedState& st, Note note = {});
 
 } // namespace automobile
 
@@ -64,6 +65,6 @@ std::string DataRefusal(const SharedState& st);
 namespace automobile {
 
 // givenOverdrive: the top gear is an overdrive whose ratio is Uskor.
-CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive);
+CalcKolTexts CalcKol(SharedState& st, bool givenOverdrive, Note note = {});
 
 } // namespace automobile

@@ -1,15 +1,18 @@
 #include "automobile/auto_report.h"
 
+#include "automobile/auto_note.h"
 #include "automobile/auto_params.h"
 #include "automobile/auto_report_inputs.h"
 #include "automobile/dynamic_model.h"
 #include "automobile/economy_model.h"
 #include "dynamics/engine_pages_report.h"
+#include "shell/note_text.h"
 #include "shell/numeric_text.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
 #include "speed/speed_model.h"
+#include "speed/speed_note.h"
 #include "speed/speed_report.h"
 #include "speed/speed_table.h"
 
@@ -34,8 +37,11 @@ int AutomobileReport(const std::vector<std::string>& arguments, std::ostream& ou
 
 int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput& out, std::ostream& err)
 {
+    // --steps: the calculation note's lines instead of the results.
+    std::vector<std::string> rest = arguments;
+    const bool steps = std::erase(rest, std::string("--steps")) > 0;
     ReportValues values(AutomobileReportTable());
-    if (const std::string error = values.parse(arguments); !error.empty())
+    if (const std::string error = values.parse(rest); !error.empty())
         return refuse(err, error);
     if (values.help) {
         PrintReportHelp(out.plain(), AutomobileReportTable());
@@ -73,13 +79,20 @@ int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput
         return refuse(err, ne.refusal);
 
     // The engine pages: gен is the specific consumption the thermal page shows.
+    std::string engineSteps; // their notes, on the state they leave
     if (st.bCalcMotor) {
-        const std::string gen = RunThermalPage(st, values, ne.E_Nen, out, err);
+        // With --steps their results are not printed.
+        ReportOutput unprinted;
+        ReportOutput& pages = steps ? unprinted : out;
+        ThermalOutcome thermal;
+        const std::string gen = RunThermalPage(st, values, ne.E_Nen, pages, err, &thermal);
         if (gen.empty())
             return 2;
         st.gen = r.real(gen);
-        if (!RunDynamicsPages(st, values, out, err))
+        if (!RunDynamicsPages(st, values, pages, err))
             return 2;
+        if (steps)
+            engineSteps = EnginePagesStepLines(thermal, st);
     }
 
     // "Данные".
@@ -128,6 +141,15 @@ int AutomobileReportInto(const std::vector<std::string>& arguments, ReportOutput
     const EconTexts econ = EconTable(st);
     if (!econ.refusal.empty())
         return refuse(err, econ.refusal);
+
+    if (steps) {
+        // Page by page as the windows show them.
+        out.plain() << engineSteps << "#\t" << table.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
+        out.plain() << "#\tРасчет\n" << NoteStepLines(AutoParamSteps(st, givenOverdrive).steps);
+        out.plain() << "#\t" << kDinTitle << '\n' << NoteStepLines(DinSteps(st).steps);
+        out.plain() << "#\t" << kEconTitle << '\n' << NoteStepLines(EconSteps(st).steps);
+        return 0;
+    }
 
     // Fields the windows show only in developer mode come with dev=1.
     const bool dev = values.on("dev");

@@ -61,6 +61,7 @@ public:
     QFrame *pEcon, *pLinEcon;
     QLineEdit *ero, *eDelPsi1, *eDelPsi2, *eDelPsi3;
     QPushButton *bbtnDin, *bbtnEcon;
+    QPushButton* bbtnNote; // «Расчет с формулами» of the page "Расчет"
 
     // Back and forward buttons of every page.
     QPushButton* bbtnInputForward;

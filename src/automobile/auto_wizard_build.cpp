@@ -1,4 +1,5 @@
 // The controls of the automobile wizard's own pages, placed by hand.
+#include "automobile/auto_note.h"
 #include "automobile/auto_wizard.h"
 
 #include "automobile/auto_report_inputs.h"
@@ -7,6 +8,7 @@
 #include "shell/course_report.h"
 #include "shell/input_edits.h"
 #include "shell/label_width.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/range_text.h"
@@ -303,8 +305,15 @@ void TfmAuto::buildCalcPage()
     txtik1 = line(7, "txtik1");
     txtqz = line(8, "txtqz");
     txtrk = line(9, "txtrk");
+    bbtnNote = NewNoteButton("Расчет", p, [this]() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = AutoParamSteps(state(), rgUskor->itemIndex() == 1);
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    gr->addWidget(bbtnNote, 10, 0, Qt::AlignLeft);
     gr->setColumnStretch(0, 1);
-    gr->setRowStretch(10, 1); // the rows packed at the top
+    gr->setRowStretch(11, 1); // the rows packed at the top
 
     label(p, automobile::kGearsTitle, 450, 6);
     sgTrans = new StringGrid(p);

@@ -1,10 +1,12 @@
 #include "automobile/din_window.h"
 
+#include "automobile/auto_note.h"
 #include "automobile/auto_units.h"
 #include "automobile/dynamic_model.h"
 #include "automobile/grid_texts.h"
 #include "automobile/dynamic_graph.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 
@@ -21,7 +23,7 @@ constexpr int kGridTop = 8;
 
 TfmDin::TfmDin(QWidget* parent) : GraphPageWindow(parent)
 {
-    setWindowTitle("Динамическая характеристика");
+    setWindowTitle(kDinTitle);
     setFixedSize(kClientWidth, kClientHeight);
     sgDin = new StringGrid(this);
     sgDin->defaultRowHeight = 18;
@@ -33,6 +35,13 @@ TfmDin::TfmDin(QWidget* parent) : GraphPageWindow(parent)
     cbShowPoint->setChecked(true);
     cbShowPoint->setGeometry(kClientWidth - 136, kGridTop + 40, 130, 20);
     connect(bbtnGrDin, &QPushButton::clicked, this, &TfmDin::bbtnGrDinClick);
+    bbtnNote = NewNoteButton(windowTitle(), this, []() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = DinSteps(state());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    bbtnNote->setGeometry(kClientWidth - 176, kGridTop + 68, 160, 30);
 }
 
 void TfmDin::showEvent(QShowEvent* event)

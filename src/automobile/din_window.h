@@ -17,6 +17,7 @@ public:
     StringGrid* sgDin;
     QPushButton* bbtnGrDin;
     QCheckBox* cbShowPoint;
+    QPushButton* bbtnNote;
 
     void FormShow();
     void bbtnGrDinClick();

@@ -1,10 +1,14 @@
 #include "automobile/dynamic_model.h"
 
+#include "automobile/auto_results.h"
 #include "automobile/auto_units.h"
 #include "shell/done_flags.h"
+#include "shell/formula.h"
+#include "shell/formula_text.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 #include "speed/speed_model.h"
+#include "speed/speed_results.h"
 
 #include <cmath>
 
@@ -31,6 +35,29 @@ std::string DText(double D)
     return FloatToStrExp(D, 3, 0, false);
 }
 
+// A row of the table as its note names it: no value of the class sheet.
+struct DinSymbols {
+    Quantity v, Pk, Pv, D;
+};
+
+const DinSymbols& dinSymbols(int Measure)
+{
+    static const DinSymbols both[2] = {
+        {{"sgDin.v", "v", "Скорость движения", "км/ч", Shown::rounded(2)},
+         {"sgDin.Pк", "P_к", "Сила тяги на ведущих колесах", "Н", Shown::rounded(1)},
+         {"sgDin.Pв", "P_в", "Сила сопротивления воздуха", "Н", Shown::rounded(1)},
+         {"sgDin.D", "D", "Динамический фактор", "", Shown::rounded(3)}},
+        {{"sgDin.v", "v", "Скорость движения", "м/с", Shown::rounded(2)},
+         {"sgDin.Pк", "P_к", "Сила тяги на ведущих колесах", "Н", Shown::rounded(1)},
+         {"sgDin.Pв", "P_в", "Сила сопротивления воздуха", "Н", Shown::rounded(1)},
+         {"sgDin.D", "D", "Динамический фактор", "", Shown::rounded(3)}},
+    };
+    return both[Measure == 1];
+}
+
+// The point of the first gear the note works through: the one Dmax comes from.
+constexpr int kWorkedPoint = 3;
+
 } // namespace
 
 double LoadScale(double Gmax)
@@ -51,7 +78,7 @@ double LoadScale(double Gmax)
     return 1.5 + 0.5 * steps;
 }
 
-GridTexts DinTable(SharedState& st, std::string* refusal)
+GridTexts DinTable(SharedState& st, std::string* refusal, Note note)
 {
     const double Kv = ::Kv[st.Measure];
     const double KN = ::KN[st.Measure];
@@ -63,23 +90,50 @@ GridTexts DinTable(SharedState& st, std::string* refusal)
         return rows;
     std::vector<std::vector<double>> vDin(7, std::vector<double>(st.z, 0.0)), DDin = vDin;
     double vmaxDin = st.vmaxDin, Dmax = st.Dmax;
+    const DinSymbols& q = dinSymbols(st.Measure);
+    const AutoParamSymbols& aq = AutoParamNoteSymbols(st.Measure);
+    const SkorSymbols& sq = SkorNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    RowQuantities gear(note);
+    double iz = 0, n = 0, M = 0, v = 0, Pk = 0, Pv = 0;
+    const Var izV(gear(aq.iz, 1), iz), nV(sq.nd, n), MV(sq.Md, M), vV(q.v, v), PkV(q.Pk, Pk), PvV(q.Pv, Pv),
+        rk(aq.rk, st.rk), KPDtr("η_тр", st.KPDtr, typed(st.KPDtr)), K("k", st.K, typed(st.K)), F(aq.Flob, st.Flob),
+        GV(st.bGruzDin ? aq.Go : aq.Ga, G);
+    std::string DShown; // the cell's text, as the worked step shows it
+    Note worked;
+    if (note.on()) {
+        note.branch(st.bGruzDin ? "Груженый автомобиль: G = Gо" : "Порожний автомобиль: G = Gа");
+        const int k = pick[kWorkedPoint - 1];
+        worked = note.table("Первая передача, точка " + std::to_string(kWorkedPoint) + ": " +
+                                SymbolText(sq.nd.symbol, FormulaStyle::Plain) + " = " + RoundToStr(0, st.nd[k - 1]) +
+                                " " + std::string(sq.nd.unit) + ", Mд = " + RoundToStr(1, st.Md[k - 1]) + " " +
+                                std::string(sq.Md.unit),
+                            kDinTitle);
+    }
     for (int g = 1; g <= st.z; ++g) {
-        const double iz = st.iz[g - 1];
+        iz = st.iz[g - 1];
         for (int p = 1; p <= 7; ++p) {
+            const Note at = worked.only(g == 1 && p == kWorkedPoint);
             const int k = pick[p - 1];
-            const double n = st.nd[k - 1];
-            const double M = st.Md[k - 1];
-            const double v = Kv * n * st.rk / iz;
-            const double Pk = M * iz * st.KPDtr / st.rk;
-            const double Pv = st.K * st.Flob * v * v / (KN * KN);
-            const double D = (Pk - Pv) / G;
+            n = st.nd[k - 1];
+            M = st.Md[k - 1];
+            v = at.step(q.v, Num(Kv) * nV * rk / izV);
+            Pk = at.step(q.Pk, MV * izV * KPDtr / rk);
+            Pv = at.step(q.Pv, K * F * vV * vV / (Num(KN) * Num(KN)));
+            const auto factor = (PkV - PvV) / GV;
+            Quantity DQ = q.D;
+            if (at.on()) {
+                DShown = DText(factor.value());
+                DQ.shown = Shown::typed(DShown);
+            }
+            const double D = at.step(DQ, factor);
             vDin[p - 1][g - 1] = v;
             DDin[p - 1][g - 1] = D;
             rows.push_back({p == 1 ? RoundToStr(0, g) : std::string(), RoundToStr(0, p), RoundToStr(0, n),
                             RoundToStr(2, v), RoundToStr(1, M), RoundToStr(1, Pk), RoundToStr(1, Pv), DText(D)});
             if (g == st.z && p == 7)
                 vmaxDin = v;
-            if (g == 1 && p == 3)
+            if (g == 1 && p == kWorkedPoint)
                 Dmax = D;
         }
     }

@@ -1,10 +1,12 @@
 #include "automobile/econ_window.h"
 
+#include "automobile/auto_note.h"
 #include "automobile/auto_units.h"
 #include "automobile/economy_model.h"
 #include "automobile/grid_texts.h"
 #include "automobile/economy_graph.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 
@@ -22,7 +24,7 @@ constexpr int kGridTop = 8;
 
 TfmEcon::TfmEcon(QWidget* parent) : GraphPageWindow(parent)
 {
-    setWindowTitle("Экономическая характеристика");
+    setWindowTitle(kEconTitle);
     setFixedSize(kClientWidth, kClientHeight);
     sgEcon = new StringGrid(this);
     sgEcon->defaultRowHeight = 18;
@@ -34,12 +36,19 @@ TfmEcon::TfmEcon(QWidget* parent) : GraphPageWindow(parent)
     cbShowPoint->setChecked(true);
     cbShowPoint->setGeometry(kClientWidth - 136, kGridTop + 40, 130, 20);
     lQsmax = new QLabel("Qsmax", this);
-    lQsmax->setGeometry(kClientWidth - 200, kGridTop + 80, 196, 18);
+    lQsmax->setGeometry(kClientWidth - 200, kGridTop + 108, 196, 18);
     lvQsmax = new QLabel("vQsmax", this);
-    lvQsmax->setGeometry(kClientWidth - 200, kGridTop + 100, 196, 18);
+    lvQsmax->setGeometry(kClientWidth - 200, kGridTop + 128, 196, 18);
     lQsmax->hide();
     lvQsmax->hide();
     connect(bbtnGrEcon, &QPushButton::clicked, this, &TfmEcon::bbtnGrEconClick);
+    bbtnNote = NewNoteButton(windowTitle(), this, []() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = EconSteps(state());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    bbtnNote->setGeometry(kClientWidth - 176, kGridTop + 68, 160, 30);
 }
 
 void TfmEcon::showEvent(QShowEvent* event)

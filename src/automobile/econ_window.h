@@ -20,6 +20,7 @@ public:
     QCheckBox* cbShowPoint;
     QLabel* lQsmax;
     QLabel* lvQsmax;
+    QPushButton* bbtnNote;
 
     void FormShow();
     void bbtnGrEconClick();

@@ -1,18 +1,45 @@
 #include "automobile/economy_model.h"
 
 #include "automobile/auto_params.h"
+#include "automobile/auto_results.h"
 #include "automobile/auto_units.h"
 #include "automobile/dynamic_model.h"
 #include "shell/done_flags.h"
+#include "shell/formula.h"
+#include "shell/formula_text.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 #include "speed/speed_model.h"
+#include "speed/speed_results.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
+
+// A row of the table as its note names it: no value of the class sheet.
+struct EconSymbols {
+    Quantity psi, v, Npsi, U, Kn, ge, Qs;
+};
+
+const EconSymbols& econSymbols(int Measure)
+{
+    static const auto both = [] {
+        std::array<EconSymbols, 2> s{};
+        for (int m : {0, 1})
+            s[m] = {{"sgEcon.ψ", "ψ", "Коэффициент сопротивления дороги", "", Shown::rounded(3)},
+                    {"sgEcon.v", "v", "Скорость движения", Auto::SpeedUnit(m), Shown::rounded(2)},
+                    {"sgEcon.Ne", "N_e", "Мощность, нужная для движения по дороге", "кВт", Shown::rounded(1)},
+                    {"sgEcon.Ne/N'e", "U", "Загрузка двигателя Ne/N'e", "", Shown::rounded(3)},
+                    {"sgEcon.Kн", "K_н", "Коэффициент изменения удельного расхода по загрузке", "",
+                     Shown::rounded(3)},
+                    {"sgEcon.ge", "g_e", "Удельный расход топлива", "г/кВт·ч", Shown::rounded(1)},
+                    {"sgEcon.Qs", "Q_s", "Путевой расход топлива", "л/100км", Shown::rounded(1)}};
+        return s;
+    }();
+    return both[Measure == 1];
+}
 
 // The direct gear at shaft speed n on the road psi.
 struct Road {
@@ -75,23 +102,57 @@ struct Road {
     }
 
     // Point k (1-based) of the speed characteristic.
-    EconRow picked(int k) const
+    EconRow picked(int k, Note note = {}) const
     {
+        const EconSymbols& q = econSymbols(st.Measure);
+        const AutoParamSymbols& aq = AutoParamNoteSymbols(st.Measure);
+        const SkorSymbols& sq = SkorNoteSymbols(st.Measure);
+        const double KN = ::KN[st.Measure];
+        TypedTexts typed(note);
         EconRow r;
+        const Var n(sq.nd, r.n), v(q.v, r.v), Npsi(q.Npsi, r.Npsi), U(q.U, r.U), Kn(q.Kn, r.Kn), ge(q.ge, r.ge),
+            Ne("N'_e", st.Ne[k - 1], sq.Ne.shown), gePoint("g'_e", st.ge[k - 1], sq.ge.shown), rk(aq.rk, st.rk),
+            i(aq.iz.symbol, iDirect, Shown::rounded(3)), K("k", st.K, typed(st.K)), F(aq.Flob, st.Flob),
+            GV(st.bGruzEcon ? aq.Go : aq.Ga, G), psiV(q.psi, psi), KPDtr("η_тр", st.KPDtr, typed(st.KPDtr)),
+            ro("ρ", st.ro, typed(st.ro));
         r.n = st.nd[k - 1];
-        r.v = speed(r.n);
-        r.Npsi = power(r.v);
-        r.U = RoundN(2, st.Ne[k - 1]) <= 0 ? -1 : r.Npsi / st.Ne[k - 1];
-        if (RoundN(3, r.U) > 1 || r.U == -1)
+        r.v = note.step(q.v, Num(::Kv[st.Measure]) * n * rk / i);
+        r.Npsi = note.step(q.Npsi, (K * F * v * v / (Num(KN) * Num(KN)) + GV * psiV) * v / (Num(KN) * 1000 * KPDtr));
+        if (RoundN(2, st.Ne[k - 1]) <= 0) {
+            note.branch("Двигатель не дает мощности: загрузка не определена");
+            r.U = -1;
+        } else {
+            r.U = note.step(q.U, Npsi / Ne);
+        }
+        if (RoundN(3, r.U) > 1 || r.U == -1) {
+            if (r.U != -1)
+                note.branch("U > 1: двигатель не развивает нужной мощности, расход не определен");
             return {r.n, r.v, r.Npsi, r.U, -1, -1, -1};
-        r.Kn = LoadCorrection(r.U, st.bDiz);
+        }
+        r.Kn = LoadCorrection(r.U, st.bDiz, note);
         if (st.ge[k - 1] != -1) {
-            r.ge = r.Kn * st.ge[k - 1];
-            r.Qs = consumption(r.ge, r.Npsi, r.v);
+            r.ge = note.step(q.ge, Kn * gePoint);
+            r.Qs = note.step(q.Qs, ge * Npsi * Num(KN) / (36 * v * ro));
         }
         return r;
     }
 };
+
+// The note's worked row: the first of the first line, the lowest point of
+// the speed characteristic.
+Note firstRowNote(const SharedState& st, const Note& note)
+{
+    if (!note.on())
+        return {};
+    const SkorSymbols& sq = SkorNoteSymbols(st.Measure);
+    const int j = DirectGear(st);
+    note.branch(std::string(st.bGruzEcon ? "Груженый автомобиль: G = Gо" : "Порожний автомобиль: G = Gа") +
+                "; прямая передача — " + std::to_string(j + 1) + "-я, iтр = " + RoundToStr(3, st.iz[j]));
+    return note.table("Первая линия ψ = " + RoundToStr(3, st.PsiEcon[0]) + ", точка 1: " +
+                          SymbolText(sq.nd.symbol, FormulaStyle::Plain) + " = " + RoundToStr(0, st.nd[0]) + " " +
+                          std::string(sq.nd.unit),
+                      kEconTitle);
+}
 
 bool Undefined(double U)
 {
@@ -108,10 +169,16 @@ std::string JoinLine(const std::vector<double>& values, int decimals)
 
 } // namespace
 
-double LoadCorrection(double U, bool bDiz)
+double LoadCorrection(double U, bool bDiz, Note note)
 {
-    return bDiz ? 1.53 - 1.17 * U - 0.27 * U * U + 0.91 * U * U * U
-                : 2.08 - 2.03 * U - 0.25 * U * U + 1.2 * U * U * U;
+    const Var UV(econSymbols(0).U, U);
+    const Quantity& Kn = econSymbols(0).Kn;
+    if (bDiz) {
+        note.branch("Дизель: Kн по кривой дизельного двигателя");
+        return note.step(Kn, Num(1.53) - 1.17 * UV - 0.27 * UV * UV + 0.91 * UV * UV * UV);
+    }
+    note.branch("Бензиновый двигатель: Kн по кривой бензинового двигателя");
+    return note.step(Kn, Num(2.08) - 2.03 * UV - 0.25 * UV * UV + 1.2 * UV * UV * UV);
 }
 
 EconRow CurveRow(const SharedState& st, double psi, double n)
@@ -245,7 +312,7 @@ EconRow LimitPoint(const SharedState& st, double psi)
     return highestHolding(lo, hi, [&](long n) { return road.external(n); });
 }
 
-EconTexts EconTable(SharedState& st)
+EconTexts EconTable(SharedState& st, Note note)
 {
     EconTexts t;
     t.sgEcon.push_back({"ψ", "Точка", Auto::ShaftHeader(st.Measure), Auto::SpeedHeader(st.Measure), "Ne, кВт",
@@ -262,6 +329,7 @@ EconTexts EconTable(SharedState& st)
                            static_cast<int>(st.ge.size()) >= pick.back() &&
                            static_cast<int>(st.PsiEcon.size()) >= lines;
     if (haveSpeed) {
+        const Note worked = firstRowNote(st, note);
         for (int i = 1; i <= lines; ++i) {
             const double psi = st.PsiEcon[i - 1];
             const Road road(st, psi);
@@ -278,7 +346,7 @@ EconTexts EconTable(SharedState& st)
                         ++j;
                     continue;
                 }
-                rows.push_back(road.picked(pick[j]));
+                rows.push_back(road.picked(pick[j], worked.only(i == 1 && j == 0)));
                 ++j;
             }
             for (std::size_t r = 1; r <= rows.size(); ++r) {

@@ -4,6 +4,7 @@
 // graph's extremes in the shared state.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_kit.h"
 #include "shell/report_table.h"
 #include "shell/state.h"
@@ -11,13 +12,15 @@
 #include <string>
 #include <cstdint>
 
+inline constexpr const char* kEconTitle = "Экономическая характеристика";
+
 // One row of a line; −1 in U, Kn, ge or Qs marks a value that is not defined.
 struct EconRow {
     double n = 0, v = 0, Npsi = 0, U = -1, Kn = -1, ge = -1, Qs = -1;
 };
 
 // Correction of the specific consumption at the load share U (1 at U = 1).
-double LoadCorrection(double U, bool bDiz);
+double LoadCorrection(double U, bool bDiz, Note note = {});
 
 // The highest steady point of the road psi on the direct gear.
 EconRow LimitPoint(const SharedState& st, double psi);
@@ -51,7 +54,8 @@ struct EconTexts {
 
 // Needs the speed characteristic of the current engine kind, LinEcon ≥ 1
 // and PsiEcon with LinEcon values. A refused table leaves the state as it was.
-EconTexts EconTable(SharedState& st);
+// The note gets the first row of the first line worked through.
+EconTexts EconTable(SharedState& st, Note note = {});
 
 // What the fuel economy characteristic is computed from: the speed
 // characteristic, the automobile on its direct gear, the load, the fuel and

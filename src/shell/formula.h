@@ -7,7 +7,7 @@
 //   r.Ta = note.step(kTa, (Tk + dT + Yg * Tg) / (1 + Yg));   // shell/note_step.h
 //
 // Operators + − · / and unary −; PowerReal(exponent, base) as the numeric
-// helper of that name; Sqrt, Exp, Ln, Sin, Cos, Arcsin as the standard
+// helper of that name; Pow(base, k) as std::pow with a whole k; Sqrt, Exp, Ln, Sin, Cos, Arcsin as the standard
 // library computes them; Group(e) keeps parentheses that precedence does
 // not need; Rounded(decimals, e) is RoundN shown as its operand; TenPower(k)
 // is 10^k; kPi is π. A plain number (an int or a double) is a constant shown
@@ -256,6 +256,27 @@ template <class E, class B>
 constexpr auto PowerReal(E&& exponent, B&& base)
 {
     return MakeFormulaBinary<FormulaOp::Power>(std::forward<B>(base), std::forward<E>(exponent));
+}
+
+// base^k with a whole k as std::pow computes it, written as the same power.
+template <class A>
+struct FormulaWholePower {
+    using IsFormula = void;
+    A base;
+    int exponent;
+
+    double value() const { return std::pow(base.value(), exponent); }
+    int record(FormulaRecording& r) const
+    {
+        const int i = base.record(r);
+        return RecordFormulaNode(r, FormulaOp::Power, i, FormulaConst{double(exponent), {}}.record(r));
+    }
+};
+
+template <FormulaTerm A>
+constexpr auto Pow(A&& base, int exponent)
+{
+    return FormulaWholePower<FormulaLifted<A>>{FormulaLift(std::forward<A>(base)), exponent};
 }
 
 // Sqrt(x), Exp(x) … as the standard library computes them.

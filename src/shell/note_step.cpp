@@ -51,6 +51,17 @@ Note Note::table(std::string row, std::string title) const
     return {record_, static_cast<int>(record_->steps.size()) - 1};
 }
 
+Quantity RowQuantities::operator()(Quantity q, int row)
+{
+    if (!on_)
+        return q;
+    const std::string index = std::to_string(row);
+    q.name = texts_.emplace_back(std::string(q.name) + "." + index);
+    const bool indexed = q.symbol.find('_') != std::string_view::npos;
+    q.symbol = texts_.emplace_back(std::string(q.symbol) + (indexed ? "" : "_") + index);
+    return q;
+}
+
 Shown TypedTexts::operator()(const double& value)
 {
     if (!on_)

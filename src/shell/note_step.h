@@ -103,6 +103,19 @@ private:
     int table_ = -1; // index of the table step this note records into
 };
 
+// A grid's value named by its row: "sgTrans.iтр.2", iтр2. Made only for
+// a note that records.
+class RowQuantities {
+public:
+    explicit RowQuantities(const Note& note) : on_(note.on()) {}
+
+    Quantity operator()(Quantity q, int row);
+
+private:
+    bool on_;
+    std::deque<std::string> texts_; // where the quantities' views point
+};
+
 // An input as its edit shows a number the program wrote there: up to 15
 // significant digits, what was typed. Made only for a note that records.
 class TypedTexts {

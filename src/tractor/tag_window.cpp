@@ -3,11 +3,13 @@
 #include "tractor/traction_graph.h"
 #include "shell/label_width.h"
 #include "shell/modal_seam.h"
+#include "shell/note_window.h"
 #include "shell/radio_group.h"
 #include "shell/state.h"
 #include "shell/string_grid.h"
 #include "shell/tooltips.h"
 #include "tractor/grid_fill.h"
+#include "tractor/tractor_note.h"
 #include "tractor/tractor_report_inputs.h"
 #include "tractor/tractor_results.h"
 
@@ -20,7 +22,6 @@ FormInstance<TfmTag> fmTag;
 
 namespace {
 
-const char* const kAjTitle = "Масштабный коэффициент Aj";
 constexpr int kClientWidth = 850;
 constexpr int kClientHeight = 591;
 constexpr int kPanelWidth = 165; // the column of fields right of the table
@@ -40,7 +41,7 @@ QStringList qsList(const std::vector<std::string>& texts)
 
 TfmTag::TfmTag(QWidget* parent) : GraphPageWindow(parent)
 {
-    setWindowTitle("Тяговая характеристика трактора");
+    setWindowTitle(kTagTitle);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
@@ -86,6 +87,13 @@ TfmTag::TfmTag(QWidget* parent) : GraphPageWindow(parent)
     bbtnGrTag->setAutoDefault(false);
     bbtnGrTag->setGeometry(x, kClientHeight - 90, 90, 30); // clear of the wizard's page buttons
     connect(bbtnGrTag, &QPushButton::clicked, this, &TfmTag::bbtnGrTagClick);
+    bbtnNote = NewNoteButton(windowTitle(), this, []() -> std::optional<std::vector<NoteStep>> {
+        NoteSteps steps = TagSteps(state());
+        if (steps.steps.empty())
+            return std::nullopt;
+        return std::move(steps.steps);
+    });
+    bbtnNote->setGeometry(x, cbShowPoint->y() - 38, kPanelWidth - 8, 30);
 }
 
 QLabel* TfmTag::caption(const QString& text, int x, int y)
@@ -158,7 +166,7 @@ bool TfmTag::FormShow()
 
     GridClear(sgAj, 0, st.z);
     FillGrid(sgAj, t.sgAj);
-    GridFitSize(sgAj, kPanelWidth - 8, cbShowPoint->y() - sgAj->y() - 8);
+    GridFitSize(sgAj, kPanelWidth - 8, bbtnNote->y() - sgAj->y() - 8);
     keepContents(t, static_cast<int>(headers.size()));
     return true;
 }

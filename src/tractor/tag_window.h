@@ -30,6 +30,7 @@ public:
     QCheckBox* cbShowPoint;
     RadioGroup* rgGrZoom;
     QPushButton* bbtnGrTag;
+    QPushButton* bbtnNote;
 
     // Computes the table from the shared state and shows it; false (after
     // telling the user why) when the state does not allow it.

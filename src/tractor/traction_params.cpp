@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <utility>
 
 namespace tractor {
@@ -177,28 +176,6 @@ const char* TransSpeedHeader(int Measure)
 
 namespace {
 
-// A gear's value named by its row in the grid: "sgTrans.iтр.2", iтр2. Made
-// only for a note that records.
-class GearQuantities {
-public:
-    explicit GearQuantities(const Note& note) : on_(note.on()) {}
-
-    Quantity operator()(Quantity q, int row)
-    {
-        if (!on_)
-            return q;
-        const std::string index = std::to_string(row);
-        q.name = texts_.emplace_back(std::string(q.name) + "." + index);
-        const bool indexed = q.symbol.find('_') != std::string_view::npos;
-        q.symbol = texts_.emplace_back(std::string(q.symbol) + (indexed ? "" : "_") + index);
-        return q;
-    }
-
-private:
-    bool on_;
-    std::deque<std::string> texts_; // where the quantities' views point
-};
-
 // qт: no value of the window, only of the note.
 constexpr Quantity kTransportStep{"qzt", "q_т", "Знаменатель прогрессии транспортных передач", "", Shown::rounded(3)};
 
@@ -265,7 +242,7 @@ KolOutcome CalcKol(SharedState& st, int DelTagItem, Note note)
                       radiusInput);
     std::vector<double> iz(st.z), v(st.z), izt(st.zt), vt(st.zt);
     double qzt = st.qzt;
-    GearQuantities gear(note);
+    RowQuantities gear(note);
     const Var vn1("V_н1", st.vn1, typed(st.vn1)), KPDb("η_б", st.KPDb, typed(st.KPDb)),
         vtrv("V_трв", st.vtrv, typed(st.vtrv)), zt("z_т", ztCount, typed(ztCount)),
         nn(st.Measure == 1 ? "ω_н" : "n_н", st.nn, typed(st.nn)), rkV(st.Trac == 0 ? q.rk : q.rno, rk),

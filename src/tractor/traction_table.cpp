@@ -1,10 +1,14 @@
 #include "tractor/traction_table.h"
 
 #include "shell/done_flags.h"
+#include "shell/formula.h"
+#include "shell/formula_text.h"
 #include "shell/numeric_text.h"
 #include "shell/shown_check.h"
 #include "shell/units.h"
 #include "speed/speed_model.h"
+#include "speed/speed_results.h"
+#include "tractor/tractor_results.h"
 
 #include <cmath>
 
@@ -15,17 +19,46 @@ std::vector<std::string> TagHeaders(int Measure)
             "Pкр, кН",  si ? "vр, м/с" : "vр, км/ч", "Nкр, кВт", "gкр, г/кВт·ч", "δ, %", "ηт"};
 }
 
-double Slip(const SharedState& st, double Pkr)
+namespace {
+
+// x: no value of the window, only of the note.
+constexpr Quantity kHookLoad{"xkr", "x_кр", "Сила тяги на крюке в долях наибольшей по сцеплению", "",
+                             Shown::rounded(4)};
+
+// The slip curve's coefficients by running gear: δ = 100·(a·x + b·x^k).
+struct SlipCurve {
+    double a, b;
+    int k;
+    const char* words;
+};
+
+SlipCurve slipCurve(const SharedState& st)
 {
-    const double load = Pkr * 1000 / (st.fi * st.lamk * st.mt * 9.81);
-    double d = 0;
     if (st.Trac == 1)
-        d = 0.02 * load + 0.2 * std::pow(load, 8);
-    else if (st.lamk >= 1)
-        d = 0.06 * load + 0.2 * std::pow(load, 4);
-    else
-        d = 0.12 * load + 0.25 * std::pow(load, 4);
-    return d > 1 ? 100 : 100 * d;
+        return {0.02, 0.2, 8, "Гусеничный трактор: буксование по кривой гусеничного движителя"};
+    if (st.lamk >= 1)
+        return {0.06, 0.2, 4, "Колесный трактор, λк ≥ 1: буксование по кривой колесного движителя"};
+    return {0.12, 0.25, 4, "Колесный трактор, λк < 1: буксование по кривой колесного движителя"};
+}
+
+} // namespace
+
+double Slip(const SharedState& st, double Pkr, Note note)
+{
+    const TagSymbols& q = TagNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    double load = 0;
+    const Var PkrV(q.Pkr, Pkr), fi("φ", st.fi, typed(st.fi)), lamk("λ_к", st.lamk, typed(st.lamk)),
+        mt(TractionNoteSymbols(st.Measure).mt, st.mt), x(kHookLoad, load);
+    load = note.step(kHookLoad, PkrV * 1000 / (fi * lamk * mt * 9.81));
+    const SlipCurve c = slipCurve(st);
+    note.branch(c.words);
+    const auto d = Num(c.a) * x + Num(c.b) * Pow(x, c.k);
+    if (d.value() > 1) {
+        note.branch("a·x + b·x^k больше 1: движитель буксует полностью");
+        return note.step(q.Del, Num(100));
+    }
+    return note.step(q.Del, 100 * d);
 }
 
 double RegulatorShare(double Pf, double Pkn)
@@ -88,7 +121,7 @@ std::string cell(int decimals, double value)
 
 } // namespace
 
-TagOutcome CalcTag(SharedState& st)
+TagOutcome CalcTag(SharedState& st, Note note)
 {
     TagOutcome out;
     if (std::string refusal = checkInputs(st); !refusal.empty()) {
@@ -97,21 +130,55 @@ TagOutcome CalcTag(SharedState& st)
     }
     const double kv = Kv[st.Measure];
     const double kn = KN[st.Measure];
-    const double Pf = st.f * st.mt * 9.81 * 0.001;
+    const TagSymbols& q = TagNoteSymbols(st.Measure);
+    const TractionSymbols& tq = TractionNoteSymbols(st.Measure);
+    const SkorSymbols& sq = SkorNoteSymbols(st.Measure);
+    TypedTexts typed(note);
+    double iz = 0, A = 0;
+    const Var f("f", st.f, typed(st.f)), mt(tq.mt, st.mt), KPDtr("η_тр", st.KPDtr, typed(st.KPDtr)),
+        rk(st.Trac == 0 ? tq.rk : tq.rno, st.rk), izV(tq.iz1, iz), AjV(q.Aj, A);
+    const double Pf = note.step(q.Pf, f * mt * 9.81 * 0.001);
+    const Var PfV(q.Pf, Pf);
     std::vector<double> Aj(st.z);
-    for (int j = 0; j < st.z; ++j)
-        Aj[j] = st.iz[j] * st.KPDtr * 0.001 / st.rk;
+    const Note firstAj = note.table("Первая передача", kAjTitle);
+    for (int j = 0; j < st.z; ++j) {
+        iz = st.iz[j];
+        Aj[j] = firstAj.only(j == 0).step(q.Aj, izV * KPDtr * 0.001 / rk);
+    }
+    // The formulas once, worked through for the first gear at the engine's nominal regime.
+    const int nominalPoint = st.bDiz ? 3 : 4;
+    if (note.on())
+        note.branch(st.bDiz ? "Дизель: точки 1–3 на внешней характеристике (Mmax, промежуточная, номинальная), "
+                              "точки 4 и 5 на регуляторной ветви, в точке 5 Pк = Pf"
+                            : "Бензиновый двигатель: точки 1–5 — точки 3–7 скоростной характеристики");
+    const Note worked =
+        note.on() ? note.table("Первая передача, точка " + std::to_string(nominalPoint) + " (номинальный режим): " +
+                                   SymbolText(sq.nd.symbol, FormulaStyle::Plain) + " = " + RoundToStr(0, st.nn) + " " +
+                                   std::string(sq.nd.unit) + ", Ne = " + RoundToStr(1, st.Nen) + " " +
+                                   std::string(sq.Ne.unit) + ", Mд = " + RoundToStr(1, st.Mn) + " " +
+                                   std::string(sq.Md.unit) + ", Gт = " + RoundToStr(2, st.Gtn) + " " +
+                                   std::string(sq.Gt.unit),
+                               kTagTitle)
+                  : Note();
 
     double Gtmin = st.Gtn, gkrmin = 1000000, gkrmax = 0, Nkrmax = 0, KPDtmax = 0, vrmax = 0, Delmax = 0;
     auto raise = [](double& to, double value) {
         if (value > to || std::isnan(value))
             to = value;
     };
+    TagPoint p;
+    // The table shows the hourly consumption to two decimals.
+    const Var nV(sq.nd, p.n), NeV(sq.Ne, p.Ne), MdV(sq.Md, p.Md), GtV(sq.Gt.symbol, p.Gt, Shown::rounded(2)),
+        PkV(q.Pk, p.Pk), PkrV(q.Pkr, p.Pkr), DelV(q.Del, p.Del), vrV(q.vr, p.vr), NkrV(q.Nkr, p.Nkr);
+    std::string gkrText; // the cell's text, as the worked step shows it
     for (int j = 0; j < st.z; ++j) {
         const double Pkn = Aj[j] * st.Mn;
         const double share = RegulatorShare(Pf, Pkn);
         double vr3 = 0, Nkr3 = 0;
+        iz = st.iz[j];
+        A = Aj[j];
         for (int k = 1; k <= 5; ++k) {
+            const Note at = worked.only(j == 0 && k == nominalPoint);
             EngineState e{};
             if (!st.bDiz) {
                 e = {st.nd[k + 1], st.Ne[k + 1], st.Md[k + 1], st.Gt[k + 1]};
@@ -125,7 +192,7 @@ TagOutcome CalcTag(SharedState& st)
             } else {
                 e = onRegulator(st, st.nn + (st.nx - st.nn) * share * (k == 5 ? 1.0 : 0.5));
             }
-            TagPoint p;
+            p = {};
             p.gear = j + 1;
             p.point = k;
             p.n = e.n;
@@ -135,12 +202,17 @@ TagOutcome CalcTag(SharedState& st)
             if (p.Gt < Gtmin)
                 Gtmin = p.Gt;
             // The end of the regulator branch is where the drive just rolls the tractor.
-            p.Pk = st.bDiz && k == 5 ? Pf : Aj[j] * p.Md;
-            p.Pkr = p.Pk - Pf < 0 ? 0 : p.Pk - Pf;
-            p.Del = Slip(st, p.Pkr);
+            p.Pk = st.bDiz && k == 5 ? Pf : at.step(q.Pk, AjV * MdV);
+            if (p.Pk - Pf < 0) {
+                at.branch("Pк < Pf: силы тяги на крюке нет");
+                p.Pkr = at.step(q.Pkr, Num(0));
+            } else {
+                p.Pkr = at.step(q.Pkr, PkV - PfV);
+            }
+            p.Del = Slip(st, p.Pkr, at);
             raise(Delmax, p.Del);
-            p.vr = (1 - p.Del / 100) * kv * p.n * st.rk / st.iz[j];
-            p.Nkr = p.Pkr * p.vr / kn;
+            p.vr = at.step(q.vr, (1 - DelV / 100) * Num(kv) * nV * rk / izV);
+            p.Nkr = at.step(q.Nkr, PkrV * vrV / Num(kn));
             if (st.bDiz && k == 3) {
                 vr3 = p.vr;
                 Nkr3 = p.Nkr;
@@ -155,15 +227,27 @@ TagOutcome CalcTag(SharedState& st)
             raise(vrmax, p.vr);
             raise(Nkrmax, p.Nkr);
             if ((st.bDiz && k == 5) || !(RoundN(2, p.Nkr) > 0)) {
+                at.branch("Тяговой мощности нет: gкр = ∞");
                 p.gkr = -1;
             } else {
-                p.gkr = p.Gt * 1000 / p.Nkr;
+                const auto consumption = GtV * 1000 / NkrV;
+                Quantity gkr = q.gkr;
+                if (at.on()) {
+                    gkrText = FloatToStrExp(consumption.value(), 1, 4, false);
+                    gkr.shown = Shown::typed(gkrText);
+                }
+                p.gkr = at.step(gkr, consumption);
                 if (p.gkr < gkrmin)
                     gkrmin = p.gkr;
                 raise(gkrmax, p.gkr);
             }
             // An engine giving no power gives no efficiency either.
-            p.KPDt = p.Ne > 0 ? p.Nkr / p.Ne : 0;
+            if (p.Ne > 0) {
+                p.KPDt = at.step(q.KPDt, NkrV / NeV);
+            } else {
+                at.branch("Двигатель не дает мощности: ηт = 0");
+                p.KPDt = at.step(q.KPDt, Num(0));
+            }
             raise(KPDtmax, p.KPDt);
             out.points.push_back(p);
         }

@@ -5,6 +5,7 @@
 // Aj and the column extremes are kept for the graph.
 #pragma once
 
+#include "shell/note_step.h"
 #include "shell/report_kit.h"
 #include "shell/state.h"
 
@@ -32,8 +33,11 @@ struct TagOutcome {
     std::vector<TagPoint> points; // z·5 rows in table order
 };
 
+inline constexpr const char* kTagTitle = "Тяговая характеристика трактора";
+inline constexpr const char* kAjTitle = "Масштабный коэффициент Aj";
+
 // Slip in % for a hook force (kN): by running gear and λк, 100 above 1.
-double Slip(const SharedState& st, double Pkr);
+double Slip(const SharedState& st, double Pkr, Note note = {});
 
 // The share of a diesel's regulator branch, from nн towards nх, that a
 // gear runs through until its drive just rolls the tractor: Pкн = Aj·Mн
@@ -41,8 +45,9 @@ double Slip(const SharedState& st, double Pkr);
 // never leaves the nominal point under load.
 double RegulatorShare(double Pf, double Pkn);
 
-// Fills Pf, Aj, Gtmin, gkrmin, gkrmax, Nkrmax, KPDtmax, vrmax and Delmax.
-TagOutcome CalcTag(SharedState& st);
+// Fills Pf, Aj, Gtmin, gkrmin, gkrmax, Nkrmax, KPDtmax, vrmax and Delmax;
+// the note gets Pf and the first gear worked through at the nominal regime.
+TagOutcome CalcTag(SharedState& st, Note note = {});
 
 // Column headers of sgTag by Measure.
 std::vector<std::string> TagHeaders(int Measure);

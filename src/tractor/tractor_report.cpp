@@ -126,6 +126,7 @@ int TractorReportInto(const std::vector<std::string>& args, ReportOutput& out, s
         // Page by page as the windows show them.
         out.plain() << engineSteps << "#\t" << skor.texts.title << '\n' << NoteStepLines(SkorSteps(st).steps);
         out.plain() << "#\tРасчет\n" << NoteStepLines(TractionSteps(st, DelTag).steps);
+        out.plain() << "#\t" << kTagTitle << '\n' << NoteStepLines(TagSteps(st).steps);
         return 0;
     }
     PrintSkorWindow(out, skor.texts);

@@ -40,16 +40,61 @@ const std::vector<ResultQuantity>& TractionResultQuantities()
     return results;
 }
 
+namespace {
+
+// A column of the traction characteristic's table, named by its header.
+ResultQuantity tagColumn(const char* header, const char* unit, int decimals, const char* meaning, const char* note)
+{
+    ResultQuantity r = GridResult(std::string("sgTag.") + header, header, header, unit, decimals);
+    r.meaning = meaning;
+    r.note = note;
+    return r;
+}
+
+} // namespace
+
 const std::vector<ResultQuantity>& TagResultQuantities()
 {
     static const std::vector<ResultQuantity> results = [] {
         ResultQuantity Pf = FieldResult("txtPf", "Pf", "Pf", "кН", 3);
         Pf.meaning = "Сила сопротивления качению";
         Pf.note = "P_f";
-        return std::vector<ResultQuantity>{Pf, *FindResult(SkorResultQuantities(), "txtnx"),
-                                           *FindResult(SkorResultQuantities(), "txtGtx")};
+        ResultQuantity Aj = GridResult("sgAj.Aj", "Aj", "Aj", "", 5, "передача");
+        Aj.meaning = "Масштабный коэффициент";
+        Aj.note = "A_j";
+        return std::vector<ResultQuantity>{
+            Pf,
+            *FindResult(SkorResultQuantities(), "txtnx"),
+            *FindResult(SkorResultQuantities(), "txtGtx"),
+            Aj,
+            tagColumn("Pк", "кН", 3, "Касательная сила тяги", "P_к"),
+            tagColumn("Pкр", "кН", 3, "Сила тяги на крюке", "P_кр"),
+            tagColumn("δ", "%", 2, "Буксование движителя", "δ"),
+            Speed(tagColumn("vр", "", 2, "Рабочая скорость движения", "v_р"), ReportQuantity::VehicleSpeed),
+            tagColumn("Nкр", "кВт", 1, "Тяговая мощность", "N_кр"),
+            tagColumn("gкр", "г/кВт·ч", 1, "Удельный расход топлива на единицу тяговой мощности", "g_кр"),
+            tagColumn("ηт", "", 3, "Тяговый КПД", "η_т"),
+        };
     }();
     return results;
+}
+
+const TagSymbols& TagNoteSymbols(int Measure)
+{
+    static const auto symbols = [] {
+        std::array<TagSymbols, 2> both{};
+        const std::pair<Quantity TagSymbols::*, const char*> named[] = {
+            {&TagSymbols::Pf, "txtPf"},    {&TagSymbols::Aj, "sgAj.Aj"},    {&TagSymbols::Pk, "sgTag.Pк"},
+            {&TagSymbols::Pkr, "sgTag.Pкр"}, {&TagSymbols::Del, "sgTag.δ"}, {&TagSymbols::vr, "sgTag.vр"},
+            {&TagSymbols::Nkr, "sgTag.Nкр"}, {&TagSymbols::gkr, "sgTag.gкр"}, {&TagSymbols::KPDt, "sgTag.ηт"},
+        };
+        for (int Measure : {0, 1})
+            for (const auto& [member, name] : named)
+                both[Measure].*member =
+                    NoteQuantity(*FindResult(TagResultQuantities(), name), Shown::Rounded, Measure);
+        return both;
+    }();
+    return symbols[Measure == 1];
 }
 
 const TractionSymbols& TractionNoteSymbols(int Measure)

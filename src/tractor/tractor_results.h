@@ -1,5 +1,5 @@
 // The results of the tractor's pages: the page "Расчет" with its gear
-// table, then the traction characteristic's fields.
+// table, then the traction characteristic's fields and columns.
 #pragma once
 
 #include "shell/result_quantity.h"
@@ -15,3 +15,10 @@ struct TractionSymbols {
 };
 
 const TractionSymbols& TractionNoteSymbols(int Measure);
+
+// A row of the traction characteristic as its note names it.
+struct TagSymbols {
+    Quantity Pf, Aj, Pk, Pkr, Del, vr, Nkr, gkr, KPDt;
+};
+
+const TagSymbols& TagNoteSymbols(int Measure);

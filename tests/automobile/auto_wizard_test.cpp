@@ -9,6 +9,7 @@
 #include "automobile/econ_window.h"
 #include "gallery.h"
 #include "gui_fixture.h"
+#include "shell/note_window.h"
 #include "shell/numeric_text.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -152,6 +154,31 @@ TEST_F(AutoWizard, GivenOverdriveRaisesTheTopSpeed)
     EXPECT_EQ(fmAuto->sgTrans->cell(1, 5), QString("0") + QString::fromStdString(DecSepOrDot()) + "8");
     EXPECT_NEAR(state().v[4], 81 / 0.8, 1e-9);
     EXPECT_NEAR(state().ik[3], 1, 1e-12);
+}
+
+// «Расчет с формулами» of the page "Расчет": the given overdrive in words,
+// every field's text at the end of its step, the note in the course PDF too.
+TEST_F(AutoWizard, NoteOfTheCalculationPage)
+{
+    Open();
+    fmAuto->rgPramUskor->setItemIndex(1);
+    fmAuto->rgUskor->setItemIndex(1);
+    ToCalc();
+    QString shown;
+    onModal([&](QDialog* dialog) {
+        auto* note = qobject_cast<NoteWindow*>(dialog);
+        ASSERT_NE(note, nullptr);
+        shown = note->text->toPlainText();
+        SaveToGallery("TfmAuto_4_calc_note", note);
+    });
+    fmAuto->bbtnNote->click();
+    EXPECT_TRUE(shown.contains("Высшая передача ускоряющая, ее передаточное число задано")) << shown.toStdString();
+    for (QLabel* field : {fmAuto->txtma, fmAuto->txtGa, fmAuto->txtGg, fmAuto->txtGo, fmAuto->txtFlob,
+                          fmAuto->txtNen, fmAuto->txtio, fmAuto->txtik1, fmAuto->txtqz, fmAuto->txtrk})
+        EXPECT_TRUE(NoteShowsResult(shown, field->text().trimmed())) << field->objectName().toStdString();
+    const std::optional<std::vector<NoteStep>> steps = PageNoteSteps(fmAuto->tsCalc);
+    ASSERT_TRUE(steps.has_value());
+    EXPECT_GT(steps->size(), 12u);
 }
 
 TEST_F(AutoWizard, FuelDensityFollowsTheEngine)

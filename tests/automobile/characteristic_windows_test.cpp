@@ -8,12 +8,14 @@
 #include "automobile/dynamic_graph.h"
 #include "automobile/economy_graph.h"
 #include "gui_fixture.h"
+#include "shell/note_window.h"
 #include "shell/string_grid.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +107,38 @@ TEST_F(CharacteristicWindows, EconWindowShowsDeveloperLabelsOnlyInDeveloperMode)
     fmEcon->bbtnGrEcon->click();
     EXPECT_TRUE(state().bEcon);
     EXPECT_EQ(told.count(), 1);
+}
+
+// «Расчет с формулами» of either characteristic: the note of the worked
+// row, whose last numbers are the table's cells.
+TEST_F(CharacteristicWindows, NoteButtonsShowTheWorkedRow)
+{
+    Ready(0);
+    struct Case {
+        QWidget* window;
+        QPushButton* button;
+        StringGrid* grid;
+        int row, column; // a worked cell the note ends a step with
+        const char* name;
+    };
+    for (const Case& c : {Case{fmDin, fmDin->bbtnNote, fmDin->sgDin, 3, 7, "TfmDin_note"},
+                          Case{fmEcon, fmEcon->bbtnNote, fmEcon->sgEcon, 1, 8, "TfmEcon_note"}}) {
+        SCOPED_TRACE(c.name);
+        c.window->show();
+        QString shown, title;
+        onModal([&](QDialog* dialog) {
+            auto* note = qobject_cast<NoteWindow*>(dialog);
+            ASSERT_NE(note, nullptr);
+            title = note->windowTitle();
+            shown = note->text->toPlainText();
+            SaveToGallery(c.name, note);
+        });
+        c.button->click();
+        EXPECT_TRUE(title.endsWith(c.window->windowTitle()));
+        EXPECT_TRUE(NoteShowsResult(shown, c.grid->cell(c.column, c.row))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("Все строки — в таблице «" + c.window->windowTitle() + "»."));
+        c.window->hide();
+    }
 }
 
 // Every mode of the dynamic graph, coloured and black, with and without

@@ -74,6 +74,8 @@ TEST(FormulaBits, EveryFormulaComputesThePlainExpressionsBits)
          }},
         {"Pj", [&] { return -Psum * (std::cos(fi) + lam * std::cos(2 * fi)); },
          [&] { return (-PsumV * (Cos(fiV) + lamV * Cos(2 * fiV))).value(); }},
+        {"δ", [&] { return 100 * (0.06 * x + 0.2 * std::pow(x, 4)); },
+         [&] { return (100 * (0.06 * xV + 0.2 * Pow(xV, 4))).value(); }},
         {"n", [&] { return RoundN(0, no + (nM - no) / 2); }, [&] { return Rounded(0, noV + (nMV - noV) / 2).value(); }},
     };
 

@@ -128,6 +128,7 @@ TEST_F(FormulaText_, PowersRootsAndFunctions)
         {"negative power of ten", written(B * X * X * A * TenPower(-6) / 2), "b·x²·a·10⁻⁶/2",
          "3·0,5²·2·10⁻⁶/2"},
         {"negated power", written(-PowerReal(N1, Eps)), "−ε^n1", "−16,5^1,364"},
+        {"whole power in a sum", written(C * X + B * Pow(X, 8)), "c·x + b·x⁸", "5·0,5 + 3·0,5⁸"},
         {"angles", written(Sin(A + B) / Cos(B)), "sin(a + b)/cos(b)", "sin(2 + 3)/cos(3)"},
         {"arcsine", written(Arcsin(X * Sin(A))), "arcsin(x·sin(a))", "arcsin(0,5·sin(2))"},
         {"angle in degrees", written(A * Sin(Phi + Beta) / Cos(Beta)), "a·sin(φ + β)/cos(β)",

@@ -1,6 +1,7 @@
 #include "tractor/traction_graph.h"
 #include "gallery.h"
 #include "gui_fixture.h"
+#include "shell/note_window.h"
 #include "shell/radio_group.h"
 #include "shell/string_grid.h"
 #include "tractor/tag_window.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include <set>
 
@@ -190,6 +192,36 @@ TEST_F(TagWindow, EveryEngineAndRunningGearForTheGallery)
             SaveToGallery(QString("tag_%1_%2").arg(diesel ? "diesel" : "petrol", Trac ? "tracked" : "wheeled"), fmTag);
             fmTag->hide();
         }
+}
+
+} // namespace
+
+namespace {
+
+// «Расчет с формулами»: Pf and the first gear at the nominal point, the
+// numbers the window shows; nothing opens before there is a table.
+TEST_F(TagWindow, NoteButtonShowsTheFirstGearAtTheNominalPoint)
+{
+    int opened = 0;
+    QString shown;
+    onModal([&](QDialog* dialog) {
+        auto* note = qobject_cast<NoteWindow*>(dialog);
+        ASSERT_NE(note, nullptr);
+        ++opened;
+        shown = note->text->toPlainText();
+        SaveToGallery("tag_note_diesel_wheeled", note);
+    });
+    fmTag->bbtnNote->click();
+    EXPECT_EQ(opened, 0);
+    variant(true, 0);
+    fmTag->show();
+    fmTag->bbtnNote->click();
+    ASSERT_EQ(opened, 1);
+    const auto cell = [](int column) { return fmTag->sgTag->cell(column, 3); }; // gear 1, point 3
+    EXPECT_TRUE(shown.contains("Pf = f·mэ·9,81·0,001 = ") || shown.contains("Pf = f·mэ·9.81·0.001 = "));
+    EXPECT_TRUE(shown.contains(" = " + fmTag->txtPf->text().trimmed() + " кН"));
+    for (int column : {5, 6, 7, 8, 10, 11})
+        EXPECT_TRUE(NoteShowsResult(shown, cell(column))) << column << "\n" << shown.toStdString();
 }
 
 } // namespace

@@ -1,13 +1,15 @@
-// The note of the tractor's page "Расчет": every step's numbers give its
-// result, every field of the page and the worked gears show the report's
-// texts, the branches are those taken, and recording a note leaves every
-// value as it was.
+// The notes of the tractor's page "Расчет" and of the traction
+// characteristic: every step's numbers give its result, every field of the
+// pages and the worked gears and load point show the report's texts, the
+// branches are those taken, and recording a note leaves every value as it
+// was.
 #include "inside_limits.h"
 #include "step_lines.h"
 #include "tractor_support.h"
 
 #include "shell/note_text.h"
 #include "tractor/traction_params.h"
+#include "tractor/traction_table.h"
 #include "tractor/tractor_note.h"
 #include "tractor/tractor_report.h"
 #include "tractor/tractor_report_inputs.h"
@@ -54,10 +56,22 @@ bool ExpectStepsAgreeWithReport(const std::vector<std::string>& args)
         return false;
     }
     const std::map<std::string, std::string> texts = step_lines::ShownTexts(shown.out);
-    const std::multiset<std::string> names = step_lines::ExpectStepsHold(note.out, texts);
+    // The traction characteristic is worked through for the first gear at
+    // the nominal point: the third of a diesel's, the fourth of a petrol
+    // engine's.
+    const std::string row = texts.count("txtGtx") ? ".3" : ".4";
+    std::map<std::string, std::string> shownAs = {{"sgAj.Aj", "sgAj.Aj.1"}};
+    const std::vector<std::string> columns = {"sgTag.Pк", "sgTag.Pкр", "sgTag.δ", "sgTag.vр", "sgTag.Nкр",
+                                              "sgTag.gкр", "sgTag.ηт"};
+    for (const std::string& column : columns)
+        shownAs[column] = column + row;
+    const std::multiset<std::string> names = step_lines::ExpectStepsHold(note.out, texts, shownAs);
     for (const char* name : {"txtmt", "txtKm", "txtXp", "txtNen", "txtDelTag", "txtDelOsn", "txtqz", "txtv1",
-                             "txtiz1", "sgTrans.iтр.2", "sgTrans.v.2"})
+                             "txtiz1", "sgTrans.iтр.2", "sgTrans.v.2", "txtPf", "sgAj.Aj"})
         EXPECT_EQ(names.count(name), 1u) << name;
+    for (const std::string& column : columns)
+        EXPECT_EQ(names.count(column), texts.at("sgTag.gкр" + row) == "∞" && column == "sgTag.gкр" ? 0u : 1u)
+            << column;
     EXPECT_EQ(names.count("txtrk") + names.count("txtrno"), 1u);
     EXPECT_EQ(names.count(texts.count("txtrk") ? "txtrk" : "txtrno"), 1u);
     return true;
@@ -121,6 +135,35 @@ TEST_F(TractorNote, RecordingLeavesEveryValueAsItWas)
     }
 }
 
+TEST_F(TractorNote, RecordingTheCharacteristicLeavesEveryValueAsItWas)
+{
+    for (const auto& [diesel, Trac, lamk] : {std::tuple{true, 0, 0.8}, {false, 1, 0.8}, {true, 0, 1.0}}) {
+        SharedState engine;
+        DemoTask(engine, diesel);
+        engine.Trac = Trac;
+        engine.lamk = lamk;
+        ASSERT_EQ(tractor::CalcNe(engine).refusal, "");
+        ASSERT_EQ(tractor::CalcKol(engine, 0).refusal, "");
+        SpeedCharacteristic(engine);
+        SharedState plain = engine, noted = engine;
+        NoteSteps steps;
+        const TagOutcome a = CalcTag(plain), b = CalcTag(noted, Note(steps));
+        ASSERT_EQ(a.refusal, "");
+        ASSERT_EQ(a.points.size(), b.points.size());
+        for (std::size_t i = 0; i < a.points.size(); ++i) {
+            const TagPoint &x = a.points[i], &y = b.points[i];
+            for (const auto& [u, w] : {std::pair{x.Pk, y.Pk}, {x.Pkr, y.Pkr}, {x.Del, y.Del}, {x.vr, y.vr},
+                                       {x.Nkr, y.Nkr}, {x.gkr, y.gkr}, {x.KPDt, y.KPDt}})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(u), std::bit_cast<std::uint64_t>(w)) << i;
+        }
+        EXPECT_EQ(plain.Aj, noted.Aj);
+        for (const auto& [u, w] : {std::pair{plain.Pf, noted.Pf}, {plain.gkrmin, noted.gkrmin},
+                                   {plain.Nkrmax, noted.Nkrmax}, {plain.Delmax, noted.Delmax}})
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(u), std::bit_cast<std::uint64_t>(w));
+        EXPECT_GE(steps.numbered, 9);
+    }
+}
+
 TEST_F(TractorNote, BranchesAndTheStudentsLines)
 {
     state().DecSep = ",";
@@ -142,12 +185,39 @@ TEST_F(TractorNote, BranchesAndTheStudentsLines)
         EXPECT_NE(text->find(line), std::string::npos) << line << "\nin\n" << *text;
 }
 
+TEST_F(TractorNote, TheCharacteristicsLinesByRunningGear)
+{
+    state().DecSep = ",";
+    SharedState st;
+    DemoTask(st);
+    ASSERT_EQ(tractor::CalcNe(st).refusal, "");
+    ASSERT_EQ(tractor::CalcKol(st, 0).refusal, "");
+    SpeedCharacteristic(st);
+    const std::string wheeled = NotePlainText(TagSteps(st).steps);
+    st.Trac = 1;
+    const std::string tracked = NotePlainText(TagSteps(st).steps);
+    const std::pair<const std::string*, const char*> lines[] = {
+        {&wheeled, "Pf = f·mэ·9,81·0,001 = 0,08·"},
+        {&wheeled, "Первая передача, точка 3 (номинальный режим): nд = 2200 мин-¹"},
+        {&wheeled, "Aj = iтр1·ηтр·0,001/rк = "},
+        {&wheeled, "Колесный трактор, λк < 1"},
+        {&wheeled, "δ = 100·(0,12·xкр + 0,25·xкр⁴) = "},
+        {&wheeled, "vр = (1 − δ/100)·0,377·nд·rк/iтр1 = "},
+        {&wheeled, "Все строки — в таблице «Тяговая характеристика трактора»."},
+        {&tracked, "Гусеничный трактор"},
+        {&tracked, "δ = 100·(0,02·xкр + 0,2·xкр⁸) = "},
+    };
+    for (const auto& [text, line] : lines)
+        EXPECT_NE(text->find(line), std::string::npos) << line << "\nin\n" << *text;
+}
+
 TEST_F(TractorNote, ARefusedPageHasNoNote)
 {
     SharedState st;
     DemoTask(st);
     st.EpsTag = 0.5; // δосн below 1
     EXPECT_TRUE(TractionSteps(st, 0).steps.empty());
+    EXPECT_TRUE(TagSteps(st).steps.empty()); // nothing computed for it
 }
 
 } // namespace
