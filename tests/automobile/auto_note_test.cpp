@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 #include <set>
@@ -41,6 +42,8 @@ std::vector<std::vector<std::string>> Variants(int randomCount)
         {"PramUskor=3", "Uskor=0.8"},
         {"PramUskor=3", "Uskor=calc", "LinEcon=1"},
         {"Measure=1"},
+        {"thermal=1"},
+        {"thermal=1", "motor=diesel"},
     };
     std::mt19937 rng(20270627);
     for (int k = 0; k < randomCount; ++k)
@@ -95,6 +98,26 @@ TEST_F(AutoNote, EveryStepAgreesWithItsNumbersAndTheReport)
             calculated += ExpectStepsAgreeWithReport(args);
         }
         EXPECT_GT(calculated, 15);
+    }
+}
+
+// With the thermal calculation the four engine pages come first, each
+// numbered from 1 after its title, in the wizard's order.
+TEST_F(AutoNote, EnginePagesComeFirstInTheWizardsOrder)
+{
+    const report_checks::Ran note = report_checks::Run(AutomobileReport, {"thermal=1", "--steps"});
+    ASSERT_EQ(note.status, 0) << note.err;
+    const std::vector<std::string> lines = report_checks::Lines(note.out);
+    auto at = lines.begin();
+    for (const char* title : {"Тепловой расчет ДВС", "Индикаторная диаграмма бензинового двигателя",
+                              "Диаграммы тангенциальных и нормальных сил", "Диаграммы суммарных тангенциальных сил",
+                              "Скоростная характеристика бензинового двигателя", "Расчет",
+                              "Динамическая характеристика", "Экономическая характеристика"}) {
+        at = std::find(at, lines.end(), std::string("#\t") + title);
+        ASSERT_NE(at, lines.end()) << title;
+        const auto first = std::find_if(at, lines.end(), [](const std::string& l) { return l.rfind("#\t", 0) != 0; });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(first->substr(0, 2), "1\t") << title;
     }
 }
 
