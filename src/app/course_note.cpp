@@ -14,6 +14,10 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <future>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // An image's size in a text document is counted in pixels at 96 dpi.
@@ -28,6 +32,21 @@ QTextCharFormat Characters(double points, bool bold = false)
     return format;
 }
 
+// A picture as PNG, quickly: the pictures are lines on white, which zlib's
+// fastest level packs well. Qt's PNG writer takes a ratio of 0…100 for
+// zlib's levels 0…9: 11 is level 1 (below it the data stands uncompressed,
+// and the note's zip had to pack megabytes again).
+QByteArray Png(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(11);
+    writer.write(image);
+    return png;
+}
+
 class NoteComposer {
 public:
     explicit NoteComposer(QTextDocument& document) : document_(document), cursor_(&document) {}
@@ -38,6 +57,8 @@ public:
     void steps(const std::vector<NoteStep>& steps);
     void table(const QList<QStringList>& rows, int headerRows);
     void graph(const CourseGraph& graph);
+    // The pictures' PNGs, packed beside the composing, put in the document.
+    void packPictures();
 
 private:
     void block(Qt::Alignment align, bool pageBreak = false, double above = 0);
@@ -46,6 +67,7 @@ private:
     QTextCursor cursor_;
     bool first_ = true;
     int pictures_ = 0;
+    std::vector<std::pair<QString, std::future<QByteArray>>> packing_;
 };
 
 void NoteComposer::block(Qt::Alignment align, bool pageBreak, double above)
@@ -140,18 +162,10 @@ void NoteComposer::graph(const CourseGraph& graph)
     const QImage image = window->RenderGraph(pixels, GraphWindow::kPrintDpi);
     st.bShowPoint = shown;
 
-    // PNG made here, quickly: the pictures are lines on white, which
-    // zlib's fastest level packs well. Qt's PNG writer takes a ratio of 0…100
-    // for zlib's levels 0…9: 11 is level 1 (below it the data stands
-    // uncompressed, and the note's zip had to pack megabytes again).
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setCompression(11);
-    writer.write(image);
+    // Packed on another thread while the next graph is drawn (drawing stays
+    // on the windows' thread): most of the note's time is spent packing.
     const QString name = QStringLiteral("graph%1.png").arg(++pictures_);
-    document_.addResource(QTextDocument::ImageResource, QUrl(name), png);
+    packing_.emplace_back(name, std::async(std::launch::async, [image] { return Png(image); }));
 
     block(Qt::AlignHCenter, false, 12);
     QTextImageFormat picture;
@@ -161,6 +175,13 @@ void NoteComposer::graph(const CourseGraph& graph)
     cursor_.insertImage(picture);
     block(Qt::AlignHCenter);
     cursor_.insertText(graph.title, Characters(12, true));
+}
+
+void NoteComposer::packPictures()
+{
+    for (auto& [name, png] : packing_)
+        document_.addResource(QTextDocument::ImageResource, QUrl(name), png.get());
+    packing_.clear();
 }
 
 } // namespace
@@ -192,6 +213,7 @@ QByteArray CourseNoteOdtBytes(const CourseDocument& document)
         for (const CourseGraph& g : s.graphs)
             c.graph(g);
     }
+    c.packPictures();
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
