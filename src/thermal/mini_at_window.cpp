@@ -52,6 +52,12 @@ QGridLayout* newForm(QWidget* page)
     return grid;
 }
 
+// The value of the input of that name, as its edit on the dialog reads.
+std::function<double(const std::string&)> editValue(const QWidget* dialog, const ReportTable& inputs)
+{
+    return [dialog, &inputs](const std::string& name) { return EditToFloat(InputEdit(dialog, *inputs.find(name))); };
+}
+
 bool estimateAccepted(const PowerEstimate& e, QWidget* parent)
 {
     if (!e.ok)
@@ -173,15 +179,7 @@ bool TfmMiniAT::estimate(double& Ne, Note note)
 
 bool TfmMiniAT::estimateTractor(double& Ne, Note note)
 {
-    TractorPowerData d;
-    d.Pn1 = EditToFloat(ePn1);
-    d.Vn1 = EditToFloat(eVn1);
-    d.f = EditToFloat(ef);
-    d.Fi = EditToFloat(eFi);
-    d.lamk = EditToFloat(elamk);
-    d.KPDtr = EditToFloat(eKPDtrtrac);
-    d.Xe = EditToFloat(eXe);
-    d.KPDb = EditToFloat(eKPDb);
+    const TractorPowerData d = TractorPowerFrom(editValue(this, TractorPowerInputs()));
     if (InputRefused(this))
         return false;
     if (const std::string refusal = RangeRefusal(TractorPowerInputs().find("KPDb")->ranges.front(), d.KPDb);
@@ -199,15 +197,7 @@ bool TfmMiniAT::estimateTractor(double& Ne, Note note)
 
 bool TfmMiniAT::estimateAutomobile(double& Ne, Note note)
 {
-    AutoPowerData d;
-    d.mg = EditToFloat(emg);
-    d.Gmax = EditToFloat(eGmax);
-    d.Vmax = EditToFloat(eVmax);
-    d.Psipr = EditToFloat(ePsipr);
-    d.KPDtr = EditToFloat(eKPDtrauto);
-    d.K = EditToFloat(eK);
-    d.B = EditToFloat(eB);
-    d.H = EditToFloat(eH);
+    const AutoPowerData d = AutoPowerFrom(editValue(this, AutoPowerInputs()));
     if (InputRefused(this))
         return false;
     const PowerEstimate e = EstimateAutoPower(d, note);

@@ -47,6 +47,19 @@ std::string EngineCoefficientText(bool diesel, bool dividedChamber)
            ConstantText(EngineCoefficient(diesel, dividedChamber));
 }
 
+TractorPowerData TractorPowerFrom(const std::function<double(const std::string&)>& value)
+{
+    // Braced: read from left to right.
+    return TractorPowerData{value("Pn1"),  value("vn1"),   value("f"),  value("fi"),
+                            value("lamk"), value("KPDtr"), value("Xe"), value("KPDb")};
+}
+
+AutoPowerData AutoPowerFrom(const std::function<double(const std::string&)>& value)
+{
+    return AutoPowerData{value("mg"),    value("Gmax"), value("vmax"), value("Psipr"),
+                         value("KPDtr"), value("K"),    value("B"),    value("H")};
+}
+
 double EngineCoefficient(bool diesel, bool dividedChamber)
 {
     if (!diesel)

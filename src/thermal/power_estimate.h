@@ -5,6 +5,7 @@
 #include "shell/note_step.h"
 #include "shell/report_table.h"
 
+#include <functional>
 #include <string>
 
 struct TractorPowerData {
@@ -44,6 +45,11 @@ struct PowerEstimate {
 // the range it enforces.
 const ReportTable& TractorPowerInputs();
 const ReportTable& AutoPowerInputs();
+
+// The data from values looked up by the inputs' names, read in the tables'
+// order (a reader that stops at the first bad value sees them as the rows).
+TractorPowerData TractorPowerFrom(const std::function<double(const std::string&)>& value);
+AutoPowerData AutoPowerFrom(const std::function<double(const std::string&)>& value);
 
 // 1.25 petrol; diesel 1.189225 undivided, 1.1225 divided chamber.
 double EngineCoefficient(bool diesel, bool dividedChamber);
