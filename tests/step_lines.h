@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -124,6 +126,21 @@ inline std::multiset<std::string> ExpectStepsHold(const std::string& steps, cons
         EXPECT_TRUE(v.ok && v.value.meets(ShownInterval(f[5]))) << line;
     }
     return names;
+}
+
+// The pages' titles stand in this order, each as "#<TAB>title", its steps
+// numbered from 1 after it.
+inline void ExpectPagesInOrder(const std::string& steps, std::initializer_list<const char*> titles)
+{
+    const std::vector<std::string> lines = report_checks::Lines(steps);
+    auto at = lines.begin();
+    for (const char* title : titles) {
+        at = std::find(at, lines.end(), std::string("#\t") + title);
+        ASSERT_NE(at, lines.end()) << title;
+        const auto first = std::find_if(at, lines.end(), [](const std::string& l) { return l.rfind("#\t", 0) != 0; });
+        ASSERT_NE(first, lines.end());
+        EXPECT_EQ(first->substr(0, 2), "1\t") << title;
+    }
 }
 
 } // namespace step_lines

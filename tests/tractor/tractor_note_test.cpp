@@ -97,17 +97,9 @@ TEST_F(TractorNote, EnginePagesComeFirstInTheWizardsOrder)
 {
     const report_checks::Ran note = report_checks::Run(TractorReport, {"thermal=1", "--steps"});
     ASSERT_EQ(note.status, 0) << note.err;
-    const std::vector<std::string> lines = report_checks::Lines(note.out);
-    auto at = lines.begin();
-    for (const char* title : {"Тепловой расчет ДВС", "Индикаторная диаграмма дизельного двигателя",
-                              "Диаграммы тангенциальных и нормальных сил", "Диаграммы суммарных тангенциальных сил",
-                              "Скоростная характеристика дизельного двигателя", "Расчет"}) {
-        at = std::find(at, lines.end(), std::string("#\t") + title);
-        ASSERT_NE(at, lines.end()) << title;
-        const auto first = std::find_if(at, lines.end(), [](const std::string& l) { return l.rfind("#\t", 0) != 0; });
-        ASSERT_NE(first, lines.end());
-        EXPECT_EQ(first->substr(0, 2), "1\t") << title;
-    }
+    step_lines::ExpectPagesInOrder(note.out, {"Тепловой расчет ДВС", "Индикаторная диаграмма дизельного двигателя",
+                                   "Диаграммы тангенциальных и нормальных сил", "Диаграммы суммарных тангенциальных сил",
+                                   "Скоростная характеристика дизельного двигателя", "Расчет"});
 }
 
 TEST_F(TractorNote, RecordingLeavesEveryValueAsItWas)
